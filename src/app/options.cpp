@@ -1,0 +1,100 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+bool parse_int(std::string_view text, int min, int max, int& out) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (arg == "--pixel-perfect") {
+      o.pixel_perfect = true;
+    } else if (arg == "--no-mouse") {
+      o.mouse = false;
+    } else if (arg == "--scale") {
+      if (!value(v)) return std::nullopt;
+      if (!parse_int(v, 1, 16, o.scale)) {
+        error = "--scale takes a whole number from 1 to 16";
+        return std::nullopt;
+      }
+    } else if (arg == "--floppies") {
+      if (!value(v)) return std::nullopt;
+      if (!parse_int(v, 0, 2, o.floppies)) {
+        error = "--floppies takes 0, 1 or 2";
+        return std::nullopt;
+      }
+    } else if (arg == "--data") {
+      if (!value(v)) return std::nullopt;
+      o.data = v;
+    } else if (arg == "--drives") {
+      if (!value(v)) return std::nullopt;
+      o.drives = v;
+    } else if (arg == "--headless") {
+      if (!value(v)) return std::nullopt;
+      o.headless_script = v;
+    } else {
+      error = "unknown option " + std::string(arg);
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string usage(const std::string& program) {
+  return "Usage: " + program + " [options]\n"
+         "  --help            show this text\n"
+         "  --fullscreen      start in desktop fullscreen (Alt+Enter toggles)\n"
+         "  --scale N         window size as a multiple of 320x240 (1-16)\n"
+         "  --pixel-perfect   scale by whole numbers only\n"
+         "  --data DIR        folder of the game's picture and player files\n"
+         "  --drives DIR      folder holding the A and B drive folders (saved games)\n"
+         "  --floppies N      diskette drives the machine reports: 0, 1 or 2 (default 2)\n"
+         "  --no-mouse        run as if no mouse were installed\n"
+         "  --headless SCRIPT run without a window, input from SCRIPT, in virtual time\n";
+}
+
+std::filesystem::path default_data_folder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "data";
+  return exe.parent_path() / "data";
+}
+
+std::filesystem::path default_drives_folder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "gaffer";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "gaffer";
+  }
+  return std::filesystem::path("gaffer");
+}
+
+}  // namespace app

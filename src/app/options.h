@@ -1,0 +1,32 @@
+#pragma once
+// Host options of soccer-ega. The game itself reads no options.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool fullscreen = false;
+  int scale = 0;               // 0: pick a window size that fits the desktop
+  bool pixel_perfect = false;  // whole-number scaling only
+  std::filesystem::path data;
+  std::filesystem::path drives;
+  int floppies = 2;
+  bool mouse = true;
+  std::filesystem::path headless_script;
+};
+
+// Parses argv. On a bad option returns nullopt and sets `error`.
+std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error);
+
+std::string usage(const std::string& program);
+
+// The folder of the running executable's installed data (next to it, "data").
+std::filesystem::path default_data_folder();
+// $XDG_DATA_HOME/gaffer, else ~/.local/share/gaffer.
+std::filesystem::path default_drives_folder();
+
+}  // namespace app

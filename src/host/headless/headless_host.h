@@ -1,0 +1,37 @@
+#pragma once
+// Runs the game from a script in virtual time: one 1/60 s frame per retrace.
+
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+#include "host/common/screen_text.h"
+#include "host/headless/script.h"
+#include "pc/host.h"
+
+namespace host::headless {
+
+class HeadlessHost : public pc::Host {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+
+  HeadlessHost(Script script, std::ostream& messages);
+  void retrace(pc::Machine& machine) override;
+
+  // Frames run so far.
+  uint64_t frames() const { return frame_; }
+
+ private:
+  // Runs steps until one takes up the frame; false when the script has ended.
+  bool run_steps(pc::Machine& machine);
+  bool shows(pc::Machine& machine, std::string_view text) const;
+  [[noreturn]] void fail(const Step& step, std::string_view why);
+
+  Script script_;
+  std::ostream& messages_;
+  std::size_t next_ = 0;
+  int frames_left_ = -1;  // of the current Frames or Until step; -1 = not started
+  uint64_t frame_ = 0;
+};
+
+}  // namespace host::headless

@@ -1,0 +1,219 @@
+#include "host/headless/script.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace host::headless {
+
+namespace {
+
+// Make codes of the letters A-Z and the digits 0-9 on the PC keyboard.
+constexpr uint8_t kLetterCodes[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+                                      0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+constexpr uint8_t kDigitCodes[10] = {0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A};
+
+constexpr int kTextLineCount = 18;
+constexpr int kDefaultUntilFrames = 100000;
+
+bool to_int(const std::string& s, int& out) {
+  if (s.empty()) return false;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc{} && end == s.data() + s.size();
+}
+
+std::string trim(const std::string& s) {
+  const auto a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  const auto b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+class Parser {
+ public:
+  Parser(Script& script, int line) : script_(script), line_(line) {}
+
+  void frames(int n) { push({Step::Kind::Frames, line_, n, 0, false, {}}); }
+  void move(int x, int y) { push({Step::Kind::Move, line_, x, y, false, {}}); }
+  void button(int index, bool down) { push({Step::Kind::Button, line_, index, down, false, {}}); }
+  void key(ScanKey k, bool down) { push({Step::Kind::Key, line_, k.code, down, k.extended, {}}); }
+  void click(int x, int y, int index) {
+    move(x, y);
+    button(index, true);
+    frames(2);
+    button(index, false);
+    frames(2);
+  }
+  void tap(ScanKey k) {
+    key(k, true);
+    frames(2);
+    key(k, false);
+    frames(2);
+  }
+  void text(Step::Kind kind, std::string t, int n = 0) { push({kind, line_, n, 0, false, std::move(t)}); }
+
+ private:
+  void push(Step s) { script_.steps.push_back(std::move(s)); }
+  Script& script_;
+  int line_;
+};
+
+// Splits "until TEXT [N]": TEXT may be quoted; an unquoted TEXT ends before a final number.
+bool split_until(const std::string& rest, std::string& text, int& frames) {
+  frames = kDefaultUntilFrames;
+  if (!rest.empty() && rest.front() == '"') {
+    const auto close = rest.find('"', 1);
+    if (close == std::string::npos) return false;
+    text = rest.substr(1, close - 1);
+    const std::string tail = trim(rest.substr(close + 1));
+    return tail.empty() || (to_int(tail, frames) && frames >= 0);
+  }
+  const auto space = rest.find_last_of(' ');
+  int n = 0;
+  if (space != std::string::npos && to_int(rest.substr(space + 1), n) && n >= 0) {
+    text = trim(rest.substr(0, space));
+    frames = n;
+  } else {
+    text = rest;
+  }
+  return !text.empty();
+}
+
+std::string unquote(const std::string& s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+  return s;
+}
+
+bool parse_line(Script& script, const std::string& raw, int number, std::string& error) {
+  const std::string line = trim(raw);
+  if (line.empty() || line.front() == '#') return true;
+  std::istringstream in(line);
+  std::string command;
+  in >> command;
+  std::string rest;
+  std::getline(in, rest);
+  rest = trim(rest);
+  std::vector<std::string> words;
+  {
+    std::istringstream w(rest);
+    for (std::string s; w >> s;) words.push_back(s);
+  }
+  std::vector<int> nums;
+  for (const auto& w : words) {
+    int v = 0;
+    if (!to_int(w, v)) break;
+    nums.push_back(v);
+  }
+  const bool all_numbers = nums.size() == words.size();
+  Parser p(script, number);
+  auto bad = [&](const std::string& why) {
+    error = script.name + ":" + std::to_string(number) + ": " + why + ": " + line;
+    return false;
+  };
+  auto point_ok = [](int x, int y) { return x >= 0 && x < 320 && y >= 0 && y < 200; };
+
+  if (command == "wait") {
+    if (nums.size() != 1 || !all_numbers || nums[0] < 0) return bad("wait takes a frame count");
+    p.frames(nums[0]);
+  } else if (command == "move" || command == "click" || command == "rclick") {
+    if (nums.size() != 2 || !all_numbers || !point_ok(nums[0], nums[1])) return bad("expected X Y on the screen");
+    if (command == "move") p.move(nums[0], nums[1]);
+    else p.click(nums[0], nums[1], command == "click" ? 0 : 1);
+  } else if (command == "line") {
+    if (nums.empty() || nums.size() > 2 || !all_numbers || nums[0] < 1 || nums[0] > kTextLineCount) {
+      return bad("line takes a text line 1-18 and an optional x");
+    }
+    const int x = nums.size() == 2 ? nums[1] : 160;
+    if (!point_ok(x, 0)) return bad("x is off the screen");
+    p.click(x, 19 + 9 * nums[0], 0);
+  } else if (command == "button") {
+    if (nums.size() != 1 || !all_numbers || nums[0] < 1 || nums[0] > 5) return bad("button takes 1-5");
+    p.click(2 + 62 * (nums[0] - 1) + 30, 17, 0);
+  } else if (command == "topbar") {
+    if (!words.empty()) return bad("topbar takes nothing");
+    p.click(160, 5, 0);
+  } else if (command == "key" || command == "down" || command == "up") {
+    const auto k = words.size() == 1 ? key_by_name(words[0]) : std::nullopt;
+    if (!k) return bad("unknown key");
+    if (command == "key") p.tap(*k);
+    else p.key(*k, command == "down");
+  } else if (command == "type") {
+    if (rest.empty()) return bad("type needs text");
+    for (const char c : rest) {
+      const auto k = key_by_name(c == ' ' ? std::string("SPACE") : std::string(1, c));
+      if (!k) return bad("type takes letters, digits and spaces");
+      p.tap(*k);
+    }
+  } else if (command == "screenshot") {
+    if (rest.empty()) return bad("screenshot needs a file");
+    p.text(Step::Kind::Screenshot, rest);
+  } else if (command == "expect") {
+    const std::string text = unquote(rest);
+    if (text.empty()) return bad("expect needs text");
+    p.text(Step::Kind::Expect, text);
+  } else if (command == "until") {
+    std::string text;
+    int frames = 0;
+    if (!split_until(rest, text, frames)) return bad("until needs text and an optional frame count");
+    p.text(Step::Kind::Until, text, frames);
+  } else {
+    return bad("unknown command");
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<ScanKey> key_by_name(const std::string& raw) {
+  std::string name;
+  for (const char c : raw) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return ScanKey{kLetterCodes[name[0] - 'A'], false};
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return ScanKey{kDigitCodes[name[0] - '0'], false};
+  struct Named {
+    const char* name;
+    ScanKey key;
+  };
+  static const Named named[] = {
+      {"ESC", {0x01, false}},      {"SPACE", {0x39, false}},    {"ENTER", {0x1C, false}},
+      {"BACKSPACE", {0x0E, false}}, {"UP", {0x48, true}},       {"DOWN", {0x50, true}},
+      {"LEFT", {0x4B, true}},      {"RIGHT", {0x4D, true}},     {"KP_MINUS", {0x4A, false}},
+      {"KP_PLUS", {0x4E, false}},
+  };
+  for (const auto& n : named) {
+    if (name == n.name) return n.key;
+  }
+  int f = 0;
+  if (name.size() >= 2 && name[0] == 'F' && to_int(name.substr(1), f) && f >= 1 && f <= 10) {
+    return ScanKey{static_cast<uint8_t>(0x3B + f - 1), false};
+  }
+  return std::nullopt;
+}
+
+std::optional<Script> parse_script(const std::string& text, const std::string& name, std::string& error) {
+  Script script;
+  script.name = name;
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (!parse_line(script, line, ++number, error)) return std::nullopt;
+  }
+  return script;
+}
+
+std::optional<Script> load_script(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read script " + file.string();
+    return std::nullopt;
+  }
+  std::ostringstream all;
+  all << in.rdbuf();
+  if (in.bad()) {
+    error = "cannot read script " + file.string();
+    return std::nullopt;
+  }
+  return parse_script(all.str(), file.string(), error);
+}
+
+}  // namespace host::headless

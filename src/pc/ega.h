@@ -1,0 +1,66 @@
+#pragma once
+// EGA display memory and the handful of registers the game programs.
+// Four 64 KiB planes share one address space; every address wraps at 64 KiB,
+// so no write can land outside the planes.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace pc {
+
+class Ega {
+ public:
+  static constexpr std::size_t kPlaneSize = 0x10000;
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 200;
+  static constexpr std::size_t kBytesPerRow = 40;
+
+  enum class Function : uint8_t { Replace = 0, And = 1, Or = 2, Xor = 3 };
+
+  // Sequencer 3C4h/3C5h, index 2: map mask, one enable bit per plane.
+  void set_map_mask(uint8_t mask) { map_mask_ = mask & 0x0F; }
+  // Graphics controller 3CEh/3CFh, index 5: bits 0-1 select the write mode (0 or 1).
+  void set_write_mode(uint8_t mode) { write_mode_ = mode & 0x03; }
+  // Graphics controller index 3: bits 3-4 select the logical function (00h, 08h, 10h, 18h).
+  void set_data_rotate(uint8_t value) { function_ = static_cast<Function>((value >> 3) & 0x03); }
+  // Graphics controller index 4: the plane a CPU read returns.
+  void set_read_map(uint8_t plane) { read_map_ = plane & 0x03; }
+  // CRT controller 3D4h/3D5h, index 0Ch/0Dh: display start address high and low.
+  void set_start_high(uint8_t value) { start_ = static_cast<uint16_t>((start_ & 0x00FF) | (value << 8)); }
+  void set_start_low(uint8_t value) { start_ = static_cast<uint16_t>((start_ & 0xFF00) | value); }
+
+  uint8_t map_mask() const { return map_mask_; }
+  uint8_t write_mode() const { return write_mode_; }
+  Function function() const { return function_; }
+  uint16_t start_address() const { return start_; }
+
+  // A CPU read: loads all four latches and returns the byte of the read-map plane.
+  uint8_t read(uint16_t address);
+  // A CPU write through the current write mode, function and map mask.
+  void write(uint16_t address, uint8_t value);
+  // A run of CPU writes of consecutive source bytes (a string move from main memory).
+  void write_run(uint16_t address, const uint8_t* source, std::size_t count);
+  // A run of read-then-write pairs from one address range to another (a string move
+  // inside display memory); in write mode 1 this copies all enabled planes at once.
+  void move_run(uint16_t source, uint16_t destination, std::size_t count);
+
+  // The colour index (0-15) of every pixel of the 200 rows that start at `start`.
+  void decode(uint16_t start, std::array<uint8_t, kWidth * kHeight>& pixels) const;
+  uint8_t pixel(uint16_t start, int x, int y) const;
+
+  const uint8_t* plane(int index) const { return planes_[static_cast<std::size_t>(index)].data(); }
+
+ private:
+  uint8_t combine(uint8_t value, uint8_t latch) const;
+
+  std::array<std::array<uint8_t, kPlaneSize>, 4> planes_{};
+  std::array<uint8_t, 4> latches_{};
+  uint8_t map_mask_ = 0x0F;
+  uint8_t write_mode_ = 0;
+  Function function_ = Function::Replace;
+  uint8_t read_map_ = 0;
+  uint16_t start_ = 0;
+};
+
+}  // namespace pc

@@ -1,0 +1,102 @@
+#pragma once
+// The virtual PC: the parts of DOS, the BIOS, the mouse driver, the keyboard and
+// the EGA that the game talks to. Game code sees only this; a Host drives it.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <span>
+#include <vector>
+
+#include "pc/dos.h"
+#include "pc/ega.h"
+#include "pc/keyboard.h"
+#include "pc/mouse.h"
+
+namespace pc {
+
+class Host;
+
+struct MachineConfig {
+  int floppies = 2;                                 // diskette drives in the equipment word
+  bool mouse = true;                                // a mouse driver and mouse are present
+  std::vector<std::filesystem::path> drives;        // host folder of A:, B:, ...
+  std::filesystem::path data_folder;                // installed game files
+  std::ostream* console = nullptr;                  // DOS standard output
+  uint32_t ticks_at_start = 0;                      // BIOS tick count when the clock starts
+};
+
+// Raised by DOS function 4Ch.
+struct Terminated {
+  int status;
+};
+
+class Machine {
+ public:
+  static constexpr uint8_t kKeyboardInterrupt = 0x09;
+  using InterruptHandler = std::function<void()>;
+
+  explicit Machine(const MachineConfig& config);
+
+  void attach(Host& host) { host_ = &host; }
+
+  Ega& ega() { return ega_; }
+  const Ega& ega() const { return ega_; }
+  Keyboard& keyboard() { return keyboard_; }
+  MouseDriver& mouse() { return mouse_; }
+  Dos& dos() { return dos_; }
+
+  // BIOS.
+  uint16_t equipment_word() const { return equipment_; }    // interrupt 11h
+  void set_video_mode(uint8_t mode);                         // interrupt 10h, function 0
+  uint8_t video_mode() const { return video_mode_; }
+  uint32_t tick_count() const;                               // timer ticks at 0040:006Ch
+
+  // DOS.
+  void print_string(std::string_view text);                  // function 09h
+  [[noreturn]] void terminate(int status);                   // function 4Ch
+  InterruptHandler get_vector(uint8_t interrupt) const;      // function 35h
+  void set_vector(uint8_t interrupt, InterruptHandler handler);  // function 25h
+
+  // Ports of the keyboard and the interrupt controller.
+  uint8_t in(uint16_t port) const;
+  void out(uint16_t port, uint8_t value);
+
+  // Waits for the next vertical retrace: the only way game code lets time pass.
+  // Keyboard interrupts that arrived are delivered here.
+  void wait_vertical_retrace();
+
+  // Host side: the clock in microseconds since the machine started.
+  void set_elapsed_us(uint64_t us);
+  uint64_t elapsed_us() const { return elapsed_us_; }
+  uint64_t retraces() const { return retraces_; }
+
+  // Tells the host that a data file could not be loaded in full.
+  void report_data_file_problem(std::string_view message);
+
+  // The font the game loaded, so a host can read text off the screen.
+  void publish_font(std::span<const uint8_t> glyphs, std::string_view characters);
+  std::span<const uint8_t> font_glyphs() const { return font_glyphs_; }
+  std::string_view font_characters() const { return font_characters_; }
+
+ private:
+  void deliver_keyboard_interrupts();
+
+  Ega ega_;
+  Keyboard keyboard_;
+  MouseDriver mouse_;
+  Dos dos_;
+  Host* host_ = nullptr;
+  std::ostream* console_;
+  uint16_t equipment_;
+  uint8_t video_mode_ = 0x03;
+  uint32_t ticks_at_start_;
+  uint64_t elapsed_us_ = 0;
+  uint64_t retraces_ = 0;
+  std::vector<InterruptHandler> vectors_;
+  std::span<const uint8_t> font_glyphs_;
+  std::string_view font_characters_;
+};
+
+}  // namespace pc
