@@ -1,0 +1,60 @@
+#include "data/pickers.h"
+
+#include "data/squad.h"
+#include "shell/screens.h"
+#include "text/layout.h"
+#include "text/script.h"
+
+namespace data {
+
+namespace {
+
+constexpr int kLeftColumnX = 12;   // half-columns
+constexpr int kRightColumnX = 44;
+constexpr int kRightColumnPixel = 160;
+constexpr int kClubsPerColumn = 10;
+constexpr int kPlayersPerColumn = 15;
+constexpr int kFirstClubLine = 4;
+constexpr int kFirstPlayerLine = 3;
+
+}  // namespace
+
+int choose_team(game::Game& g) {
+  for (int i = 0; i < kFirstDivision; ++i) {
+    const int column = i < kClubsPerColumn ? kLeftColumnX : kRightColumnX;
+    text::set_text_position(g, column, shell::text_row(kFirstClubLine + i % kClubsPerColumn));
+    // The record is its own script: the name and the zero byte behind it.
+    text::draw_layout(g, g.world.club(i).image().first(kNameLength + 1));
+  }
+  const shell::LineClick click = shell::wait_for_line(g, kFirstClubLine, kClubsPerColumn);
+  const int index = click.index + (click.x >= kRightColumnPixel ? kClubsPerColumn : 0);
+  g.focus.current_club = World::club_place(index);
+  return index;
+}
+
+std::optional<int> choose_player(game::Game& g) {
+  const ClubRecord club = g.current_club();
+  const int size = squad_size(club);
+  // Departure: an empty squad has no line to accept, so the picker gives up.
+  if (size == 0) return std::nullopt;
+  text::Script names;
+  for (int slot = 0; slot < size; ++slot) {
+    const int column = slot < kPlayersPerColumn ? kLeftColumnX : kRightColumnX;
+    names.at(column, shell::text_row(kFirstPlayerLine + slot % kPlayersPerColumn)).database_text(club.player(slot));
+  }
+  text::draw_layout(g, names.bytes());
+  for (;;) {
+    const shell::LineClick click = shell::wait_for_line(g, kFirstPlayerLine, std::min(size, kPlayersPerColumn));
+    const int slot = click.index + (click.x >= kRightColumnPixel ? kPlayersPerColumn : 0);
+    if (slot >= size) continue;  // a right-hand line with no player
+    g.focus.current_player = club.player(slot);
+    compute_worth(g);
+    compute_wages(g);
+    return slot;
+  }
+}
+
+void compute_worth(game::Game& g) { g.focus.current_worth = worth_of(g.current_player()); }
+void compute_wages(game::Game& g) { g.focus.current_wages = wages_of(g.current_player()); }
+
+}  // namespace data

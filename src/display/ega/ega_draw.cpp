@@ -1,0 +1,110 @@
+#include "display/ega/ega_draw.h"
+
+#include <array>
+
+namespace display {
+
+namespace {
+
+constexpr int kSpriteRows = 16;
+constexpr int kScratchRows = 80;  // 16 mask rows, then 16 rows for each of the four planes
+constexpr int kScratchWidth = 3;
+
+using Scratch = std::array<std::array<uint8_t, kScratchWidth>, kScratchRows>;
+
+uint16_t row_address(int row) { return static_cast<uint16_t>(kBytesPerRow * row); }
+
+// Moves every scratch row one pixel right as one 24-bit value: ones enter the mask
+// rows from the left, zeros the colour rows.
+void shift_sprite(Scratch& scratch) {
+  for (int r = 0; r < kScratchRows; ++r) {
+    auto& row = scratch[static_cast<std::size_t>(r)];
+    uint32_t v = static_cast<uint32_t>(row[0] << 16 | row[1] << 8 | row[2]);
+    v = (v >> 1) | (r < kSpriteRows ? 0x800000u : 0u);
+    row = {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+  }
+}
+
+}  // namespace
+
+void show_picture(game::Game& g, std::span<const uint8_t> picture, uint16_t page) {
+  pc::Ega& ega = g.pc.ega();
+  for (int plane = 0; plane < 4; ++plane) {
+    ega.set_map_mask(static_cast<uint8_t>(1 << plane));
+    const std::size_t from = static_cast<std::size_t>(plane) * kPlaneBytes;
+    if (from + kPlaneBytes <= picture.size()) ega.write_run(page, picture.data() + from, kPlaneBytes);
+  }
+  ega.set_map_mask(0x0F);
+}
+
+void copy_page(game::Game& g, uint16_t source_page) {
+  pc::Ega& ega = g.pc.ega();
+  ega.set_map_mask(0x0F);
+  ega.set_write_mode(1);
+  ega.move_run(source_page, g.display.draw_page, kPlaneBytes);
+  ega.set_write_mode(0);
+}
+
+void draw_block(game::Game& g, int row, int byte_column, int width, int height, const uint8_t* source,
+                PlaneMode mode) {
+  pc::Ega& ega = g.pc.ega();
+  const int sets = mode == PlaneMode::AllPlanes ? 1 : 4;
+  for (int set = 0; set < sets; ++set) {
+    ega.set_map_mask(mode == PlaneMode::AllPlanes ? 0x0F : static_cast<uint8_t>(1 << set));
+    for (int r = 0; r < height; ++r) {
+      const auto dest = static_cast<uint16_t>(row_address(row + r) + byte_column + g.display.draw_page);
+      ega.write_run(dest, source + (set * height + r) * width, static_cast<std::size_t>(width));
+    }
+  }
+  ega.set_map_mask(0x0F);
+}
+
+void draw_glyph(game::Game& g, uint16_t cell, const uint8_t* glyph) {
+  pc::Ega& ega = g.pc.ega();
+  ega.set_map_mask(0x0F);
+  for (int r = 0; r < 8; ++r) ega.write(static_cast<uint16_t>(g.display.draw_page + cell + kBytesPerRow * r), glyph[r]);
+}
+
+void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page) {
+  int clipped = top < 0 ? -top : 0;
+  if (clipped >= kSpriteRows) return;
+  const uint8_t* source = &g.display.sprites[static_cast<std::size_t>(frame) * game::kSpriteFrameSize];
+  Scratch scratch{};
+  for (int r = 0; r < kScratchRows; ++r) {
+    const bool mask = r < kSpriteRows;
+    scratch[static_cast<std::size_t>(r)] = {source[2 * r], source[2 * r + 1], static_cast<uint8_t>(mask ? 0xFF : 0x00)};
+  }
+  for (int s = 0; s < x % 8; ++s) shift_sprite(scratch);
+
+  pc::Ega& ega = g.pc.ega();
+  const auto first = static_cast<uint16_t>(kBytesPerRow * (top + clipped) + x / 8 + page);
+  auto pass = [&](int first_scratch_row) {
+    for (int r = clipped; r < kSpriteRows; ++r) {
+      const auto row = static_cast<uint16_t>(first + kBytesPerRow * (r - clipped));
+      for (int b = 0; b < kScratchWidth; ++b) {
+        const auto address = static_cast<uint16_t>(row + b);
+        ega.read(address);
+        ega.write(address, scratch[static_cast<std::size_t>(first_scratch_row + r)][static_cast<std::size_t>(b)]);
+      }
+    }
+  };
+  ega.set_map_mask(0x0F);
+  ega.set_data_rotate(0x08);  // AND with the latches: clear where the mask is 0
+  pass(0);
+  ega.set_data_rotate(0x10);  // OR with the latches: add each plane's colour bits
+  for (int plane = 0; plane < 4; ++plane) {
+    ega.set_map_mask(static_cast<uint8_t>(1 << plane));
+    pass(kSpriteRows * (plane + 1));
+  }
+  ega.set_data_rotate(0x00);
+  ega.set_map_mask(0x0F);
+}
+
+void wait_vertical_retrace(game::Game& g) { g.pc.wait_vertical_retrace(); }
+
+void set_display_start(game::Game& g, uint16_t page) {
+  wait_vertical_retrace(g);
+  g.pc.ega().set_start_high(static_cast<uint8_t>(page >> 8));
+}
+
+}  // namespace display

@@ -1,0 +1,34 @@
+#pragma once
+// Drawing into EGA display memory: pictures, page copies, blocks, glyphs, sprites,
+// and the change of the displayed page at the vertical retrace.
+
+#include <cstdint>
+#include <span>
+
+#include "game/game.h"
+
+namespace display {
+
+// How draw_block spreads its source over the planes.
+enum class PlaneMode : uint8_t {
+  AllPlanes = 0x0F,      // one set of bytes written to all four planes: colours 0 and 15
+  PlaneByPlane = 0x01,   // four sets of bytes, planes 0, 1, 2 and 3 in turn
+};
+
+inline constexpr int kBytesPerRow = 40;
+inline constexpr uint16_t kPlaneBytes = 8000;
+
+// Copies a 32000-byte four-plane picture into a page.
+void show_picture(game::Game& g, std::span<const uint8_t> picture, uint16_t page);
+// Copies a whole page onto draw_page through the latches.
+void copy_page(game::Game& g, uint16_t source_page);
+void draw_block(game::Game& g, int row, int byte_column, int width, int height, const uint8_t* source,
+                PlaneMode mode);
+// Paints an 8x8 glyph (colour 15 on 0) at a byte offset of draw_page.
+void draw_glyph(game::Game& g, uint16_t cell, const uint8_t* glyph);
+// A 16x16 masked sprite frame of PLAYER.EGA with its top-left pixel at (x, top).
+void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page);
+void wait_vertical_retrace(game::Game& g);
+void set_display_start(game::Game& g, uint16_t page);
+
+}  // namespace display

@@ -1,0 +1,93 @@
+#pragma once
+// All the state of one run of the game: the world tables, the loaded files, the
+// screen and input state, and the machine it runs on. No subsystem keeps state of
+// its own, so a test builds a fresh game in one line.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/world.h"
+#include "pc/machine.h"
+
+namespace game {
+
+// Display pages: offsets within each EGA plane.
+inline constexpr uint16_t kDisplayPage0 = 0x0000;
+inline constexpr uint16_t kDisplayPage1 = 0x2000;
+inline constexpr uint16_t kPitchPage = 0x4000;
+inline constexpr uint16_t kCompositionPage = 0x6000;
+
+inline constexpr std::size_t kPictureSize = 32000;
+inline constexpr std::size_t kGraphicsSize = 25119;
+inline constexpr std::size_t kFontSize = 424;
+inline constexpr std::size_t kSpriteFrameSize = 160;
+inline constexpr std::size_t kSpriteFrames = 58;
+inline constexpr std::size_t kSpritesSize = kSpriteFrameSize * kSpriteFrames;
+
+struct DisplayState {
+  uint16_t draw_page = kCompositionPage;
+  uint16_t back_page = kDisplayPage0;
+  std::array<uint8_t, kPictureSize> picture{};    // one four-plane picture file
+  std::array<uint8_t, kGraphicsSize> graphics{};  // header strips, blank band, pitch diagram
+  std::array<uint8_t, kFontSize> font{};
+  std::array<uint8_t, kSpritesSize> sprites{};
+};
+
+struct InputState {
+  uint8_t scan_code = 0;
+  uint8_t key_state = 0;
+  uint16_t pointer_x = 0;
+  uint16_t pointer_y = 0;
+};
+
+struct TextState {
+  uint16_t cursor = 0;        // 40 x pixel row + character column
+  uint16_t number_width = 0;  // 0 = no fill
+  // Sub-scripts that scripts pull in by number (opcode 02).
+  std::vector<std::vector<uint8_t>> sub_scripts;
+};
+
+struct StartupState {
+  uint8_t two_drives = 0;
+  uint8_t startup_drive = 0;
+  uint8_t save_drive = 0;
+  pc::Machine::InterruptHandler old_keyboard_vector;
+  std::string insert_disk_text = "INSERT DISK INTO DRIVE A:";
+  std::string change_drive_text = "CHANGE DRIVE TO B:";
+};
+
+// The club and player in focus, read by scripts and field printers.
+struct Focus {
+  uint16_t current_club = 0;    // place of a ClubRecord in the club block (0 = no_club)
+  uint16_t current_player = 0;  // player reference
+  uint16_t current_worth = 0;
+  uint16_t current_wages = 0;
+};
+
+// The league's 38 fixture sets of 10 pairs (home, away club numbers 1-20).
+using LeagueFixtureTable = std::array<std::array<std::array<uint8_t, 2>, 10>, 38>;
+
+struct Game {
+  explicit Game(pc::Machine& machine);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  pc::Machine& pc;
+  data::World world;
+  DisplayState display;
+  InputState input;
+  TextState text;
+  StartupState startup;
+  Focus focus;
+  uint16_t random_state = 0x3797;
+  std::array<uint8_t, 2> kick_length{};  // per side of the match view; side 0 is the manager's
+  LeagueFixtureTable league_fixtures{};
+
+  data::ClubRecord current_club();
+  data::PlayerRecord current_player() { return world.player(focus.current_player); }
+  bool mouse_present() { return world.system_flags() & data::kMousePresent; }
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "season/cups.h"
+
+#include "shell/random.h"
+
+namespace season {
+
+namespace {
+
+bool within(int club, int base, int rounds) { return club >= base && club <= base + rounds - 1; }
+
+}  // namespace
+
+std::size_t cup_list_offset(int list) {
+  std::size_t offset = data::at::kCupResults;
+  for (int i = 0; i < list; ++i) offset += 2 * static_cast<std::size_t>(kCupListGames[i]);
+  return offset;
+}
+
+void draw_cups(game::Game& g) {
+  data::World& w = g.world;
+  const int managed = w.managed_club();
+  uint16_t base;
+  // The league cup's six and the FA cup's five opponents never include the managed club.
+  do base = shell::random_below_16(g);
+  while (base > 12 || within(managed, base, 6));
+  w.cup_base(kLeagueCupBase) = base;
+  do base = shell::random_below_64(g);
+  while (base > 25);
+  w.cup_base(kUefaCupBase) = base;
+  do base = shell::random_below_64(g);
+  while (base >= 31);
+  w.cup_base(kEfaCupBase) = static_cast<uint16_t>(base + 20);
+  do base = shell::random_below_64(g);
+  while (base >= 25);
+  w.cup_base(kEuropeanCupBase) = static_cast<uint16_t>(base + 20);
+  do base = shell::random_below_16(g);
+  while (base > 12 || within(managed, base, 5));
+  w.cup_base(kFaCupBase) = base;
+  for (int i = 0; i < 6; ++i) w.cup_game_index(i) = 0;
+}
+
+void reset_cup_results(game::Game& g) {
+  for (int list = 0; list < 5; ++list) {
+    const std::size_t start = cup_list_offset(list);
+    for (int k = 0; k < kCupListGames[list]; ++k) g.world.word(start + 2 * static_cast<std::size_t>(k)) = kNotPlayed;
+    g.world.cup_result_end(list) = static_cast<uint16_t>(start);
+  }
+}
+
+}  // namespace season

@@ -1,0 +1,91 @@
+#include "shell/startup.h"
+
+#include "data/new_game.h"
+#include "display/ega/ega_draw.h"
+#include "display/files.h"
+#include "season/league_table.h"
+#include "shell/input.h"
+#include "shell/main_menu.h"
+#include "text/layout.h"
+
+namespace shell {
+
+namespace {
+
+constexpr uint8_t kGraphicsMode = 0x0D;
+constexpr uint8_t kTextMode = 0x03;
+constexpr int kFatalExitStatus = 3;
+
+char drive_letter(uint8_t drive) { return static_cast<char>('A' + drive); }
+
+void check_machine(game::Game& g) {
+  const bool mouse = g.pc.mouse().reset() == 0xFFFF;
+  g.world.system_flags() = mouse ? data::kMousePresent : 0;
+  const uint16_t equipment = g.pc.equipment_word();
+  if (!(equipment & 0x0001)) {
+    g.pc.print_string("Fatal Error: Invalid system configuration!\r\n$");
+    g.pc.terminate(kFatalExitStatus);
+  }
+  g.startup.two_drives = static_cast<uint8_t>((equipment >> 6) & 0x03);
+  g.startup.startup_drive = g.startup.save_drive = g.pc.dos().current_drive();
+  g.startup.insert_disk_text[g.startup.insert_disk_text.size() - 2] = drive_letter(g.startup.save_drive);
+  g.startup.change_drive_text[g.startup.change_drive_text.size() - 2] =
+      drive_letter(static_cast<uint8_t>(g.startup.save_drive ^ 1));
+}
+
+void load_files(game::Game& g) {
+  using display::kFileLoadTable;
+  g.pc.set_video_mode(kGraphicsMode);
+  g.display.back_page = game::kDisplayPage0;
+  // The title covers the loads; each picture is copied out before the next comes in.
+  display::load_file(g, kFileLoadTable[display::kTitleFile]);
+  display::show_picture(g, g.display.picture, game::kDisplayPage0);
+  display::load_file(g, kFileLoadTable[display::kPitchFile]);
+  display::show_picture(g, g.display.picture, game::kPitchPage);
+  display::load_file(g, kFileLoadTable[display::kSoccerFile]);
+  display::show_picture(g, g.display.picture, game::kCompositionPage);
+  display::load_file(g, kFileLoadTable[display::kGraphicsFile]);
+  display::load_file(g, kFileLoadTable[display::kFontFile]);
+  display::load_file(g, kFileLoadTable[display::kPlayerDataFile]);
+  display::load_file(g, kFileLoadTable[display::kSpriteFile]);
+  g.pc.publish_font(g.display.font, text::kCharacterMap);
+}
+
+}  // namespace
+
+void restart_game() { throw Restart{}; }
+
+void start_up(game::Game& g) {
+  check_machine(g);
+  load_files(g);
+  g.startup.old_keyboard_vector = g.pc.get_vector(pc::Machine::kKeyboardInterrupt);
+  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { keyboard_interrupt(g); });
+  g.display.draw_page = game::kDisplayPage0;
+  display::copy_page(g, game::kCompositionPage);
+  g.display.draw_page = game::kCompositionPage;
+  g.league_fixtures = season::built_in_fixtures();
+  season::build_return_sets(g.league_fixtures);
+}
+
+void run_game(game::Game& g) {
+  for (;;) {
+    try {
+      draw_header_strip(g, 0);
+      g.world.system_flags() &= static_cast<uint8_t>(~data::kGameTouched);
+      data::new_game(g);
+      run_screen(g, kMainMenu);
+      return;
+    } catch (const Restart&) {
+      // Every screen that was open has been abandoned; a new game starts.
+    }
+  }
+}
+
+void shut_down(game::Game& g) {
+  g.pc.dos().select_disk(g.startup.startup_drive);
+  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, g.startup.old_keyboard_vector);
+  g.pc.set_video_mode(kTextMode);
+  g.pc.terminate(0);
+}
+
+}  // namespace shell
