@@ -1,0 +1,130 @@
+// Click zones, the line picker, the keyboard interrupt routine and the pointer.
+
+#include <gtest/gtest.h>
+
+#include "shell/input.h"
+#include "shell/screens.h"
+#include "shell/startup.h"
+#include "support/test_rig.h"
+
+namespace {
+
+// Starts the keyboard routine and the mouse the way start-up does.
+void take_over_input(game::Game& g) {
+  g.world.system_flags() = g.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
+  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
+  g.pc.mouse().set_horizontal_range(0, 308);
+  g.pc.mouse().set_vertical_range(0, 183);
+}
+
+int zone_of_click(const std::string& script) {
+  test::TestRig rig(script);
+  take_over_input(rig.game());
+  return shell::wait_for_zone(rig.game(), shell::kHeaderZones).zone;
+}
+
+TEST(Zones, EdgesAreInsideAndGapsBetweenButtonsAreNot) {
+  struct Case {
+    const char* script;
+    int zone;
+  } cases[] = {
+      {"click 61 22\n", 1},                  // bottom-right corner of button 1
+      {"click 2 13\n", 1},                   // top-left corner
+      {"click 62 15\nclick 63 15\nclick 64 15\n", 2},  // the gap selects nothing; 64 is button 2
+      {"click 309 22\n", 5},
+      {"click 319 10\n", 0},                 // the top bar's corner
+      {"click 100 11\nclick 100 12\nclick 250 13\n", 5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(zone_of_click(c.script), c.zone) << c.script;
+}
+
+TEST(Zones, AHeldButtonIsReleasedFirstAndDraggingSelectsTheFirstZoneEntered) {
+  // The button is down over button 3 when the wait starts: its release is waited for.
+  test::TestRig rig("move 150 17\nwait 3\nclick 150 17\nwait 3\nclick 30 17\nwait 10\n");
+  take_over_input(rig.game());
+  rig.machine().mouse().host_button(0, true);
+  EXPECT_EQ(shell::wait_for_zone(rig.game(), shell::kHeaderZones).zone, 1);
+
+  // Held down in the text area and moved up with the cursor key: button 4 is the
+  // first zone the pointer meets on its way to the top bar.
+  EXPECT_EQ(zone_of_click("move 200 100\nwait 2\ndown SPACE\ndown UP\nwait 100\n"), 4);
+}
+
+TEST(Zones, LinePickerIgnoresLinesOutsideItsRun) {
+  test::TestRig rig("line 5\nline 7\n");
+  take_over_input(rig.game());
+  const shell::LineClick click = shell::wait_for_line(rig.game(), 6, 3);
+  EXPECT_EQ(click.index, 1);  // line 5 was ignored, line 7 is the second of the run
+  EXPECT_EQ(click.x, 160);
+}
+
+TEST(Pointer, CursorKeysMoveTwoPixelsAndWinOverTheMouse) {
+  test::TestRig rig("down RIGHT\ndown DOWN\nwait 100\n");
+  game::Game& g = rig.game();
+  take_over_input(g);
+  const shell::PointerPoll first = shell::poll_pointer(g);  // the mouse's place; the keys arrive now
+  const shell::PointerPoll p = shell::poll_pointer(g);
+  EXPECT_EQ(p.x, first.x + 2);
+  EXPECT_EQ(p.y, first.y + 2);
+  EXPECT_EQ(rig.machine().mouse().read().x, p.x);  // the mouse follows the keyed position
+
+  g.input.pointer_x = 308;
+  g.input.pointer_y = 183;
+  const shell::PointerPoll edge = shell::poll_pointer(g);
+  EXPECT_EQ(edge.x, 308);
+  EXPECT_EQ(edge.y, 183);
+}
+
+TEST(Pointer, WithoutAMouseAnIdlePollChangesNothingOnTheScreen) {
+  test::TestRig rig("wait 10\n", 2, false);
+  game::Game& g = rig.game();
+  take_over_input(g);
+  const uint16_t shown = rig.machine().ega().start_address();
+  const uint64_t before = rig.machine().retraces();
+  const shell::PointerPoll p = shell::poll_pointer(g);
+  EXPECT_EQ(p.buttons, 0);
+  EXPECT_EQ(rig.machine().ega().start_address(), shown);
+  EXPECT_EQ(rig.machine().retraces(), before + 1);  // it still lets a frame pass
+}
+
+TEST(Keyboard, KeyTableSetsAndClearsBitsAndChangesTheKickLength) {
+  test::TestRig rig("down SPACE\ndown ESC\ndown UP\nwait 1\nup ENTER\nup UP\nwait 1\n"
+                    "key KP_MINUS\nkey KP_MINUS\nkey KP_PLUS\nwait 100\n");
+  game::Game& g = rig.game();
+  take_over_input(g);
+  g.kick_length[0] = 4;
+  g.pc.wait_vertical_retrace();
+  EXPECT_EQ(g.input.key_state, shell::kFirstButton | shell::kSecondButton | shell::kCursorUp);
+  g.pc.wait_vertical_retrace();
+  EXPECT_EQ(g.input.key_state, shell::kSecondButton);  // Enter's release clears Space's bit too
+  EXPECT_EQ(g.input.scan_code, 0xC8);
+  for (int i = 0; i < 12; ++i) g.pc.wait_vertical_retrace();
+  EXPECT_EQ(g.kick_length[0], 2);  // 4 - 2 - 2 = 0 on the way, then + 2
+
+  g.kick_length[0] = 1;
+  g.pc.keyboard().press(0x4A, false);
+  g.pc.wait_vertical_retrace();
+  EXPECT_EQ(g.kick_length[0], 2);  // below zero becomes 2
+  g.kick_length[0] = 97;
+  g.pc.keyboard().press(0x4E, false);
+  g.pc.wait_vertical_retrace();
+  EXPECT_EQ(g.kick_length[0], 98);
+}
+
+TEST(Startup, NoDisketteDriveGivesTheFatalMessageWithoutAModeChange) {
+  test::TestRig rig("", 0);
+  EXPECT_THROW(shell::start_up(rig.game()), pc::Terminated);
+  EXPECT_EQ(rig.machine().video_mode(), 0x03);
+}
+
+TEST(Startup, DriveLettersFollowTheStartingDrive) {
+  test::TestRig rig("");
+  rig.machine().dos().select_disk(1);
+  shell::start_up(rig.game());
+  EXPECT_EQ(rig.game().startup.insert_disk_text, "INSERT DISK INTO DRIVE B:");
+  EXPECT_EQ(rig.game().startup.change_drive_text, "CHANGE DRIVE TO A:");
+  EXPECT_EQ(rig.game().startup.two_drives, 1);
+  EXPECT_EQ(rig.machine().video_mode(), 0x0D);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "support/test_rig.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "text/layout.h"
+
+namespace test {
+
+namespace {
+
+int rig_counter = 0;
+
+}  // namespace
+
+void fill_test_font(game::Game& g) {
+  for (std::size_t i = 0; i < g.display.font.size() / 8; ++i) {
+    for (std::size_t r = 0; r < 8; ++r) g.display.font[8 * i + r] = static_cast<uint8_t>((i + 1) * (r + 3) ^ (r << 5));
+  }
+  // The space stays blank so that printing spaces erases.
+  const auto space = text::kCharacterMap.find(' ');
+  for (std::size_t r = 0; r < 8; ++r) g.display.font[8 * space + r] = 0;
+  g.pc.publish_font(g.display.font, text::kCharacterMap);
+}
+
+TestRig::TestRig(const std::string& script, int floppies, bool mouse) {
+  root_ = std::filesystem::temp_directory_path() /
+          ("gaffer-test-" + std::to_string(::getpid()) + "-" + std::to_string(++rig_counter));
+  std::filesystem::remove_all(root_);
+  std::filesystem::create_directories(root_);
+  pc::MachineConfig config;
+  config.floppies = floppies;
+  config.mouse = mouse;
+  config.drives = {root_ / "A", root_ / "B"};
+  config.data_folder = GAFFER_TEST_DATA_DIR;
+  config.console = &console_;
+  machine_ = std::make_unique<pc::Machine>(config);
+  std::string error;
+  auto parsed = host::headless::parse_script(script, "test", error);
+  if (!parsed) ADD_FAILURE() << error;
+  host_ = std::make_unique<host::headless::HeadlessHost>(parsed ? std::move(*parsed) : host::headless::Script{}, messages_);
+  machine_->attach(*host_);
+  game_ = std::make_unique<game::Game>(*machine_);
+  fill_test_font(*game_);
+}
+
+TestRig::~TestRig() {
+  std::error_code ec;
+  std::filesystem::remove_all(root_, ec);
+}
+
+host::Picture TestRig::page(uint16_t start) const {
+  host::Picture p{};
+  machine_->ega().decode(start, p);
+  return p;
+}
+
+host::Picture TestRig::shown() const { return page(machine_->ega().start_address()); }
+
+bool TestRig::page_shows(uint16_t start, const std::string& text) const {
+  host::TextFont font{game_->display.font, text::kCharacterMap};
+  return host::find_text(page(start), font, text).has_value();
+}
+
+}  // namespace test
