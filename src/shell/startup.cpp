@@ -15,6 +15,9 @@ namespace {
 constexpr uint8_t kGraphicsMode = 0x0D;
 constexpr uint8_t kTextMode = 0x03;
 constexpr int kFatalExitStatus = 3;
+// Loading from a diskette once kept the title up for a while; loading here is
+// instant, so the title stays for this many frames (or until a mouse click).
+constexpr int kTitleFrames = 150;
 
 char drive_letter(uint8_t drive) { return static_cast<char>('A' + drive); }
 
@@ -51,6 +54,13 @@ void load_files(game::Game& g) {
   g.pc.publish_font(g.display.font, text::kCharacterMap);
 }
 
+void hold_title(game::Game& g) {
+  for (int frame = 0; frame < kTitleFrames; ++frame) {
+    display::wait_vertical_retrace(g);
+    if ((g.world.system_flags() & data::kMousePresent) && g.pc.mouse().read().buttons != 0) break;
+  }
+}
+
 }  // namespace
 
 void restart_game() { throw Restart{}; }
@@ -58,6 +68,7 @@ void restart_game() { throw Restart{}; }
 void start_up(game::Game& g) {
   check_machine(g);
   load_files(g);
+  hold_title(g);
   g.startup.old_keyboard_vector = g.pc.get_vector(pc::Machine::kKeyboardInterrupt);
   g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { keyboard_interrupt(g); });
   g.display.draw_page = game::kDisplayPage0;

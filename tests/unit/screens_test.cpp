@@ -118,7 +118,7 @@ TEST(Startup, NoDisketteDriveGivesTheFatalMessageWithoutAModeChange) {
 }
 
 TEST(Startup, DriveLettersFollowTheStartingDrive) {
-  test::TestRig rig("");
+  test::TestRig rig("wait 1000\n");
   rig.machine().dos().select_disk(1);
   shell::start_up(rig.game());
   EXPECT_EQ(rig.game().startup.insert_disk_text, "INSERT DISK INTO DRIVE B:");

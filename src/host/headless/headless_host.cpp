@@ -60,6 +60,9 @@ bool HeadlessHost::run_steps(pc::Machine& machine) {
       case Step::Kind::Expect:
         if (!shows(machine, step.text)) fail(step, "expected \"" + step.text + "\" on the screen");
         break;
+      case Step::Kind::Absent:
+        if (shows(machine, step.text)) fail(step, "did not expect \"" + step.text + "\" on the screen");
+        break;
     }
     frames_left_ = -1;
     ++next_;

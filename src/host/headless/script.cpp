@@ -152,6 +152,10 @@ bool parse_line(Script& script, const std::string& raw, int number, std::string&
     const std::string text = unquote(rest);
     if (text.empty()) return bad("expect needs text");
     p.text(Step::Kind::Expect, text);
+  } else if (command == "absent") {
+    const std::string text = unquote(rest);
+    if (text.empty()) return bad("absent needs text");
+    p.text(Step::Kind::Absent, text);
   } else if (command == "until") {
     std::string text;
     int frames = 0;
