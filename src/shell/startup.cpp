@@ -87,7 +87,9 @@ void run_game(game::Game& g) {
       run_screen(g, kMainMenu);
       return;
     } catch (const Restart&) {
-      // Every screen that was open has been abandoned; a new game starts.
+      // Every screen that was open has been abandoned; a new game starts on the
+      // menus' page, whatever page the abandoned code was drawing on.
+      g.display.draw_page = game::kCompositionPage;
     }
   }
 }

@@ -1,0 +1,131 @@
+// The club and player pickers, and a restart from deep inside the screens.
+
+#include <gtest/gtest.h>
+
+#include "data/new_game.h"
+#include "data/pickers.h"
+#include "data/squad.h"
+#include "season/league_table.h"
+#include "shell/input.h"
+#include "shell/startup.h"
+#include "support/test_rig.h"
+#include "text/layout.h"
+
+namespace {
+
+using data::World;
+
+void take_over_input(game::Game& g) {
+  g.world.system_flags() = g.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
+  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
+}
+
+std::optional<host::TextPlace> find(test::TestRig& rig, const std::string& text) {
+  host::TextFont font{rig.game().display.font, text::kCharacterMap};
+  return host::find_text(rig.page(game::kCompositionPage), font, text);
+}
+
+TEST(ChooseTeam, TwoColumnsOfTenAndTheRightColumnFromPixel160) {
+  struct Case {
+    const char* script;
+    int club;
+  } cases[] = {{"line 4 159\n", 0}, {"line 4 160\n", 10}, {"line 13 0\n", 9}, {"line 2\nline 14\nline 12 319\n", 18}};
+  for (const auto& c : cases) {
+    test::TestRig rig(c.script);
+    take_over_input(rig.game());
+    EXPECT_EQ(data::choose_team(rig.game()), c.club) << c.script;
+    EXPECT_EQ(rig.game().focus.current_club, World::club_place(c.club));
+    const auto first = find(rig, "LIVERPOOL"), eleventh = find(rig, "WIMBLEDON"), last = find(rig, "MAN CITY");
+    ASSERT_TRUE(first && eleventh && last);
+    EXPECT_EQ(first->x, 48);
+    EXPECT_EQ(first->y, 51);
+    EXPECT_EQ(eleventh->x, 176);
+    EXPECT_EQ(eleventh->y, 51);
+    EXPECT_EQ(last->y, 132);
+  }
+}
+
+TEST(ChooseTeam, TheHeadingIsCentredOnRowThirtyThreeWhileTheManagerChooses) {
+  // F2 makes the test look at the screen in the middle of the choice.
+  test::TestRig rig("wait 5\nkey F2\nline 4\n");
+  game::Game& g = rig.game();
+  take_over_input(g);
+  std::optional<host::TextPlace> heading;
+  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&] {
+    shell::keyboard_interrupt(g);
+    if (g.input.scan_code == 0x3C) heading = find(rig, "CHOOSE TEAM");
+  });
+  data::new_game(g);
+  ASSERT_TRUE(heading);
+  EXPECT_EQ(heading->x, 8 * 13);  // (38 - 11) / 2 = column 13
+  EXPECT_EQ(heading->y, 33);
+  EXPECT_FALSE(find(rig, "CHOOSE TEAM"));  // cleared once the club is chosen
+}
+
+class ChoosePlayer : public ::testing::Test {
+ protected:
+  void squad_of(int size) {
+    const data::ClubRecord club = rig_.game().world.club(4);
+    for (int s = 0; s < size; ++s) {
+      const uint16_t ref = World::reference_of(100 + s);
+      club.set_player(s, ref);
+      data::PlayerRecord p = rig_.game().world.player(ref);
+      p.set_name("P.NUMBER" + std::to_string(s));
+      p.age() = 25;
+      p.contract_games() = 50;
+      p.career_games() = 100;
+      p.speed() = 50;
+      p.contract_rate() = 2;
+      p.tackling() = p.heading() = p.shooting() = p.control() = static_cast<uint8_t>(10 + s);
+    }
+    rig_.game().focus.current_club = World::club_place(4);
+  }
+  test::TestRig rig_{"line 10 200\nline 4 200\nwait 5\n"};
+};
+
+TEST_F(ChoosePlayer, AClickPastTheSquadIsIgnoredAndTheChoiceGetsItsWorthAndWages) {
+  take_over_input(rig_.game());
+  squad_of(17);
+  const auto slot = data::choose_player(rig_.game());
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(*slot, 16);  // line 10 on the right would be slot 22: ignored; line 4 on the right is 16
+  EXPECT_EQ(rig_.game().focus.current_player, World::reference_of(116));
+  EXPECT_EQ(rig_.game().focus.current_worth, (26 + 50) * 10);
+  EXPECT_EQ(rig_.game().focus.current_wages, 26 * 2 * 4);
+  const auto left = find(rig_, "P.NUMBER0"), right = find(rig_, "P.NUMBER15");
+  ASSERT_TRUE(left && right);
+  EXPECT_EQ(left->y, 42);
+  EXPECT_EQ(right->x, 176);
+  EXPECT_EQ(right->y, 42);
+}
+
+TEST_F(ChoosePlayer, AnEmptySquadGivesNoChoice) {
+  take_over_input(rig_.game());
+  squad_of(0);
+  EXPECT_FALSE(data::choose_player(rig_.game()).has_value());
+}
+
+TEST(Restart, ARestartFromAnOpenScreenStartsANewGameWithoutReloadingOrReswapping) {
+  // F1 stands in for a sacking: its key routine jumps to the restart from wherever the game is.
+  test::TestRig rig("until \"CHOOSE TEAM\" 1000\nline 4\nwait 5\nbutton 1\nwait 5\nkey F1\n"
+                    "until \"CHOOSE TEAM\" 100\nline 5 20\nwait 5\ntopbar\nline 6\n");
+  game::Game& g = rig.game();
+  shell::start_up(g);
+  const game::LeagueFixtureTable fixtures = g.league_fixtures;
+  g.display.font[8 * 40] ^= 0x01;  // a mark that a reload would wipe out
+  const uint8_t marked = g.display.font[8 * 40];
+  const auto handler = g.pc.get_vector(pc::Machine::kKeyboardInterrupt);
+  int restarts = 0;
+  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&] {
+    handler();
+    if (g.input.scan_code == 0x3B && restarts++ == 0) shell::restart_game();
+  });
+  shell::run_game(g);
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(g.world.managed_club(), 1);  // the second choice
+  EXPECT_EQ(g.league_fixtures, fixtures);
+  EXPECT_EQ(g.display.font[8 * 40], marked);
+  EXPECT_FALSE(g.world.system_flags() & data::kGameTouched);
+}
+
+}  // namespace
