@@ -50,7 +50,7 @@ void draw_block(game::Game& g, int row, int byte_column, int width, int height, 
   pc::Ega& ega = g.pc.ega();
   const int sets = mode == PlaneMode::AllPlanes ? 1 : 4;
   for (int set = 0; set < sets; ++set) {
-    ega.set_map_mask(mode == PlaneMode::AllPlanes ? 0x0F : static_cast<uint8_t>(1 << set));
+    ega.set_map_mask(mode == PlaneMode::AllPlanes ? uint8_t{0x0F} : static_cast<uint8_t>(1 << set));
     for (int r = 0; r < height; ++r) {
       const auto dest = static_cast<uint16_t>(row_address(row + r) + byte_column + g.display.draw_page);
       ega.write_run(dest, source + (set * height + r) * width, static_cast<std::size_t>(width));
