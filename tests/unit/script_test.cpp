@@ -1,0 +1,70 @@
+// The headless runner's script language.
+
+#include <gtest/gtest.h>
+
+#include "host/headless/script.h"
+
+namespace {
+
+using host::headless::Step;
+
+std::vector<Step> parse(const std::string& text) {
+  std::string error;
+  auto script = host::headless::parse_script(text, "s", error);
+  EXPECT_TRUE(script) << error;
+  return script ? script->steps : std::vector<Step>{};
+}
+
+TEST(Script, ClicksLinesAndButtonsBecomeAMoveAndAHeldButton) {
+  const auto steps = parse("line 4\n");
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[0].kind, Step::Kind::Move);
+  EXPECT_EQ(steps[0].a, 160);
+  EXPECT_EQ(steps[0].b, 55);  // 19 + 9 x 4
+  EXPECT_EQ(steps[1].kind, Step::Kind::Button);
+  EXPECT_EQ(steps[2].a, 2);  // held for two frames
+  EXPECT_EQ(steps[4].a, 2);
+  struct Case {
+    const char* line;
+    int x, y, button;
+  } cases[] = {{"button 1", 32, 17, 0}, {"button 5", 280, 17, 0}, {"topbar", 160, 5, 0},
+               {"rclick 3 4", 3, 4, 1},  {"line 18 7", 7, 181, 0}};
+  for (const auto& c : cases) {
+    const auto s = parse(c.line);
+    ASSERT_EQ(s.size(), 5u) << c.line;
+    EXPECT_EQ(s[0].a, c.x) << c.line;
+    EXPECT_EQ(s[0].b, c.y) << c.line;
+    EXPECT_EQ(s[1].a, c.button) << c.line;
+  }
+}
+
+TEST(Script, KeysTypingAndTexts) {
+  const auto keys = parse("key UP\ndown kp_minus\nup F10\ntype A1 \n");
+  EXPECT_EQ(keys[0].a, 0x48);
+  EXPECT_TRUE(keys[0].extended);
+  EXPECT_EQ(keys[4].a, 0x4A);
+  EXPECT_FALSE(keys[4].extended);
+  EXPECT_EQ(keys[5].a, 0x44);
+  EXPECT_EQ(keys[5].b, 0);  // a release
+  EXPECT_EQ(keys.size(), 6u + 8u);  // "type A1 " trims to "A1": two taps of four steps
+
+  const auto until = parse("until YEAR: 1990\nuntil \"YEAR: 1990\"\nuntil \"A B\" 7\nexpect \"X\"\n");
+  EXPECT_EQ(until[0].text, "YEAR:");  // an unquoted text ends before a final number
+  EXPECT_EQ(until[0].a, 1990);
+  EXPECT_EQ(until[1].text, "YEAR: 1990");
+  EXPECT_EQ(until[1].a, 100000);
+  EXPECT_EQ(until[2].a, 7);
+  EXPECT_EQ(until[3].text, "X");
+}
+
+TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
+  const char* bad[] = {"wait", "wait -1", "move 320 0", "click 1", "line 0", "line 19", "button 6",
+                       "key NOPE", "type a-b", "screenshot", "expect", "until \"open", "topbar 1", "frobnicate"};
+  for (const char* line : bad) {
+    std::string error;
+    EXPECT_FALSE(host::headless::parse_script(std::string("# ok\n\n") + line + "\n", "s", error)) << line;
+    EXPECT_NE(error.find("s:3:"), std::string::npos) << error;
+  }
+}
+
+}  // namespace
