@@ -1,18 +1,177 @@
 #include "host/sdl/sdl_host.h"
 
-#include <iostream>
+#include <SDL.h>
 
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "host/common/png_writer.h"
+#include "host/sdl/screenshot.h"
+#include "host/sdl/sdl_input.h"
+#include "host/sdl/sdl_window.h"
+#include "host/sdl/shown_page.h"
 #include "pc/machine.h"
 
 namespace host::sdl {
 
-struct SdlHost::Impl {};
+namespace {
 
-SdlHost::SdlHost(const SdlOptions&) : impl_(std::make_unique<Impl>()) {}
+using Clock = std::chrono::steady_clock;
+
+constexpr uint64_t kFrameRate = 60;  // the 200-line modes refresh at 60 Hz
+constexpr uint8_t kGraphicsMode = 0x0D;
+constexpr uint8_t kTextMode = 0x03;
+
+}  // namespace
+
+struct SdlHost::Impl {
+  explicit Impl(const SdlOptions& o) : options(o), start(Clock::now()) {}
+  ~Impl();
+
+  uint64_t now_us() const;
+  void sync_clock(pc::Machine& machine) const { machine.set_elapsed_us(now_us()); }
+  void open_window();
+  void dispatch(const SDL_Event& event, pc::Machine& machine);
+  void pump(pc::Machine& machine);
+  void present(pc::Machine& machine, bool always);
+  void wait_for_frame(pc::Machine& machine, uint64_t deadline_us);
+  void take_screenshot(pc::Machine& machine) const;
+
+  SdlOptions options;
+  Clock::time_point start;
+  bool video_started = false;
+  std::unique_ptr<Window> window;
+  Input input;
+  ShownPage shown;
+};
+
+SdlHost::Impl::~Impl() {
+  window.reset();
+  if (video_started) SDL_Quit();
+}
+
+uint64_t SdlHost::Impl::now_us() const {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
+}
+
+void SdlHost::Impl::open_window() {
+  // SDL starts only now, so a run that stops before the graphics mode needs no display.
+  if (!video_started) {
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::cerr << "gaffer: cannot start the display: " << SDL_GetError() << "\n";
+      throw pc::HostExit{1};
+    }
+    video_started = true;
+    SDL_StopTextInput();  // keys are read as physical keys only
+  }
+  try {
+    window = std::make_unique<Window>(WindowSettings{options.fullscreen, options.scale, options.pixel_perfect});
+  } catch (const WindowError& e) {
+    std::cerr << "gaffer: " << e.what() << "\n";
+    throw pc::HostExit{1};
+  }
+  shown.forget();
+}
+
+void SdlHost::Impl::dispatch(const SDL_Event& event, pc::Machine& machine) {
+  if (!window) return;
+  switch (input.handle(event, machine, *window)) {
+    case HostAction::None: break;
+    case HostAction::Quit: throw pc::HostExit{0};
+    case HostAction::Screenshot: take_screenshot(machine); break;
+    case HostAction::ToggleFullscreen: window->toggle_fullscreen(); break;
+    case HostAction::Redraw: present(machine, true); break;
+    case HostAction::Resized: window->resized(); break;
+  }
+}
+
+void SdlHost::Impl::pump(pc::Machine& machine) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) dispatch(event, machine);
+}
+
+void SdlHost::Impl::present(pc::Machine& machine, bool always) {
+  if (!window) return;
+  if (!shown.update(machine.ega()) && !always) return;
+  window->show(displayed_picture(machine.ega()));
+}
+
+// Sleeps until the next frame boundary. Input that comes meanwhile wakes the wait and
+// is handled at once, but the retrace still ends on the boundary: one frame per 1/60 s.
+void SdlHost::Impl::wait_for_frame(pc::Machine& machine, uint64_t deadline_us) {
+  for (uint64_t now = now_us(); now < deadline_us; now = now_us()) {
+    const uint64_t left_us = deadline_us - now;
+    if (!video_started) {
+      std::this_thread::sleep_for(std::chrono::microseconds(left_us));
+      continue;
+    }
+    // Whole milliseconds, rounded up: rounding down would spin through the last one.
+    const int timeout_ms = static_cast<int>((left_us + 999) / 1000);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeout_ms)) {
+      sync_clock(machine);  // a key pressed now starts its repeat delay now
+      dispatch(event, machine);
+      pump(machine);
+    }
+  }
+}
+
+void SdlHost::Impl::take_screenshot(pc::Machine& machine) const {
+  const Screenshot shot = save_screenshot(options.screenshot_folder, displayed_picture(machine.ega()));
+  if (shot.error.empty()) {
+    std::cout << shot.file.string() << std::endl;
+  } else {
+    std::cerr << "gaffer: screenshot not saved: " << shot.error << "\n";
+  }
+}
+
+SdlHost::SdlHost(const SdlOptions& options) : impl_(std::make_unique<Impl>(options)) {}
 SdlHost::~SdlHost() = default;
-void SdlHost::retrace(pc::Machine&) {}
-void SdlHost::video_mode_changed(pc::Machine&, uint8_t) {}
-void SdlHost::data_file_problem(std::string_view message) { std::cerr << message << "\n"; }
-uint32_t ticks_since_midnight() { return 0; }
+
+void SdlHost::retrace(pc::Machine& machine) {
+  Impl& host = *impl_;
+  const uint64_t now = host.now_us();
+  machine.set_elapsed_us(now);
+  host.input.new_frame(machine.mouse());
+  if (host.video_started) host.pump(machine);
+  if (host.window) {
+    if (const auto warp = machine.mouse().take_warp()) host.input.follow_warp(*warp, *host.window);
+  }
+  host.present(machine, false);
+  const uint64_t next_frame = now * kFrameRate / 1'000'000 + 1;
+  host.wait_for_frame(machine, next_frame * 1'000'000 / kFrameRate);
+  host.sync_clock(machine);
+}
+
+void SdlHost::video_mode_changed(pc::Machine& /*machine*/, uint8_t mode) {
+  if (mode == kGraphicsMode && !impl_->window) impl_->open_window();
+  if (mode == kTextMode) impl_->window.reset();  // the program is leaving; the text screen is the terminal's
+}
+
+void SdlHost::data_file_problem(std::string_view message) {
+  std::string line(message);
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  std::cerr << "gaffer: " << line << "\n";
+}
+
+uint32_t ticks_since_midnight() {
+  // The BIOS clock counts 1193182 / 65536 ticks a second from local midnight.
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(now - std::chrono::system_clock::from_time_t(seconds));
+  const uint64_t since_midnight_us =
+      (static_cast<uint64_t>(local.tm_hour) * 3600 + static_cast<uint64_t>(local.tm_min) * 60 +
+       static_cast<uint64_t>(local.tm_sec)) * 1'000'000 + static_cast<uint64_t>(std::max<int64_t>(micros.count(), 0));
+  return static_cast<uint32_t>(since_midnight_us * 1193182 / 65536 / 1'000'000);
+}
 
 }  // namespace host::sdl

@@ -1,0 +1,105 @@
+#include "host/sdl/key_table.h"
+
+#include <array>
+
+namespace host::sdl {
+
+namespace {
+
+struct Entry {
+  uint8_t usage;  // USB HID usage ID
+  uint8_t code;   // set-1 make code
+  bool extended;
+};
+
+// clang-format off
+constexpr Entry kEntries[] = {
+    // Letters: usage 04h-1Dh is A-Z; the PC codes follow the rows of the keyboard.
+    {0x04, 0x1E, false}, {0x05, 0x30, false}, {0x06, 0x2E, false}, {0x07, 0x20, false},  // A B C D
+    {0x08, 0x12, false}, {0x09, 0x21, false}, {0x0A, 0x22, false}, {0x0B, 0x23, false},  // E F G H
+    {0x0C, 0x17, false}, {0x0D, 0x24, false}, {0x0E, 0x25, false}, {0x0F, 0x26, false},  // I J K L
+    {0x10, 0x32, false}, {0x11, 0x31, false}, {0x12, 0x18, false}, {0x13, 0x19, false},  // M N O P
+    {0x14, 0x10, false}, {0x15, 0x13, false}, {0x16, 0x1F, false}, {0x17, 0x14, false},  // Q R S T
+    {0x18, 0x16, false}, {0x19, 0x2F, false}, {0x1A, 0x11, false}, {0x1B, 0x2D, false},  // U V W X
+    {0x1C, 0x15, false}, {0x1D, 0x2C, false},                                            // Y Z
+    // Digits 1-9 and 0 along the top row.
+    {0x1E, 0x02, false}, {0x1F, 0x03, false}, {0x20, 0x04, false}, {0x21, 0x05, false},
+    {0x22, 0x06, false}, {0x23, 0x07, false}, {0x24, 0x08, false}, {0x25, 0x09, false},
+    {0x26, 0x0A, false}, {0x27, 0x0B, false},
+    {0x28, 0x1C, false},  // Enter
+    {0x29, 0x01, false},  // Esc
+    {0x2A, 0x0E, false},  // Backspace
+    {0x2B, 0x0F, false},  // Tab
+    {0x2C, 0x39, false},  // Space
+    {0x2D, 0x0C, false},  // - _
+    {0x2E, 0x0D, false},  // = +
+    {0x2F, 0x1A, false},  // [
+    {0x30, 0x1B, false},  // ]
+    {0x31, 0x2B, false},  // backslash
+    {0x32, 0x2B, false},  // the key beside Enter on international keyboards: the same position
+    {0x33, 0x27, false},  // ;
+    {0x34, 0x28, false},  // '
+    {0x35, 0x29, false},  // `
+    {0x36, 0x33, false},  // ,
+    {0x37, 0x34, false},  // .
+    {0x38, 0x35, false},  // /
+    {0x39, 0x3A, false},  // Caps Lock
+    // F1-F10 are consecutive; F11 and F12 came later and sit elsewhere.
+    {0x3A, 0x3B, false}, {0x3B, 0x3C, false}, {0x3C, 0x3D, false}, {0x3D, 0x3E, false},
+    {0x3E, 0x3F, false}, {0x3F, 0x40, false}, {0x40, 0x41, false}, {0x41, 0x42, false},
+    {0x42, 0x43, false}, {0x43, 0x44, false}, {0x44, 0x57, false}, {0x45, 0x58, false},
+    {0x47, 0x46, false},  // Scroll Lock
+    // The separate cursor block repeats keypad codes behind the E0h prefix.
+    {0x49, 0x52, true},  // Insert
+    {0x4A, 0x47, true},  // Home
+    {0x4B, 0x49, true},  // Page Up
+    {0x4C, 0x53, true},  // Delete
+    {0x4D, 0x4F, true},  // End
+    {0x4E, 0x51, true},  // Page Down
+    {0x4F, 0x4D, true},  // Right
+    {0x50, 0x4B, true},  // Left
+    {0x51, 0x50, true},  // Down
+    {0x52, 0x48, true},  // Up
+    {0x53, 0x45, false},  // Num Lock
+    {0x54, 0x35, true},   // keypad /
+    {0x55, 0x37, false},  // keypad *
+    {0x56, 0x4A, false},  // keypad -
+    {0x57, 0x4E, false},  // keypad +
+    {0x58, 0x1C, true},   // keypad Enter
+    {0x59, 0x4F, false}, {0x5A, 0x50, false}, {0x5B, 0x51, false},  // keypad 1 2 3
+    {0x5C, 0x4B, false}, {0x5D, 0x4C, false}, {0x5E, 0x4D, false},  // keypad 4 5 6
+    {0x5F, 0x47, false}, {0x60, 0x48, false}, {0x61, 0x49, false},  // keypad 7 8 9
+    {0x62, 0x52, false},  // keypad 0
+    {0x63, 0x53, false},  // keypad .
+    {0x64, 0x56, false},  // the extra key beside left Shift on international keyboards
+    {0x65, 0x5D, true},   // Menu
+    {0xE0, 0x1D, false},  // left Ctrl
+    {0xE1, 0x2A, false},  // left Shift
+    {0xE2, 0x38, false},  // left Alt
+    {0xE3, 0x5B, true},   // left GUI
+    {0xE4, 0x1D, true},   // right Ctrl
+    {0xE5, 0x36, false},  // right Shift: a key of its own, no prefix
+    {0xE6, 0x38, true},   // right Alt
+    {0xE7, 0x5C, true},   // right GUI
+};
+// clang-format on
+
+// Indexed by usage ID; code 0 marks a key with no PC code.
+constexpr std::array<PcKey, kLastUsage + 1> make_index() {
+  std::array<PcKey, kLastUsage + 1> index{};
+  for (const Entry& e : kEntries) index[e.usage] = PcKey{e.code, e.extended};
+  return index;
+}
+
+constexpr auto kIndex = make_index();
+
+}  // namespace
+
+std::optional<PcKey> pc_key(int usb_usage) {
+  if (usb_usage < 0 || usb_usage > kLastUsage) return std::nullopt;
+  const PcKey key = kIndex[static_cast<std::size_t>(usb_usage)];
+  if (key.code == 0) return std::nullopt;
+  return key;
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,145 @@
+#include "host/sdl/sdl_input.h"
+
+#include "host/sdl/key_table.h"
+#include "host/sdl/sdl_window.h"
+
+namespace host::sdl {
+
+namespace {
+
+// SDL's scancodes are the USB usage IDs the key table is written in.
+static_assert(SDL_SCANCODE_A == 0x04 && SDL_SCANCODE_RETURN == 0x28 && SDL_SCANCODE_F1 == 0x3A);
+static_assert(SDL_SCANCODE_UP == 0x52 && SDL_SCANCODE_KP_ENTER == 0x58 && SDL_SCANCODE_RGUI == kLastUsage);
+
+// The mouse driver numbers the buttons left 0, right 1, middle 2.
+std::optional<int> driver_button(uint8_t sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return std::nullopt;
+  }
+}
+
+bool is_enter(SDL_Scancode code) { return code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER; }
+
+}  // namespace
+
+HostAction Input::handle(const SDL_Event& event, pc::Machine& machine, Window& window) {
+  switch (event.type) {
+    case SDL_QUIT: return HostAction::Quit;
+    case SDL_WINDOWEVENT: return window_event(event.window, machine);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return key(event.key, machine.keyboard());
+    case SDL_MOUSEMOTION: motion(event.motion.x, event.motion.y, machine.mouse(), window); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: button(event.button, machine.mouse(), window); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: return HostAction::Redraw;
+    default: break;
+  }
+  return HostAction::None;
+}
+
+HostAction Input::key(const SDL_KeyboardEvent& event, pc::Keyboard& keyboard) {
+  const SDL_Scancode code = event.keysym.scancode;
+  const bool down = event.type == SDL_KEYDOWN;
+  // The virtual keyboard makes its own typematic repeat, at the PC's rate.
+  if (down && event.repeat) return HostAction::None;
+  if (down && code == SDL_SCANCODE_F12) return HostAction::Screenshot;
+  if (down && is_enter(code) && (event.keysym.mod & KMOD_ALT)) return HostAction::ToggleFullscreen;
+
+  const auto pc = pc_key(code);
+  if (!pc || code >= SDL_NUM_SCANCODES) return HostAction::None;
+  if (down) {
+    keys_sent_.set(static_cast<std::size_t>(code));
+    keyboard.press(pc->code, pc->extended);
+  } else if (keys_sent_.test(static_cast<std::size_t>(code))) {
+    // Only releases of keys the game saw pressed: not the Enter of Alt+Enter, nor a key
+    // held down when the window got the focus.
+    keys_sent_.reset(static_cast<std::size_t>(code));
+    keyboard.release(pc->code, pc->extended);
+  }
+  return HostAction::None;
+}
+
+HostAction Input::window_event(const SDL_WindowEvent& event, pc::Machine& machine) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE: return HostAction::Quit;
+    case SDL_WINDOWEVENT_EXPOSED: return HostAction::Redraw;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return HostAction::Resized;
+    // The button may come up where we cannot see it; the game must not think it is held.
+    case SDL_WINDOWEVENT_FOCUS_LOST: release_buttons(machine.mouse()); break;
+    case SDL_WINDOWEVENT_LEAVE: show_cursor(true); break;
+    default: break;
+  }
+  return HostAction::None;
+}
+
+void Input::motion(int x, int y, pc::MouseDriver& mouse, const Window& window) {
+  const GamePoint point = window.game_point({x, y});
+  // Seamless: over the picture the game draws its own pointer; over the bars the host's shows.
+  show_cursor(!point.inside || !mouse.installed());
+  mouse.host_move(point.x, point.y);
+}
+
+void Input::button(const SDL_MouseButtonEvent& event, pc::MouseDriver& mouse, const Window& window) {
+  const auto index = driver_button(event.button);
+  if (!index) return;
+  const auto bit = static_cast<std::size_t>(*index);
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    const GamePoint point = window.game_point({event.x, event.y});
+    if (!point.inside) return;  // clicks on the black bars are not the game's
+    mouse.host_move(point.x, point.y);
+    buttons_sent_.set(bit);
+    pressed_this_frame_.set(bit);
+    held_back_.reset(bit);
+    mouse.host_button(*index, true);
+  } else if (buttons_sent_.test(bit)) {
+    // The game polls the buttons once a frame; a click shorter than that (a tap on a
+    // touchpad) would vanish, so the release waits until the press has been seen.
+    if (pressed_this_frame_.test(bit)) {
+      held_back_.set(bit);
+      return;
+    }
+    buttons_sent_.reset(bit);
+    mouse.host_button(*index, false);
+  }
+}
+
+void Input::new_frame(pc::MouseDriver& mouse) {
+  for (int index = 0; index < 3; ++index) {
+    const auto bit = static_cast<std::size_t>(index);
+    if (!held_back_.test(bit)) continue;
+    buttons_sent_.reset(bit);
+    mouse.host_button(index, false);
+  }
+  held_back_.reset();
+  pressed_this_frame_.reset();
+}
+
+void Input::release_buttons(pc::MouseDriver& mouse) {
+  for (int index = 0; index < 3; ++index) {
+    if (buttons_sent_.test(static_cast<std::size_t>(index))) mouse.host_button(index, false);
+  }
+  buttons_sent_.reset();
+  pressed_this_frame_.reset();
+  held_back_.reset();
+}
+
+void Input::show_cursor(bool show) {
+  if (cursor_shown_ == show) return;
+  SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  cursor_shown_ = show;
+}
+
+void Input::follow_warp(const pc::MousePoint& point, Window& window) {
+  if (!window.has_mouse_focus()) return;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  const GamePoint now = window.game_point({x, y});
+  if (now.x == point.x && now.y == point.y) return;
+  window.warp_to(point.x, point.y);
+}
+
+}  // namespace host::sdl

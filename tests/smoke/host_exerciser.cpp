@@ -1,0 +1,92 @@
+// host_exerciser SCREENSHOT_FOLDER [--pixel-perfect]: a stand-in game for the window smoke test. It puts
+// sixteen colour bars on the screen (the bottom rows reversed, so a flipped or scaled
+// screenshot shows) and reports on standard output what the host hands the machine:
+//
+//   key XX        each keyboard byte, in hex, as the game's keyboard interrupt gets it
+//   mouse X Y B   the mouse driver's position and buttons, whenever they change
+//
+// The W key makes it set the mouse position to (300, 150), so the script can check that
+// the host cursor follows. The closed window ends it with the host's exit status.
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "host/sdl/sdl_host.h"
+#include "pc/machine.h"
+
+namespace {
+
+constexpr uint8_t kWarpKey = 0x11;  // W
+constexpr int kWarpX = 300, kWarpY = 150;
+
+uint8_t bar_colour(int x, int y) {
+  const int bar = x / 20;
+  return static_cast<uint8_t>(y < 180 ? bar : 15 - bar);
+}
+
+void draw_bars(pc::Ega& ega) {
+  for (int plane = 0; plane < 4; ++plane) {
+    ega.set_map_mask(static_cast<uint8_t>(1 << plane));
+    for (int y = 0; y < pc::Ega::kHeight; ++y) {
+      for (int column = 0; column < static_cast<int>(pc::Ega::kBytesPerRow); ++column) {
+        uint8_t byte = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+          if ((bar_colour(column * 8 + bit, y) >> plane) & 1) byte = static_cast<uint8_t>(byte | (0x80 >> bit));
+        }
+        ega.write(static_cast<uint16_t>(y * static_cast<int>(pc::Ega::kBytesPerRow) + column), byte);
+      }
+    }
+  }
+  ega.set_map_mask(0x0F);
+}
+
+void report_mouse(pc::MouseDriver& mouse, pc::MouseState& last) {
+  const pc::MouseState now = mouse.read();
+  if (now.x == last.x && now.y == last.y && now.buttons == last.buttons) return;
+  std::printf("mouse %u %u %u\n", unsigned{now.x}, unsigned{now.y}, unsigned{now.buttons});
+  std::fflush(stdout);
+  last = now;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool pixel_perfect = argc == 3 && std::string_view(argv[2]) == "--pixel-perfect";
+  if (argc != 2 && !pixel_perfect) {
+    std::fprintf(stderr, "usage: host_exerciser SCREENSHOT_FOLDER [--pixel-perfect]\n");
+    return 2;
+  }
+  host::sdl::SdlOptions options;
+  options.scale = 2;  // a 640x480 window
+  options.pixel_perfect = pixel_perfect;
+  options.screenshot_folder = argv[1];
+  host::sdl::SdlHost host(options);
+  pc::Machine machine(pc::MachineConfig{});
+  machine.attach(host);
+  machine.mouse().reset();
+
+  bool warp = false;
+  machine.set_vector(pc::Machine::kKeyboardInterrupt, [&] {
+    const uint8_t byte = machine.in(0x60);
+    std::printf("key %02X\n", unsigned{byte});
+    std::fflush(stdout);
+    warp = warp || byte == kWarpKey;
+    machine.out(0x20, 0x20);
+  });
+
+  try {
+    machine.set_video_mode(0x0D);
+    draw_bars(machine.ega());
+    pc::MouseState last{0xFFFF, 0xFFFF, 0xFFFF};
+    for (;;) {
+      machine.wait_vertical_retrace();
+      if (warp) machine.mouse().set_position(kWarpX, kWarpY);
+      warp = false;
+      report_mouse(machine.mouse(), last);
+    }
+  } catch (const pc::HostExit& exit) {
+    std::printf("exit %d\n", exit.status);
+    return exit.status;
+  }
+}

@@ -1,0 +1,173 @@
+# Shell helpers for driving the game's window on a private Xvfb display with xdotool.
+# Sourced by the smoke tests and the idle-CPU benchmark. Every wait has a deadline and
+# every failure says what it was waiting for; `session_cleanup` (run on exit) ends only
+# the processes started here.
+
+SESSION_DIR=""
+XVFB_PID=""
+APP_PID=""
+APP_OUT=""
+APP_ERR=""
+APP_STATUS=""
+
+session_fail() {
+  echo "FAIL: $*" >&2
+  if [[ -n "$APP_ERR" && -s "$APP_ERR" ]]; then
+    echo "--- the program's standard error:" >&2
+    tail -n 20 "$APP_ERR" >&2
+  fi
+  exit 1
+}
+
+session_cleanup() {
+  if [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; then kill "$APP_PID" 2>/dev/null; fi
+  if [[ -n "$XVFB_PID" ]] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" 2>/dev/null; fi
+  wait 2>/dev/null
+  if [[ -n "$SESSION_DIR" ]]; then rm -rf "$SESSION_DIR"; fi
+}
+
+# Skips (exit 77, which CTest reports as skipped) when the X tools are missing.
+session_require_tools() {
+  local tool
+  for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed (the ./test script installs it)" >&2
+      exit 77
+    fi
+  done
+}
+
+# session_start WIDTHxHEIGHT: a temporary folder and an Xvfb on a display number of its
+# own choosing (-displayfd), so runs in parallel do not collide.
+session_start() {
+  session_require_tools
+  SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/gaffer-smoke-XXXXXX")
+  trap session_cleanup EXIT
+  local number_file="$SESSION_DIR/display"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$number_file" 2>"$SESSION_DIR/xvfb.log" &
+  XVFB_PID=$!
+  local i
+  for ((i = 0; i < 100; i++)); do
+    # Xvfb writes the number and a newline once it takes connections.
+    if (($(wc -l <"$number_file") > 0)); then break; fi
+    kill -0 "$XVFB_PID" 2>/dev/null || session_fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
+    sleep 0.05
+  done
+  (($(wc -l <"$number_file") > 0)) || session_fail "Xvfb gave no display number within 5 s"
+  export DISPLAY=":$(head -n 1 "$number_file")"
+  unset WAYLAND_DISPLAY
+  export SDL_VIDEODRIVER=x11
+  export SDL_AUDIODRIVER=dummy
+}
+
+# session_launch PROGRAM ARGS...: starts the program with its output in files.
+session_launch() {
+  APP_OUT="$SESSION_DIR/stdout"
+  APP_ERR="$SESSION_DIR/stderr"
+  : >"$APP_OUT"
+  "$@" >"$APP_OUT" 2>"$APP_ERR" &
+  APP_PID=$!
+}
+
+session_alive() { kill -0 "$APP_PID" 2>/dev/null; }
+
+# session_wait_window TITLE SECONDS: prints the id of the visible window with that title.
+session_wait_window() {
+  local id="" deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    session_alive || session_fail "the program ended before its window opened"
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    if [[ -n "$id" ]]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  session_fail "no window \"$1\" within $2 s"
+}
+
+# session_wait_output PATTERN SECONDS: waits for a line of the program's standard
+# output matching the extended regular expression; prints the last such line.
+session_wait_output() {
+  local deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    if grep -Eq -- "$1" "$APP_OUT"; then
+      grep -E -- "$1" "$APP_OUT" | tail -n 1
+      return 0
+    fi
+    session_alive || session_fail "the program ended while waiting for output /$1/"
+    sleep 0.05
+  done
+  return 1
+}
+
+session_screenshots_taken() { grep -c '\.png$' "$APP_OUT" || true; }
+
+# session_screenshot: presses F12 and prints the path of the new screenshot.
+session_screenshot() {
+  local before
+  before=$(session_screenshots_taken)
+  xdotool key F12
+  local deadline=$((SECONDS + 5))
+  while ((SECONDS < deadline)); do
+    if (($(session_screenshots_taken) > before)); then
+      grep '\.png$' "$APP_OUT" | tail -n 1
+      return 0
+    fi
+    session_alive || session_fail "the program ended after F12"
+    sleep 0.05
+  done
+  session_fail "F12 wrote no screenshot within 5 s"
+}
+
+# session_window_size WINDOW: prints "WIDTH HEIGHT".
+session_window_size() {
+  local WIDTH="" HEIGHT="" X="" Y="" SCREEN="" WINDOW=""
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$WIDTH $HEIGHT"
+}
+
+# game_to_window GX GY W H: the window point the host puts its cursor on for game pixel
+# (GX, GY) when the 320x200 picture is shown at 4:3 in a window of W x H points (no
+# HiDPI under Xvfb): the middle of the window pixels that show that game pixel.
+game_to_window() {
+  local gx=$1 gy=$2 w=$3 h=$4 pw=$3 ph=$4
+  if ((w * 240 > h * 320)); then pw=$((h * 320 / 240)); else ph=$((w * 240 / 320)); fi
+  local x0=$(((w - pw) / 2)) y0=$(((h - ph) / 2))
+  echo "$(pixel_middle "$x0" "$pw" 320 "$gx") $(pixel_middle "$y0" "$ph" 200 "$gy")"
+}
+
+# pixel_middle START LENGTH GAME_PIXELS PIXEL: one axis of game_to_window.
+pixel_middle() {
+  local start=$1 length=$2 game=$3 g=$4
+  local first=$((start + (g * length + game - 1) / game))
+  local last=$((start + ((g + 1) * length + game - 1) / game - 1))
+  echo $(((first + last) / 2))
+}
+
+# session_click WINDOW GX GY: moves to game pixel (GX, GY) and clicks the left button.
+session_click() {
+  local size point
+  size=$(session_window_size "$1")
+  point=$(game_to_window "$2" "$3" $size)
+  xdotool mousemove --window "$1" $point click 1
+}
+
+# session_close WINDOW CLOSER SECONDS: asks the window to close and sets APP_STATUS to
+# the program's exit status. Not in a $(...): only this shell can wait for the program.
+session_close() {
+  "$2" "$1" || session_fail "could not send the close request"
+  local deadline=$((SECONDS + $3))
+  while ((SECONDS < deadline)) && session_alive; do sleep 0.05; done
+  if session_alive; then session_fail "the program still runs $3 s after its window was closed"; fi
+  APP_STATUS=0
+  wait "$APP_PID" || APP_STATUS=$?
+  APP_PID=""
+}
+
+# session_focus WINDOW: gives the window the keyboard (there is no window manager) and
+# puts the pointer over it, so xdotool's keys reach it as real key presses.
+session_focus() {
+  xdotool mousemove --window "$1" 1 1
+  timeout 5 xdotool windowfocus --sync "$1" || session_fail "could not give the window the focus"
+}
