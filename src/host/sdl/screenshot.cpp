@@ -26,7 +26,8 @@ std::filesystem::path next_screenshot_path(const std::filesystem::path& folder) 
   return {};
 }
 
-Screenshot save_screenshot(const std::filesystem::path& folder, const Picture& picture) {
+Screenshot save_screenshot(const std::filesystem::path& where, const Picture& picture) {
+  const std::filesystem::path folder = where.empty() ? std::filesystem::path(".") : where;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) return {{}, "cannot make " + folder.string() + ": " + ec.message()};

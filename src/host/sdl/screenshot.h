@@ -18,7 +18,7 @@ struct Screenshot {
 };
 
 // Writes `picture` in exact palette colours to the next free file, making the folder
-// first if need be.
+// first if need be (no folder: the current one).
 Screenshot save_screenshot(const std::filesystem::path& folder, const Picture& picture);
 
 }  // namespace host::sdl

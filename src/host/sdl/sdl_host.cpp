@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iostream>
@@ -61,6 +62,8 @@ void SdlHost::Impl::open_window() {
   // SDL starts only now, so a run that stops before the graphics mode needs no display.
   if (!video_started) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // A game in a window should not switch the desktop's compositor off (SDL's default).
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::cerr << "gaffer: cannot start the display: " << SDL_GetError() << "\n";
       throw pc::HostExit{1};
