@@ -19,10 +19,22 @@ session_fail() {
   exit 1
 }
 
+# session_stop PID: asks the process to end, and makes it after 2 s.
+session_stop() {
+  [[ -n "$1" ]] && kill -0 "$1" 2>/dev/null || return 0
+  kill "$1" 2>/dev/null
+  local i
+  for ((i = 0; i < 40; i++)); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 session_cleanup() {
-  if [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; then kill "$APP_PID" 2>/dev/null; fi
-  if [[ -n "$XVFB_PID" ]] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" 2>/dev/null; fi
-  wait 2>/dev/null
+  session_stop "$APP_PID"
+  session_stop "$XVFB_PID"
   if [[ -n "$SESSION_DIR" ]]; then rm -rf "$SESSION_DIR"; fi
 }
 
