@@ -1,17 +1,45 @@
-// Placeholder until the asset builder lands: writes files of the right sizes.
+// make_assets ASSETS OUTPUT: builds the game's seven data files from the readable
+// sources in ASSETS and writes them into OUTPUT.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <vector>
+#include <string>
+
+#include "builders.h"
+
+namespace {
+
+void write(const std::filesystem::path& path, const assets::Bytes& bytes, std::size_t size) {
+  if (bytes.size() != size)
+    throw std::runtime_error(path.filename().string() + " came out " + std::to_string(bytes.size()) + " bytes, not " +
+                             std::to_string(size));
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return 2;
-  const std::filesystem::path out = argv[2];
-  std::filesystem::create_directories(out);
-  const std::pair<const char*, std::size_t> files[] = {{"TITLE.EGA", 32000}, {"SOCCER.EGA", 32000}, {"PITCH.EGA", 32000}, {"GRAPHICS.EGA", 25119}, {"FONT.EGA", 424}, {"PLAYER.EGA", 9280}, {"SOCCER.DAT", 26670}};
-  for (const auto& [name, size] : files) {
-    std::vector<char> bytes(size, 0);
-    std::ofstream(out / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size));
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_assets ASSETS-FOLDER OUTPUT-FOLDER\n");
+    return 2;
+  }
+  try {
+    const assets::Sources sources(argv[1]);
+    const std::filesystem::path out = argv[2];
+    std::filesystem::create_directories(out);
+    write(out / "TITLE.EGA", assets::to_planes(assets::draw_title(sources)), 32000);
+    write(out / "SOCCER.EGA", assets::to_planes(assets::draw_background(sources)), 32000);
+    write(out / "PITCH.EGA", assets::to_planes(assets::draw_pitch(sources)), 32000);
+    write(out / "GRAPHICS.EGA", assets::build_graphics(sources), 25119);
+    write(out / "FONT.EGA", sources.font.file(), 424);
+    write(out / "PLAYER.EGA", assets::build_sprites(sources), 9280);
+    write(out / "SOCCER.DAT", assets::build_players(sources), 26670);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "make_assets: %s\n", error.what());
+    return 1;
   }
   return 0;
 }

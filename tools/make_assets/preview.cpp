@@ -1,0 +1,225 @@
+// asset_preview DATA OUT: decodes the built data files and writes PNG pictures of
+// them in the 16 BIOS colours, for looking at the art. It reads the files as the
+// game does (planes, masks, glyph bytes), so what it shows is what the game shows.
+#include <png.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+constexpr std::array<std::uint32_t, 16> kPalette = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                                    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr char kCharacterMap[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !\"#'()*+,-./:;?=";
+
+struct Picture {
+  int width, height;
+  std::vector<std::uint8_t> pixels;
+  Picture(int w, int h, std::uint8_t fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w * h), fill) {}
+  std::uint8_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  void set(int x, int y, std::uint8_t c) {
+    if (x >= 0 && y >= 0 && x < width && y < height) at(x, y) = c;
+  }
+};
+
+Bytes read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// Four plane blocks of `rows` x `bytes_per_row`, starting at `offset`.
+void draw_planes(Picture& to, const Bytes& data, std::size_t offset, int bytes_per_row, int rows, int x0, int y0) {
+  const std::size_t block = static_cast<std::size_t>(bytes_per_row * rows);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < bytes_per_row * 8; ++x) {
+      std::uint8_t colour = 0;
+      const std::size_t byte = offset + static_cast<std::size_t>(y * bytes_per_row + x / 8);
+      for (std::size_t plane = 0; plane < 4; ++plane)
+        if ((data.at(byte + plane * block) >> (7 - x % 8)) & 1) colour = static_cast<std::uint8_t>(colour | (1u << plane));
+      to.set(x0 + x, y0 + y, colour);
+    }
+}
+
+// A sprite frame as the game draws it: AND the mask into the background, OR the colours in.
+void draw_sprite(Picture& to, const Bytes& sprites, int frame, int x0, int top) {
+  const std::size_t base = static_cast<std::size_t>(frame) * 160;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const auto bit = [&](std::size_t block) {
+        return (sprites.at(base + block * 32 + static_cast<std::size_t>(y * 2 + x / 8)) >> (7 - x % 8)) & 1;
+      };
+      std::uint8_t colour = 0;
+      for (std::size_t plane = 0; plane < 4; ++plane)
+        if (bit(plane + 1)) colour = static_cast<std::uint8_t>(colour | (1u << plane));
+      const int px = x0 + x, py = top + y;
+      if (px < 0 || py < 0 || px >= to.width || py >= to.height) continue;
+      to.at(px, py) = bit(0) ? static_cast<std::uint8_t>(to.at(px, py) | colour) : colour;
+    }
+}
+
+void draw_text(Picture& to, const Bytes& font, int x, int y, const std::string& text) {
+  for (char c : text) {
+    std::size_t index = std::string(kCharacterMap).find(c);
+    if (index == std::string::npos) index = 36;  // the game never prints these; show a space
+    for (int row = 0; row < 8; ++row)
+      for (int column = 0; column < 8; ++column)
+        to.set(x + column, y + row, (font.at(index * 8 + static_cast<std::size_t>(row)) >> (7 - column)) & 1 ? 15 : 0);
+    x += 8;
+  }
+}
+
+void write_png(const fs::path& path, const Picture& picture, int scale) {
+  FILE* file = std::fopen(path.string().c_str(), "wb");
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    throw std::runtime_error("libpng failed on " + path.string());
+  }
+  png_init_io(png, file);
+  const auto w = static_cast<png_uint_32>(picture.width * scale), h = static_cast<png_uint_32>(picture.height * scale);
+  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  std::array<png_color, 16> colours{};
+  for (std::size_t i = 0; i < 16; ++i)
+    colours[i] = {static_cast<png_byte>(kPalette[i] >> 16), static_cast<png_byte>(kPalette[i] >> 8),
+                  static_cast<png_byte>(kPalette[i])};
+  png_set_PLTE(png, info, colours.data(), 16);
+  png_write_info(png, info);
+  std::vector<png_byte> row(w);
+  for (int y = 0; y < picture.height * scale; ++y) {
+    for (int x = 0; x < picture.width * scale; ++x)
+      row[static_cast<std::size_t>(x)] = picture.pixels[static_cast<std::size_t>((y / scale) * picture.width + x / scale)];
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(file);
+}
+
+Picture full_picture(const Bytes& file) {
+  Picture picture(320, 200);
+  draw_planes(picture, file, 0, 40, 200, 0, 0);
+  return picture;
+}
+
+void draw_strip(Picture& to, const Bytes& graphics, int strip, int y) {
+  draw_planes(to, graphics, static_cast<std::size_t>(strip) * 1560, 39, 10, 0, y);
+}
+
+std::string name_of(const Bytes& players, int record) {
+  return std::string(players.begin() + (record - 1) * 42, players.begin() + (record - 1) * 42 + 12);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: asset_preview DATA-FOLDER OUTPUT-FOLDER\n");
+    return 2;
+  }
+  try {
+    const fs::path data = argv[1], out = argv[2];
+    fs::create_directories(out);
+    const Bytes graphics = read(data / "GRAPHICS.EGA"), font = read(data / "FONT.EGA");
+    const Bytes sprites = read(data / "PLAYER.EGA"), players = read(data / "SOCCER.DAT");
+    const Picture title = full_picture(read(data / "TITLE.EGA"));
+    const Picture background = full_picture(read(data / "SOCCER.EGA"));
+    const Picture pitch = full_picture(read(data / "PITCH.EGA"));
+    write_png(out / "title.png", title, 3);
+    write_png(out / "soccer.png", background, 3);
+    write_png(out / "pitch.png", pitch, 3);
+
+    Picture strips(312, 8 * 14);
+    for (int strip = 0; strip < 8; ++strip) draw_strip(strips, graphics, strip, strip * 14 + 2);
+    write_png(out / "strips.png", strips, 4);
+
+    Picture diagram(192, 128);
+    draw_planes(diagram, graphics, 12831, 24, 128, 0, 0);
+    write_png(out / "diagram.png", diagram, 4);
+
+    Picture glyphs(16 * 10, 4 * 10, 8);
+    for (int i = 0; i < 53; ++i)
+      draw_text(glyphs, font, (i % 16) * 10 + 1, (i / 16) * 10 + 1, std::string(1, kCharacterMap[i]));
+    write_png(out / "font.png", glyphs, 6);
+
+    // Sprites on grass, numbered in the game font.
+    Picture sheet(10 * 24, 6 * 28, 0);
+    for (int frame = 0; frame < 58; ++frame) {
+      const int x = (frame % 10) * 24 + 4, y = (frame / 10) * 28;
+      for (int row = 0; row < 18; ++row)
+        for (int column = 0; column < 18; ++column) sheet.set(x - 1 + column, y + 9 + row, 2);
+      draw_text(sheet, font, x, y, std::to_string(frame / 10));
+      draw_text(sheet, font, x + 8, y, std::to_string(frame % 10));
+      draw_sprite(sheet, sprites, frame, x, y + 10);
+    }
+    write_png(out / "sprites.png", sheet, 4);
+
+    // A menu screen: the background, the season hub's strip, a few lines and the pointer.
+    Picture menu = background;
+    draw_strip(menu, graphics, 1, 13);
+    draw_text(menu, font, 0, 33, "YEAR: 1989");
+    for (int i = 0; i < 10; ++i) draw_text(menu, font, 16, 51 + 9 * i, name_of(players, 1 + i));
+    draw_sprite(menu, sprites, 55, 150, 70);
+    write_png(out / "menu.png", menu, 3);
+
+    Picture formation = background;
+    draw_strip(formation, graphics, 3, 13);
+    draw_planes(formation, graphics, 12831, 24, 128, 56, 49);
+    draw_text(formation, font, 56, 33, "PRESENT FORMATION: 4-3-3");
+    draw_sprite(formation, sprites, 55, 140, 90);
+    write_png(out / "formation.png", formation, 3);
+
+    // A kick-off: the 4-3-3 against the opponent's layout, still frames facing each other.
+    const int managed[11][2] = {{18, 57},  {76, 21},   {70, 100}, {74, 45},  {72, 69}, {110, 57},
+                                {155, 25}, {112, 40},  {155, 56}, {108, 85}, {153, 64}};
+    const int opponent[11][2] = {{290, 57}, {246, 100}, {240, 20}, {242, 45}, {244, 77}, {210, 25},
+                                 {210, 57}, {208, 93},  {177, 57}, {159, 80}, {170, 28}};
+    Picture match = pitch;
+    draw_text(match, font, 0, 107, "GAFFER UTD");
+    draw_text(match, font, 120, 107, "1");
+    draw_text(match, font, 152, 107, "37");
+    draw_text(match, font, 192, 107, "0");
+    draw_text(match, font, 208, 107, "ROVERS");
+    for (int i = 0; i < 7; ++i) draw_text(match, font, 24, 118 + 11 * i, name_of(players, 1 + i));
+    for (int i = 0; i < 4; ++i) draw_text(match, font, 184, 118 + 11 * i, name_of(players, 8 + i));
+    draw_text(match, font, 184, 162, "SUB");
+    draw_text(match, font, 184, 173, "SUB");
+    struct Placed { int frame, x, y; };
+    std::vector<Placed> objects;
+    for (int i = 0; i < 11; ++i) objects.push_back({i == 0 ? 0x0F : 0x03, managed[i][0], managed[i][1]});
+    for (int i = 0; i < 11; ++i) objects.push_back({i == 0 ? 0x19 : 0x27, opponent[i][0], opponent[i][1]});
+    objects.push_back({0, 155, 56});
+    // A few walking players as well, to see the walk frames on the grass.
+    objects.push_back({0x21, 40, 95});
+    objects.push_back({0x17, 130, 100});
+    objects.push_back({0x0B, 260, 35});
+    objects.push_back({0x09, 285, 100});
+    objects.push_back({0x30, 200, 40});
+    objects.push_back({0x1F, 30, 35});
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      for (std::size_t j = 0; j + 1 < objects.size(); ++j)
+        if (objects[j].y > objects[j + 1].y) std::swap(objects[j], objects[j + 1]);
+    for (const Placed& object : objects) draw_sprite(match, sprites, object.frame, object.x, object.y - 16);
+    draw_sprite(match, sprites, 56, 120, 60 - 16);
+    draw_sprite(match, sprites, 57, 163 + 10 + 5, 195 - 16);
+    write_png(out / "match.png", match, 3);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "asset_preview: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
