@@ -2,6 +2,7 @@
 // takes the manager back (or out, from the main menu); rows 13-22 are covered by
 // a button strip; the text area, rows 24-185 over columns 0-311, is black, for
 // the text drawn on it is white on black. A dark blue frame fills the rest.
+#include "art_file.h"
 #include "builders.h"
 
 namespace assets {
@@ -17,12 +18,7 @@ void top_bar(const Sources& sources, Image& image) {
   // The name, in the game's letters with a shadow.
   sources.font.draw(image, 5, 2, "GAFFER", kFrameDark);
   sources.font.draw(image, 4, 1, "GAFFER", kYellow);
-  // A small ball between the name and the hint.
-  image.fill(56, 3, 4, 5, kWhite);
-  image.hline(57, 58, 2, kWhite);
-  image.hline(57, 58, 8, kWhite);
-  image.set(57, 5, kDarkGrey);
-  image.set(58, 4, kDarkGrey);
+  image.stamp(ArtFile::load(sources.dir / "background.txt").image("ball"), 57, 2);
   const std::string_view hint = "CLICK THIS BAR TO GO BACK OR QUIT";
   sources.labels.draw(image, 316 - sources.labels.width(hint), 3, hint, kLightCyan);
 }
@@ -35,13 +31,11 @@ void frame(const Sources& sources, Image& image) {
   image.hline(0, 319, 11, kFrameDark);
   // Row 23 parts the button strip from the text.
   image.hline(0, kTextRight, 23, kFrame);
-  // The right-hand side: a raised edge and a column of rivets.
+  // The right-hand side: a raised edge with a groove down its middle.
   image.vline(312, 12, kTextBottom + 1, kFrameLight);
   image.vline(319, 12, 199, kFrameDark);
-  for (int y = 30; y < kTextBottom; y += 24) {
-    image.fill(315, y, 2, 2, kFrameLight);
-    image.set(316, y + 1, kFrameDark);
-  }
+  image.vline(315, 15, kTextBottom - 3, kFrameDark);
+  image.vline(316, 16, kTextBottom - 2, kFrameLight);
   // The bottom panel.
   image.hline(0, 312, kTextBottom + 1, kFrameLight);
   image.hline(0, 319, 199, kFrameDark);

@@ -36,6 +36,8 @@ void button(const Sources& sources, Image& strip, int x, std::string_view label)
   strip.vline(x + kButtonWidth - 1, 1, kHeight - 1, kShadow);
   if (sources.labels.width(label) > kButtonWidth - 4)
     throw std::runtime_error("button label too wide: " + std::string(label));
+  // Letters pressed into the face: ink with a light edge below and to the right.
+  sources.labels.draw_centred(strip, x + kButtonWidth / 2 + 1, 3, label, kLight);
   sources.labels.draw_centred(strip, x + kButtonWidth / 2, 2, label, kInk);
 }
 

@@ -2,7 +2,9 @@
 // the pitch are straight rows; lines along it run between the two slanting goal
 // lines, so a place on the pitch is given as (u, y): u the fraction of the way
 // from the left goal line to the right one, y the screen row.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "builders.h"
 #include "geometry.h"
@@ -85,30 +87,38 @@ void markings(Image& image) {
   }
 }
 
-// A goal stands outside each goal line: two posts and a crossbar seven rows
-// high, netting back to a frame six columns behind the line.
-void goal(Image& image, int end) {
-  constexpr int kHeight = 7, kDepth = 6;
-  const int back = end == 0 ? -kDepth : kDepth;
-  const auto front = [end](int y) { return end == 0 ? left_goal_line(y) : right_goal_line(y); };
-  // Netting: a diagonal mesh over the ground and the back.
-  for (int y = kGoalMouthTop - kHeight; y <= kGoalMouthBottom; ++y) {
-    const int ground_row = std::min(std::max(y, kGoalMouthTop), kGoalMouthBottom);
-    const int x1 = front(ground_row) + (end == 0 ? -1 : 1);
-    const int x2 = front(ground_row) + back;
-    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
-      if ((x + y) % 3 == 0 || (x - y) % 3 == 0) image.set(x, y, kLightGrey);
+bool inside_polygon(const std::vector<Point>& corners, double x, double y) {
+  bool inside = false;
+  for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+    const Point a = corners[i], b = corners[j];
+    if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / double(b.y - a.y)) inside = !inside;
   }
-  const int top = kGoalMouthTop, bottom = kGoalMouthBottom;
-  image.line(front(top) + back, top - kHeight, front(bottom) + back, bottom - kHeight, kLightGrey);
-  image.vline(front(bottom) + back, bottom - kHeight, bottom, kLightGrey);
-  image.vline(front(top) + back, top - kHeight, top, kLightGrey);
-  image.line(front(top), top - kHeight, front(top) + back, top - kHeight, kLightGrey);
-  image.line(front(bottom), bottom - kHeight, front(bottom) + back, bottom - kHeight, kLightGrey);
-  // The frame in front, white.
-  image.vline(front(top), top - kHeight, top, kWhite);
-  image.vline(front(bottom), bottom - kHeight, bottom, kWhite);
-  image.line(front(top), top - kHeight, front(bottom), bottom - kHeight, kWhite);
+  return inside;
+}
+
+// A goal stands outside each goal line: posts and crossbar eight rows high at the
+// ends of the goal mouth, and a net back to a frame six columns behind the line.
+void goal(Image& image, int end) {
+  constexpr int kHeight = 8, kBackHeight = 6, kDepth = 6;
+  const int out = end == 0 ? -1 : 1;
+  const auto front = [end](int y) { return end == 0 ? left_goal_line(y) : right_goal_line(y); };
+  const Point far_foot{front(kGoalMouthTop), kGoalMouthTop}, near_foot{front(kGoalMouthBottom), kGoalMouthBottom};
+  const Point far_top{far_foot.x, far_foot.y - kHeight}, near_top{near_foot.x, near_foot.y - kHeight};
+  const Point near_back{near_foot.x + out * kDepth, near_foot.y}, near_back_top{near_back.x, near_back.y - kBackHeight};
+  const Point far_back_top{far_foot.x + out * kDepth, far_foot.y - kBackHeight};
+  const std::vector<Point> outline = {far_top, far_foot, near_foot, near_back, near_back_top, far_back_top};
+  for (int y = far_top.y; y <= near_foot.y; ++y)
+    for (int x = near_back.x - kDepth; x <= near_back.x + kDepth; ++x)
+      if (inside_polygon(outline, x + 0.5, y + 0.5) && (x % 2 == 0 || y % 2 == 0)) image.set(x, y, kLightGrey);
+  // The back of the frame, then the front in white.
+  image.line(far_back_top.x, far_back_top.y, near_back_top.x, near_back_top.y, kLightGrey);
+  image.vline(near_back.x, near_back_top.y, near_back.y, kLightGrey);
+  image.line(near_back.x, near_back.y, near_foot.x, near_foot.y, kLightGrey);
+  image.line(far_top.x, far_top.y, far_back_top.x, far_back_top.y, kLightGrey);
+  image.line(near_top.x, near_top.y, near_back_top.x, near_back_top.y, kLightGrey);
+  image.vline(far_foot.x, far_top.y, far_foot.y, kWhite);
+  image.vline(near_foot.x, near_top.y, near_foot.y, kWhite);
+  image.line(far_top.x, far_top.y, near_top.x, near_top.y, kWhite);
 }
 
 // Above the far touchline: a strip of crowd and a row of advertising boards.
@@ -137,13 +147,14 @@ void stand(const Sources& sources, Image& image) {
 }
 
 // Below the near touchline stays black for the score line and the team sheet;
-// under the kick-length marker runs a faint scale.
+// under the kick-length marker runs a faint scale. The marker stands at
+// x = 163 + 1.5 x length, its tip three columns in.
 void kick_scale(Image& image) {
   constexpr int kScaleRow = 197;
-  for (int value = 0; value <= 100; value += 2) {
-    const int x = 163 + value + value / 2 + 1;
+  for (int value = 2; value <= 100; value += 2) {
+    const int x = 163 + value + value / 2 + 3;
     image.set(x, kScaleRow, kDarkGrey);
-    if (value % 20 == 0) image.set(x, kScaleRow - 1, kDarkGrey);
+    if (value % 20 == 0) image.set(x, kScaleRow - 1, kLightGrey);
   }
 }
 

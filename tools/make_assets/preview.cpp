@@ -120,6 +120,13 @@ void draw_strip(Picture& to, const Bytes& graphics, int strip, int y) {
   draw_planes(to, graphics, static_cast<std::size_t>(strip) * 1560, 39, 10, 0, y);
 }
 
+Picture crop(Picture& from, int x, int y, int w, int h) {
+  Picture part(w, h);
+  for (int row = 0; row < h; ++row)
+    for (int column = 0; column < w; ++column) part.at(column, row) = from.at(x + column, y + row);
+  return part;
+}
+
 std::string name_of(const Bytes& players, int record) {
   return std::string(players.begin() + (record - 1) * 42, players.begin() + (record - 1) * 42 + 12);
 }
@@ -139,6 +146,8 @@ int main(int argc, char** argv) {
     const Picture title = full_picture(read(data / "TITLE.EGA"));
     const Picture background = full_picture(read(data / "SOCCER.EGA"));
     const Picture pitch = full_picture(read(data / "PITCH.EGA"));
+    Picture title_copy = title;
+    write_png(out / "zoom_title_player.png", crop(title_copy, 20, 110, 130, 80), 6);
     write_png(out / "title.png", title, 3);
     write_png(out / "soccer.png", background, 3);
     write_png(out / "pitch.png", pitch, 3);
@@ -217,6 +226,11 @@ int main(int argc, char** argv) {
     draw_sprite(match, sprites, 56, 120, 60 - 16);
     draw_sprite(match, sprites, 57, 163 + 10 + 5, 195 - 16);
     write_png(out / "match.png", match, 3);
+    // Close-ups of the goals and of the kick-off, for the details.
+    write_png(out / "zoom_left_goal.png", crop(match, 0, 30, 60, 50), 10);
+    write_png(out / "zoom_right_goal.png", crop(match, 260, 30, 60, 50), 10);
+    write_png(out / "zoom_centre.png", crop(match, 120, 30, 80, 50), 10);
+    write_png(out / "zoom_marker.png", crop(match, 150, 170, 100, 30), 8);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "asset_preview: %s\n", error.what());
     return 1;

@@ -1,6 +1,7 @@
 // TITLE.EGA: shown while the game loads. A night match under floodlights: the
 // name in big shaded letters, a packed stand, the pitch, a forward striking the
 // ball, and the credits line.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -171,15 +172,17 @@ void logo(const ArtFile& art, Image& image, int top) {
     }
 }
 
-void speed_lines(Image& image, int x1, int y1, int x2, int y2) {
-  for (int i = 0; i < 3; ++i) {
-    const int offset = (i - 1) * 5;
-    for (int step = 0; step <= 20; ++step) {
-      if (step % 5 == 4) continue;
-      const int x = x1 + (x2 - x1) * step / 20, y = y1 + offset + (y2 - y1) * step / 20;
-      image.set(x, y, kLightGrey);
+// Dashes trailing the ball along its flight from the boot.
+void speed_lines(Image& image, int from_x, int from_y, int to_x, int to_y) {
+  const double length = std::hypot(to_x - from_x, to_y - from_y);
+  const double dx = (to_x - from_x) / length, dy = (to_y - from_y) / length;
+  for (int lane = -1; lane <= 1; ++lane)
+    for (double t = lane == 0 ? 0.0 : 6.0; t + 4.0 < length; t += 9.0) {
+      const double x = from_x + dx * t - dy * lane * 4.0, y = from_y + dy * t + dx * lane * 4.0;
+      image.line(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                 static_cast<int>(std::lround(x + dx * 4.0)), static_cast<int>(std::lround(y + dy * 4.0)),
+                 lane == 0 ? kWhite : kLightGrey);
     }
-  }
 }
 
 }  // namespace
@@ -199,9 +202,9 @@ Image draw_title(const Sources& sources) {
   sources.font.draw(image, sub_x, 65, subtitle, kLightCyan);
 
   const Image player = art.image("player");
-  image.stamp(player, 34, kPitchBottom - player.height() + 1);
-  speed_lines(image, 86, 148, 118, 136);
-  image.stamp(art.image("ball"), 122, 126);
+  image.stamp(player, 26, kPitchBottom - player.height() + 1);
+  speed_lines(image, 100, 148, 143, 138);
+  image.stamp(art.image("ball"), 146, 128);
 
   const std::string_view credits = "(C) 1989 GAFFER SOFTWARE";
   image.fill(0, kPitchBottom + 1, 320, 200 - kPitchBottom - 1, kBlack);
