@@ -22,6 +22,12 @@ void squad_remove(const ClubRecord& club, uint16_t ref) {
   club.set_player(kSquadSlots - 1, 0);
 }
 
+int count_picked(World& world, const ClubRecord& club) {
+  int picked = 0;
+  for (int s = 0; s < squad_size(club); ++s) picked += world.player(club.player(s)).status() == kPicked;
+  return picked;
+}
+
 uint16_t skill_average(const PlayerRecord& p) {
   return static_cast<uint16_t>((p.tackling() + p.heading() + p.shooting() + p.control()) / 4);
 }

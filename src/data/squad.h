@@ -4,12 +4,16 @@
 #include <cstdint>
 
 #include "data/records.h"
+#include "data/world.h"
 
 namespace data {
 
 int squad_size(const ClubRecord& club);
 void squad_append(const ClubRecord& club, uint16_t ref);
 void squad_remove(const ClubRecord& club, uint16_t ref);
+
+// PICKED players in a squad (the next game needs eleven of the managed club's).
+int count_picked(World& world, const ClubRecord& club);
 
 uint16_t skill_average(const PlayerRecord& p);
 // Thousands of pounds.

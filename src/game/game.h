@@ -66,6 +66,41 @@ struct Focus {
   uint16_t current_wages = 0;
 };
 
+// One game as shown and kept: club indexes and goals.
+struct FixturePair {
+  uint8_t home = 0;
+  uint8_t away = 0;
+  uint8_t home_goals = 0;
+  uint8_t away_goals = 0;
+  bool operator==(const FixturePair&) const = default;
+};
+
+// The single game being played, handed to the result simulation or the match view.
+struct MatchRecord {
+  uint8_t home = 0;
+  uint16_t home_strength = 0;  // 0-100
+  uint8_t home_goals = 0;
+  uint8_t away = 0;
+  uint16_t away_strength = 0;
+  uint8_t away_goals = 0;
+  uint8_t result = 0;  // 1 home win, 2 draw, 3 away win
+};
+
+// Working values of the season's calendar passes; none of them is saved.
+struct SeasonState {
+  bool no_game_for_manager = false;
+  uint8_t watch_game = 0;    // 1: the manager's league game is watched in the match view
+  uint8_t watch_length = 0;  // 2 SHORT, 0 FULL
+  std::array<FixturePair, 10> round_results{};  // entry 0 is the cup and charity shield game
+  int manager_pair = 0;
+  MatchRecord match;
+  uint16_t strength_floor = 0;  // lowest random strength of a cup opponent
+  bool final_table_flag = false;
+  std::array<uint16_t, 10> scorer_lines{};  // five home, five away
+  uint16_t amount_limit = 0;   // the loan screen's chooser
+  uint16_t chosen_amount = 0;
+};
+
 // The league's 38 fixture sets of 10 pairs (home, away club numbers 1-20).
 using LeagueFixtureTable = std::array<std::array<std::array<uint8_t, 2>, 10>, 38>;
 
@@ -84,6 +119,7 @@ struct Game {
   uint16_t random_state = 0x3797;
   std::array<uint8_t, 2> kick_length{};  // per side of the match view; side 0 is the manager's
   LeagueFixtureTable league_fixtures{};
+  SeasonState season;
 
   data::ClubRecord current_club();
   data::PlayerRecord current_player() { return world.player(focus.current_player); }

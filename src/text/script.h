@@ -33,6 +33,12 @@ enum class Routine : uint16_t {
   PrintFormationName,
   ChooseTeam,
   ChoosePlayer,
+  PrintPlayerName,
+  PrintStatusText,
+  PrintHeightText,
+  PrintSideText,
+  PrintPositionText,
+  PrintPlayerWages,
 };
 
 // Variables outside the club block that scripts print (opcode 0C); references

@@ -129,6 +129,12 @@ TEST(Squad, RemovalKeepsTheOrderAndLeavesNoGap) {
   EXPECT_EQ(data::squad_size(club), 30);  // the last append found the list full
   data::squad_remove(club, club.player(29));
   EXPECT_EQ(club.player(29), 0);
+
+  w.record(2).status() = data::kPicked;
+  w.record(3).status() = data::kPicked;
+  w.record(1).status() = data::kPicked;  // removed from the squad: does not count
+  w.record(4).status() = data::kInjured;
+  EXPECT_EQ(data::count_picked(w, club), 2);
 }
 
 struct PlayerCase {

@@ -1,0 +1,21 @@
+#pragma once
+// League rounds and the league table screens.
+
+#include <cstdint>
+
+#include "game/game.h"
+#include "season/league_table.h"
+
+namespace season {
+
+// The fixture set (1-38) played in each league round.
+extern const uint8_t kRoundOrder[kFixtureSets];
+
+// Calendar handler of a league round: all ten games, the tables, the ten cards.
+void play_league_round(game::Game& g);
+// Adds one finished league game to the home and away tables.
+void record_league_result(game::Game& g, const game::MatchRecord& match);
+// The table screen: two pages of ten clubs in league order.
+void show_league_table(game::Game& g, Table table);
+
+}  // namespace season

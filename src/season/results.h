@@ -1,0 +1,28 @@
+#pragma once
+// Club strength, the simulated result of a game, its scorers and the result card.
+
+#include <cstdint>
+#include <span>
+
+#include "game/game.h"
+
+namespace season {
+
+// 0-1100 from the club's PICKED players; the managed club also pays for a missing
+// goalkeeper and, outside the top three, for picked lines that do not fit its formation.
+int team_rating(game::Game& g, int club);
+// team_rating / 11: 0-100.
+uint16_t team_strength(game::Game& g, int club);
+// Sets up g.season.match from a pair of club numbers (club index + 1), writes the two
+// club indexes into `pair`, and counts a game for the first eleven of every club in it
+// other than the managed club.
+void prepare_match(game::Game& g, uint8_t home_number, uint8_t away_number, game::FixturePair& pair);
+// Fills the goals and the result code of g.season.match from its two strengths.
+void simulate_result(game::Game& g);
+// The player who scored one goal of `club` (credited with it), or 0 when the club has
+// nobody who could have scored.
+uint16_t pick_scorer(game::Game& g, int club);
+// Draws the scorers, prints the card under the caller's heading and waits for a click.
+void show_result_card(game::Game& g, const game::FixturePair& pair, std::span<const uint8_t> heading);
+
+}  // namespace season
