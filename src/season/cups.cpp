@@ -24,8 +24,10 @@ void draw_cups(game::Game& g) {
   do base = shell::random_below_16(g);
   while (base > 12 || within(managed, base, 6));
   w.cup_base(kLeagueCupBase) = base;
+  // The UEFA cup's seven opponents come from clubs 0-31, so they could include the
+  // managed club; that draw is repeated too, so the club never meets itself.
   do base = shell::random_below_64(g);
-  while (base > 25);
+  while (base > 25 || within(managed, base, 7));
   w.cup_base(kUefaCupBase) = base;
   do base = shell::random_below_64(g);
   while (base >= 31);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/new_game.h"
 #include "data/squad.h"
 #include "season/cups.h"
@@ -152,7 +154,9 @@ TEST_F(NewGame, VariablesCupsAndTablesStartAfresh) {
     EXPECT_FALSE(managed >= league_cup && managed <= league_cup + 5) << managed;
     EXPECT_LE(fa_cup, 12);
     EXPECT_FALSE(managed >= fa_cup && managed <= fa_cup + 4) << managed;
-    EXPECT_LE(w().cup_base(season::kUefaCupBase), 25);
+    const int uefa = w().cup_base(season::kUefaCupBase);
+    EXPECT_LE(uefa, 25);
+    EXPECT_FALSE(managed >= uefa && managed <= uefa + 6) << managed;
     EXPECT_GE(w().cup_base(season::kEfaCupBase), 20);
     EXPECT_LE(w().cup_base(season::kEfaCupBase), 50);
     EXPECT_GE(w().cup_base(season::kEuropeanCupBase), 20);
@@ -163,6 +167,23 @@ TEST_F(NewGame, VariablesCupsAndTablesStartAfresh) {
     }
   }
   EXPECT_EQ(season::cup_list_offset(4) + 2 * 14, data::at::kCupResultEnd);
+}
+
+TEST(CupDraw, TheManagedClubIsNeverAmongItsOwnCupOpponents) {
+  test::TestRig rig;
+  game::Game& g = rig.game();
+  for (int managed = 0; managed < 20; ++managed) {
+    g.world.managed_club() = static_cast<uint8_t>(managed);
+    for (int draw = 0; draw < 200; ++draw) {
+      rig.machine().set_elapsed_us(static_cast<uint64_t>(managed * 200 + draw) * 60'000);  // the timer moves on
+      season::draw_cups(g);
+      struct Cup {
+        int base, rounds;
+      } cups[] = {{g.world.cup_base(season::kLeagueCupBase), 6}, {g.world.cup_base(season::kFaCupBase), 5},
+                  {g.world.cup_base(season::kUefaCupBase), 7}};
+      for (const auto& c : cups) ASSERT_FALSE(managed >= c.base && managed < c.base + c.rounds) << managed;
+    }
+  }
 }
 
 TEST(LeagueTable, RankingBreaksTiesByGoalDifferenceThenClubIndex) {
@@ -191,17 +212,19 @@ TEST(LeagueTable, RankingBreaksTiesByGoalDifferenceThenClubIndex) {
   EXPECT_EQ(static_cast<int16_t>(season::table_cell(g, Table::Full, 2, season::kGoalDifference)), -1);
 }
 
-TEST(Fixtures, ReturnSetsSwapHomeAndAwayAndEverySetHoldsEveryClubOnce) {
+TEST(Fixtures, EveryPairingIsPlayedOnceAtEachGroundAndEverySetHoldsEveryClubOnce) {
   const season::FixtureTable built = season::built_in_fixtures();
   EXPECT_EQ(built[19], built[0]);  // as built: copies
   season::FixtureTable table = built;
   season::build_return_sets(table);
+  int seen[21][21] = {};
   for (std::size_t s = 0; s < table.size(); ++s) {
     int clubs[21] = {};
     for (std::size_t p = 0; p < table[s].size(); ++p) {
       const auto& pair = table[s][p];
       ++clubs[pair[0]];
       ++clubs[pair[1]];
+      ++seen[pair[0]][pair[1]];
       if (s >= 19) {
         EXPECT_EQ(pair[0], built[s - 19][p][1]);
         EXPECT_EQ(pair[1], built[s - 19][p][0]);
@@ -210,6 +233,13 @@ TEST(Fixtures, ReturnSetsSwapHomeAndAwayAndEverySetHoldsEveryClubOnce) {
       }
     }
     for (int c = 1; c <= 20; ++c) EXPECT_EQ(clubs[c], 1) << "set " << s + 1 << " club " << c;
+  }
+  for (int h = 1; h <= 20; ++h) {
+    for (int a = 1; a <= 20; ++a) EXPECT_EQ(seen[h][a], h == a ? 0 : 1) << h << "-" << a;
+  }
+  for (std::size_t s = 0; s < 19; ++s) {
+    EXPECT_EQ(std::count_if(table[s].begin(), table[s].end(), [](const auto& p) { return p[0] == 1; }), 1);
+    EXPECT_EQ(std::count_if(table[s].begin(), table[s].end(), [](const auto& p) { return p[1] == 20; }), 1);
   }
   EXPECT_EQ(table[19][9][0], 20);  // set 20 ends with the return of set 1's last pair, 19-20
 }
