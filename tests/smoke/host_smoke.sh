@@ -45,7 +45,7 @@ xdotool key alt+Return alt+Return b
 expect_output '^key B0$' "B after Alt+Enter was not released"
 [[ "$(keys_seen)" == "1E 9E E0 48 E0 C8 4A CA 38 B8 38 B8 30 B0" ]] ||
   session_fail "after Alt+Enter twice and B the game got the bytes '$(keys_seen)'"
-size=$(session_window_size "$wid")
+size=$(session_wait_size "$wid" "640 480" 2)
 [[ "$size" == "640 480" ]] || session_fail "after leaving fullscreen the window is $size, expected 640 480"
 
 point=$(game_to_window 100 55 640 480)
@@ -69,9 +69,7 @@ eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=' | sed 's/^/MOUSE_/')
 
 # Made wider, the window snaps back to 4:3 by keeping the width.
 xdotool windowsize "$wid" 800 480
-deadline=$((SECONDS + 5))
-while [[ "$(session_window_size "$wid")" != "800 600" ]] && ((SECONDS < deadline)); do sleep 0.05; done
-size=$(session_window_size "$wid")
+size=$(session_wait_size "$wid" "800 600" 5)
 [[ "$size" == "800 600" ]] || session_fail "after a resize to 800x480 the window is $size, expected 800 600"
 point=$(game_to_window 200 120 800 600)
 xdotool mousemove --window "$wid" $point

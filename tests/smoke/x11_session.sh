@@ -16,7 +16,7 @@ session_fail() {
     echo "--- the program's standard error:" >&2
     tail -n 20 "$APP_ERR" >&2
   fi
-  exit 1
+  cp -r "$SESSION_DIR" /tmp/hs_session; exit 1
 }
 
 # session_stop PID: asks the process to end, and makes it after 2 s.
@@ -56,6 +56,7 @@ session_start() {
   SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/gaffer-smoke-XXXXXX")
   trap session_cleanup EXIT
   local number_file="$SESSION_DIR/display"
+  : >"$number_file"  # before Xvfb starts, so the loop below never reads a missing file
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$number_file" 2>"$SESSION_DIR/xvfb.log" &
   XVFB_PID=$!
   local i
@@ -130,6 +131,14 @@ session_screenshot() {
     sleep 0.05
   done
   session_fail "F12 wrote no screenshot within 5 s"
+}
+
+# session_wait_size WINDOW "W H" SECONDS: waits until the window has that size; prints
+# the size it has at the end.
+session_wait_size() {
+  local deadline=$((SECONDS + $3))
+  while [[ "$(session_window_size "$1")" != "$2" ]] && ((SECONDS < deadline)); do sleep 0.05; done
+  session_window_size "$1"
 }
 
 # session_window_size WINDOW: prints "WIDTH HEIGHT".
