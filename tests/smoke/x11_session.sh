@@ -16,7 +16,7 @@ session_fail() {
     echo "--- the program's standard error:" >&2
     tail -n 20 "$APP_ERR" >&2
   fi
-  cp -r "$SESSION_DIR" /tmp/hs_session; exit 1
+  exit 1
 }
 
 # session_stop PID: asks the process to end, and makes it after 2 s.
