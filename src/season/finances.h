@@ -1,6 +1,8 @@
 #pragma once
 // Money: the accounts of each game, the club office with its finances and loan screens.
 
+#include <cstdint>
+
 #include "game/game.h"
 #include "shell/screens.h"
 
@@ -11,10 +13,22 @@ enum Account : int {
   kGateReceipt, kAdverts, kFood, kIncome, kWagesTotal, kGround, kPolice, kLoanInterest, kExpenses
 };
 
+// The most money a 16-bit count can hold.
+inline constexpr uint16_t kMoneyMax = 0xFFFF;
+
+// Adds to money without passing 65535: money is a 16-bit count, and a wrap to a
+// small number would get the manager sacked for nothing.
+inline void add_money(game::Game& g, unsigned amount) {
+  const unsigned sum = g.world.money() + amount;
+  g.world.money() = static_cast<uint16_t>(sum > kMoneyMax ? kMoneyMax : sum);
+}
+
 // Books the manager's game (the first entry of round_results); may set money_ran_out.
 void book_game_finances(game::Game& g);
 shell::ScreenResult finances_screen(game::Game& g);
 shell::ScreenResult loan_screen(game::Game& g);
+// The loan screen's chooser: 0 up to amount_limit in steps of 10 and 50 thousand.
+uint16_t choose_amount(game::Game& g);
 
 extern const shell::ScreenDescriptor kClubOfficeScreen;
 

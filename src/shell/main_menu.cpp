@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "data/new_game.h"
+#include "season/hub.h"
 #include "text/layout.h"
 #include "text/script.h"
 
@@ -29,12 +30,17 @@ ScreenResult change_menu(game::Game& g) {
 // Buttons whose screens are not in the game yet leave the menu as it is.
 ScreenResult not_yet(game::Game&) { return kStay; }
 
+ScreenResult season_hub(game::Game& g) {
+  run_screen(g, season::kSeasonHub);
+  return kStay;
+}
+
 ScreenResult restart(game::Game& g) {
   data::new_game(g);
   return kStay;
 }
 
-constexpr Handler kMainMenuHandlers[] = {quit_question, change_menu, not_yet, not_yet, restart, not_yet};
+constexpr Handler kMainMenuHandlers[] = {quit_question, change_menu, not_yet, not_yet, restart, season_hub};
 
 void draw_change_menu(game::Game& g) {
   clear_text_area(g);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "host/headless/headless_host.h"
 #include "host/headless/script.h"
+#include "pc/host.h"
+#include "pc/machine.h"
 
 namespace {
 
@@ -65,6 +70,50 @@ TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
     EXPECT_FALSE(host::headless::parse_script(std::string("# ok\n\n") + line + "\n", "s", error)) << line;
     EXPECT_NE(error.find("s:3:"), std::string::npos) << error;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Script, BlocksNestAndEveryOneNeedsItsEnd) {
+  const auto steps = parse("repeat 3\n  when X\n    wait 1\n  end\nend\n");
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[0].kind, Step::Kind::Repeat);
+  EXPECT_EQ(steps[0].b, 4);  // its end
+  EXPECT_EQ(steps[1].b, 3);
+  EXPECT_EQ(steps[4].b, 0);  // the end's block
+  std::string error;
+  EXPECT_FALSE(host::headless::parse_script("repeat 2\nwait 1\n", "s", error));
+  EXPECT_NE(error.find("s:1:"), std::string::npos) << error;
+  EXPECT_FALSE(host::headless::parse_script("wait 1\nend\n", "s", error));
+  EXPECT_FALSE(host::headless::parse_script("repeat\nend\n", "s", error));
+}
+
+// Counts the frames a script takes on a machine showing nothing: `when` never sees
+// its text, `unless` always runs.
+uint64_t frames_of(const std::string& text) {
+  std::string error;
+  auto script = host::headless::parse_script(text, "s", error);
+  EXPECT_TRUE(script) << error;
+  std::ostringstream messages;
+  host::headless::HeadlessHost host(std::move(*script), messages);
+  pc::Machine machine(pc::MachineConfig{});
+  machine.attach(host);
+  try {
+    for (;;) machine.wait_vertical_retrace();
+  } catch (const pc::HostExit&) {
+  }
+  return host.frames();
+}
+
+TEST(Script, RepeatsRunTheirCountAndWhenRunsOnlyOnItsText) {
+  EXPECT_EQ(frames_of("wait 2\n"), 3u);  // two frames, then the frame that finds the end
+  EXPECT_EQ(frames_of("repeat 3\nwait 2\nend\n"), 7u);
+  EXPECT_EQ(frames_of("repeat 2\nrepeat 3\nwait 1\nend\nend\n"), 7u);
+  EXPECT_EQ(frames_of("repeat 0\nwait 5\nend\n"), 1u);
+  EXPECT_EQ(frames_of("when NOTHING\nwait 5\nend\nwait 1\n"), 2u);
+  EXPECT_EQ(frames_of("unless NOTHING\nwait 5\nend\n"), 6u);
 }
 
 }  // namespace

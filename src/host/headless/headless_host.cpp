@@ -60,6 +60,28 @@ bool HeadlessHost::run_steps(pc::Machine& machine) {
       case Step::Kind::Expect:
         if (!shows(machine, step.text)) fail(step, "expected \"" + step.text + "\" on the screen");
         break;
+      case Step::Kind::Repeat: {
+        const auto [it, first] = repeats_left_.try_emplace(next_, step.a);
+        if (it->second == 0) {
+          repeats_left_.erase(it);
+          next_ = static_cast<std::size_t>(step.b) + 1;  // past its end
+          continue;
+        }
+        --it->second;
+        break;
+      }
+      case Step::Kind::When:
+        if (shows(machine, step.text) == (step.a != 0)) {
+          next_ = static_cast<std::size_t>(step.b) + 1;
+          continue;
+        }
+        break;
+      case Step::Kind::End:
+        if (script_.steps[static_cast<std::size_t>(step.b)].kind == Step::Kind::Repeat) {
+          next_ = static_cast<std::size_t>(step.b);  // back to the repeat, which counts
+          continue;
+        }
+        break;
       case Step::Kind::Absent:
         if (shows(machine, step.text)) fail(step, "did not expect \"" + step.text + "\" on the screen");
         break;

@@ -2,6 +2,7 @@
 // Runs the game from a script in virtual time: one 1/60 s frame per retrace.
 
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string_view>
 
@@ -31,6 +32,7 @@ class HeadlessHost : public pc::Host {
   std::ostream& messages_;
   std::size_t next_ = 0;
   int frames_left_ = -1;  // of the current Frames or Until step; -1 = not started
+  std::map<std::size_t, int> repeats_left_;  // by the index of each running repeat
   uint64_t frame_ = 0;
 };
 

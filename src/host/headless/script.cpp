@@ -34,6 +34,8 @@ class Parser {
  public:
   Parser(Script& script, int line) : script_(script), line_(line) {}
 
+  void block(Step::Kind kind, int a, std::string t = {}) { push({kind, line_, a, 0, false, std::move(t)}); }
+
   void frames(int n) { push({Step::Kind::Frames, line_, n, 0, false, {}}); }
   void move(int x, int y) { push({Step::Kind::Move, line_, x, y, false, {}}); }
   void button(int index, bool down) { push({Step::Kind::Button, line_, index, down, false, {}}); }
@@ -85,7 +87,10 @@ std::string unquote(const std::string& s) {
   return s;
 }
 
-bool parse_line(Script& script, const std::string& raw, int number, std::string& error) {
+// Open repeat and when blocks, innermost last: the indexes of their first steps.
+using OpenBlocks = std::vector<std::size_t>;
+
+bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int number, std::string& error) {
   const std::string line = trim(raw);
   if (line.empty() || line.front() == '#') return true;
   std::istringstream in(line);
@@ -156,6 +161,22 @@ bool parse_line(Script& script, const std::string& raw, int number, std::string&
     const std::string text = unquote(rest);
     if (text.empty()) return bad("absent needs text");
     p.text(Step::Kind::Absent, text);
+  } else if (command == "repeat") {
+    if (nums.size() != 1 || !all_numbers || nums[0] < 0) return bad("repeat takes a count");
+    open.push_back(script.steps.size());
+    p.block(Step::Kind::Repeat, nums[0]);
+  } else if (command == "when" || command == "unless") {
+    const std::string text = unquote(rest);
+    if (text.empty()) return bad(command + " needs text");
+    open.push_back(script.steps.size());
+    p.block(Step::Kind::When, command == "unless", text);
+  } else if (command == "end") {
+    if (!words.empty() || open.empty()) return bad("end without repeat or when");
+    const std::size_t start = open.back();
+    open.pop_back();
+    script.steps[start].b = static_cast<int>(script.steps.size());
+    p.block(Step::Kind::End, 0);
+    script.steps.back().b = static_cast<int>(start);
   } else if (command == "until") {
     std::string text;
     int frames = 0;
@@ -199,8 +220,13 @@ std::optional<Script> parse_script(const std::string& text, const std::string& n
   script.name = name;
   std::istringstream in(text);
   int number = 0;
+  OpenBlocks open;
   for (std::string line; std::getline(in, line);) {
-    if (!parse_line(script, line, ++number, error)) return std::nullopt;
+    if (!parse_line(script, open, line, ++number, error)) return std::nullopt;
+  }
+  if (!open.empty()) {
+    error = name + ":" + std::to_string(script.steps[open.back()].line) + ": repeat or when without end";
+    return std::nullopt;
   }
   return script;
 }

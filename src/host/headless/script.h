@@ -10,10 +10,11 @@
 namespace host::headless {
 
 struct Step {
-  enum class Kind : uint8_t { Frames, Move, Button, Key, Screenshot, Expect, Absent, Until };
+  enum class Kind : uint8_t { Frames, Move, Button, Key, Screenshot, Expect, Absent, Until, Repeat, When, End };
   Kind kind;
   int line = 0;        // script line, for messages
-  int a = 0, b = 0;    // frames; x, y; button index, down; scan code, down
+  int a = 0, b = 0;    // frames; x, y; button index, down; scan code, down; Repeat count,
+                       // When negated; b of Repeat/When: the index of their End, of End: its block
   bool extended = false;
   std::string text;    // file or text
 };
