@@ -1,0 +1,44 @@
+#include "squad/squad_screen.h"
+
+#include "data/pickers.h"
+#include "data/player_card.h"
+#include "season/record.h"
+#include "text/layout.h"
+#include "text/script.h"
+
+namespace squad {
+
+namespace {
+
+constexpr int kSquadStrip = 4;
+
+void draw_squad_screen(game::Game& g) {
+  shell::draw_header_strip(g, kSquadStrip);
+  shell::clear_text_area(g);
+}
+
+shell::ScreenResult back_to_hub(game::Game&) { return shell::leave_with(season::draw_manager_record); }
+
+constexpr shell::Handler kSquadHandlers[] = {back_to_hub, reserve_game, injury_list, view_player};
+
+}  // namespace
+
+// The top bar and the first three buttons.
+const shell::ScreenDescriptor kSquadScreen{draw_squad_screen, shell::ZoneTable(shell::kHeaderZones, 4), kSquadHandlers};
+
+shell::ScreenResult view_player(game::Game& g) {
+  shell::clear_text_area(g);
+  text::draw_layout(g, text::Script().centred(33, "CHOOSE TEAM").bytes());
+  data::choose_team(g);
+  shell::clear_text_area(g);
+  text::draw_layout(g, text::Script().at(2, 24).text("CHOSEN TEAM:").call(text::Routine::PrintClubName).bytes());
+  if (!data::choose_player(g)) {
+    // A club whose squad has been bought up has nobody to show.
+    shell::clear_text_area(g);
+    return shell::kStay;
+  }
+  data::show_player_card(g);
+  return shell::kStay;
+}
+
+}  // namespace squad

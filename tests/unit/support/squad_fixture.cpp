@@ -1,0 +1,100 @@
+#include "support/squad_fixture.h"
+
+#include <cstdio>
+
+#include "data/world.h"
+#include "shell/input.h"
+#include "text/layout.h"
+
+namespace test {
+
+namespace {
+
+constexpr uint8_t kF2 = 0x3C;
+constexpr int kFirstRecord = 100;
+
+bool cell_is(const host::Picture& page, const uint8_t* glyph, int x, int y) {
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 8; ++c) {
+      const bool ink = (glyph[r] >> (7 - c)) & 1;
+      if (page[static_cast<std::size_t>((y + r) * 320 + x + c)] != (ink ? 15 : 0)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void take_over_input(game::Game& g) {
+  g.world.system_flags() = g.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
+  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
+}
+
+void on_f2(game::Game& g, std::function<void()> look) {
+  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g, look = std::move(look)] {
+    shell::keyboard_interrupt(g);
+    if (g.input.scan_code == kF2) look();
+  });
+}
+
+std::string player_name(int slot) {
+  char name[16];
+  std::snprintf(name, sizeof name, "PLAYER %02d", slot);
+  return name;
+}
+
+void give_managed_squad(game::Game& g, int size) {
+  take_over_input(g);
+  g.world.managed_club() = 0;
+  g.world.managed_club_record() = data::World::club_place(0);
+  g.focus.current_club = data::World::club_place(0);
+  const data::ClubRecord club = g.world.club(0);
+  for (int slot = 0; slot < data::kSquadSlots; ++slot) {
+    club.set_player(slot, slot < size ? data::World::reference_of(kFirstRecord + slot) : 0);
+  }
+  for (int slot = 0; slot < size; ++slot) {
+    const data::PlayerRecord p = squad_player(g, slot);
+    p.set_name(player_name(slot));
+    p.status() = data::kAvailable;
+    p.age() = 25;
+    p.fitness() = 60;
+    p.morale() = 75;
+    p.tackling() = p.heading() = p.shooting() = p.control() = 50;
+  }
+}
+
+data::PlayerRecord squad_player(game::Game& g, int slot) { return g.world.record(kFirstRecord + slot); }
+
+std::string row_text(TestRig& rig, int y, int first, int count) {
+  const host::Picture page = rig.page(game::kCompositionPage);
+  const auto& font = rig.game().display.font;
+  if (count == kToTheEnd) count = 39 - first;
+  std::string row;
+  for (int col = first; col < first + count; ++col) {
+    char found = '?';
+    for (std::size_t i = 0; i < text::kCharacterMap.size(); ++i) {
+      if (cell_is(page, &font[8 * i], 8 * col, y)) {
+        found = text::kCharacterMap[i];
+        break;
+      }
+    }
+    row += found;
+  }
+  return row;
+}
+
+std::string row_of(std::vector<std::pair<int, std::string>> texts) {
+  std::string row = kBlankRow;
+  for (const auto& [column, text] : texts) row.replace(static_cast<std::size_t>(column), text.size(), text);
+  return row;
+}
+
+std::vector<int> written_rows(TestRig& rig) {
+  std::vector<int> rows;
+  for (int y = 24; y <= 177; y += 9) {
+    if (row_text(rig, y) != kBlankRow) rows.push_back(y);
+  }
+  return rows;
+}
+
+}  // namespace test
