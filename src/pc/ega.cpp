@@ -66,16 +66,34 @@ uint8_t Ega::pixel(uint16_t start, int x, int y) const {
   return colour;
 }
 
-void Ega::decode(uint16_t start, std::array<uint8_t, kWidth * kHeight>& pixels) const {
-  std::size_t out = 0;
-  uint16_t address = start;
-  for (int byte = 0; byte < kHeight * static_cast<int>(kBytesPerRow); ++byte, ++address) {
-    const uint8_t b0 = planes_[0][address], b1 = planes_[1][address];
-    const uint8_t b2 = planes_[2][address], b3 = planes_[3][address];
-    for (int bit = 7; bit >= 0; --bit) {
-      pixels[out++] = static_cast<uint8_t>(((b0 >> bit) & 1) | (((b1 >> bit) & 1) << 1) |
-                                           (((b2 >> bit) & 1) << 2) | (((b3 >> bit) & 1) << 3));
+namespace {
+
+// Each bit of a plane byte spread to the lowest bit of one of eight bytes, leftmost
+// pixel first, so four table reads and shifts decode eight pixels.
+struct PlaneSpread {
+  std::array<uint64_t, 256> bytes{};
+  PlaneSpread() {
+    for (unsigned v = 0; v < 256; ++v) {
+      uint64_t spread = 0;
+      for (unsigned bit = 0; bit < 8; ++bit) {
+        if (v & (0x80u >> bit)) spread |= uint64_t{1} << (8 * bit);
+      }
+      bytes[v] = spread;
     }
+  }
+};
+
+const PlaneSpread kSpread;
+
+}  // namespace
+
+void Ega::decode(uint16_t start, std::array<uint8_t, kWidth * kHeight>& pixels) const {
+  uint8_t* out = pixels.data();
+  uint16_t address = start;
+  for (int byte = 0; byte < kHeight * static_cast<int>(kBytesPerRow); ++byte, ++address, out += 8) {
+    const uint64_t eight = kSpread.bytes[planes_[0][address]] | kSpread.bytes[planes_[1][address]] << 1 |
+                           kSpread.bytes[planes_[2][address]] << 2 | kSpread.bytes[planes_[3][address]] << 3;
+    std::memcpy(out, &eight, 8);  // little-endian: the lowest byte is the leftmost pixel
   }
 }
 

@@ -1,0 +1,105 @@
+// Five seasons of random play through the real screens, with the world's
+// invariants checked at the end of every season.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+#include "data/squad.h"
+#include "data/world.h"
+#include "random_player.h"
+#include "shell/startup.h"
+
+namespace {
+
+using data::World;
+
+// Squads packed from slot 0, every reference a real record, nobody in two squads,
+// the positions 1-20 each held once.
+void check_world(game::Game& g, int season) {
+  World& w = g.world;
+  std::set<uint16_t> seen;
+  std::set<int> positions;
+  for (int c = 0; c < data::kClubCount; ++c) {
+    const data::ClubRecord club = w.club(c);
+    const int size = data::squad_size(club);
+    for (int s = 0; s < data::kSquadSlots; ++s) {
+      const uint16_t ref = club.player(s);
+      if (s >= size) {
+        ASSERT_EQ(ref, 0) << "gap in club " << c << " slot " << s << " season " << season;
+        continue;
+      }
+      ASSERT_TRUE(World::valid_reference(ref)) << "club " << c << " slot " << s;
+      ASSERT_TRUE(seen.insert(ref).second) << "record " << ref / 42 << " in two squads, season " << season;
+    }
+    if (c >= data::kFirstDivision) {
+      ASSERT_EQ(size, 0) << "a European club has players";
+    } else {
+      positions.insert(club.league_position());
+    }
+  }
+  ASSERT_EQ(positions.size(), 20u);
+  ASSERT_EQ(*positions.begin(), 1);
+  ASSERT_EQ(*positions.rbegin(), 20);
+  ASSERT_LE(data::count_picked(w, w.managed()), 11);
+  ASSERT_LT(w.managed_club(), data::kFirstDivision);
+  ASSERT_LE(w.loan(), w.loan_ceiling());
+}
+
+class Autoplay : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
+  const auto drives = std::filesystem::temp_directory_path() / ("gaffer-autoplay-" + std::to_string(::getpid()));
+  std::ostringstream console;
+  pc::MachineConfig config;
+  config.drives = {drives / "A", drives / "B"};
+  config.data_folder = GAFFER_TEST_DATA_DIR;
+  config.console = &console;
+
+  game::Game* game_ptr = nullptr;
+  int seasons = 0;
+  uint16_t last_year = 0;
+  uint64_t last_progress = 0;
+  constexpr uint64_t kStuckFrames = 2'000'000;  // far more than any season needs
+  std::unique_ptr<autoplay::RandomPlayer> player;
+  player = std::make_unique<autoplay::RandomPlayer>(GetParam(), [&] {
+    if (!game_ptr) return;
+    game::Game& g = *game_ptr;
+    const uint16_t year = g.world.year();
+    if (year != last_year) {
+      if (year == last_year + 1) {
+        ++seasons;
+        check_world(g, seasons);
+      }
+      last_year = year;
+      last_progress = player->frames();
+    }
+    if (seasons >= 5) throw pc::HostExit{0};
+    if (player->frames() - last_progress > kStuckFrames) throw pc::HostExit{1};
+  });
+  pc::Machine machine(config);
+  machine.attach(*player);
+  auto g = std::make_unique<game::Game>(machine);
+  game_ptr = g.get();
+  player->set_game(*g);
+  int status = -1;
+  try {
+    shell::start_up(*g);
+    shell::run_game(*g);
+  } catch (const pc::HostExit& e) {
+    status = e.status;
+  }
+  std::filesystem::remove_all(drives);
+  EXPECT_EQ(status, 0) << "no season ended for " << kStuckFrames << " frames";
+  EXPECT_GE(seasons, 5);
+  RecordProperty("frames", std::to_string(player->frames()));
+  std::cout << "frames played: " << player->frames() << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Autoplay, ::testing::Values(1u, 2u, 3u));
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "random_player.h"
+
+#include "data/squad.h"
+
+#include "host/common/png_writer.h"
+#include "host/common/screen_text.h"
+#include "pc/machine.h"
+#include "text/layout.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr int kFramesPerClick = 4;
+
+int line_y(int line) { return 19 + 9 * line; }
+
+}  // namespace
+
+RandomPlayer::RandomPlayer(uint32_t seed, std::function<void()> on_frame)
+    : random_(seed), on_frame_(std::move(on_frame)) {}
+
+bool RandomPlayer::shows(std::string_view text) const {
+  host::TextFont font{machine_->font_glyphs(), machine_->font_characters()};
+  return host::find_text(picture_, font, text).has_value();
+}
+
+void RandomPlayer::queue_picks() {
+  data::World& w = game_->world;
+  const data::ClubRecord club = w.managed();
+  int picked = data::count_picked(w, club);
+  for (int s = 0; s < data::squad_size(club) && picked < 11; ++s) {
+    if (w.player(club.player(s)).status() != data::kAvailable) continue;
+    queued_.push_back({s < 15 ? 40 : 200, line_y(3 + s % 15)});
+    ++picked;
+  }
+  queued_.push_back({160, line_y(1)});  // leave the list
+  queued_.push_back({160, 5});          // back to the hub
+}
+
+RandomPlayer::Click RandomPlayer::choose(pc::Machine& machine) {
+  machine_ = &machine;
+  picture_ = host::displayed_picture(machine.ega());
+  auto below = [this](int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); };
+  if (pick_when_listed_ && shows("PLAYERS PICKED =")) {
+    pick_when_listed_ = false;
+    queue_picks();
+  }
+  if (!queued_.empty()) {
+    const Click next = queued_.front();
+    queued_.pop_front();
+    return next;
+  }
+  // Quitting would end the run; a restart now and then is part of the game.
+  if (shows("QUIT PROGRAM?")) return {160, line_y(8)};
+  if (shows("RE-START GAME. ARE YOU SURE?")) return {160, line_y(below(20) == 0 ? 6 : 8)};
+  if (game_ && shows("YOU NEED 11 PLAYERS")) {
+    // From the hub: the formation screen, then its pick list.
+    pick_when_listed_ = true;
+    queued_.push_back({94, 17});  // button 2: the pick list
+    return {218, 17};             // button 4: the formation screen
+  }
+  const int roll = below(100);
+  if (roll < 35) return {280, 17};                         // NEXT GAME on the hub
+  if (roll < 50) return {32 + 62 * below(4), 17};          // the other buttons
+  if (roll < 53) return {160, 5};                          // the top bar: back
+  return {below(320), line_y(1 + below(18))};              // a text line, anywhere on it
+}
+
+void RandomPlayer::retrace(pc::Machine& machine) {
+  ++frame_;
+  machine.set_elapsed_us(frame_ * 1'000'000 / 60);
+  if (on_frame_) on_frame_();
+  pc::MouseDriver& mouse = machine.mouse();
+  switch (phase_++) {
+    case 0: {
+      const Click c = choose(machine);
+      mouse.host_move(c.x, c.y);
+      mouse.host_button(0, true);
+      break;
+    }
+    case 2: mouse.host_button(0, false); break;
+    default: break;
+  }
+  if (phase_ == kFramesPerClick) phase_ = 0;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,47 @@
+#pragma once
+// A host that plays the game at random: every few frames it clicks a header
+// button, the top bar or a text line, chosen by a seeded generator, as a restless
+// manager would. It answers the quit question NO so that the run goes on, and when
+// the next game needs eleven picked players it goes and picks them.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <random>
+#include <string_view>
+
+#include "game/game.h"
+#include "host/common/png_writer.h"
+#include "pc/host.h"
+
+namespace autoplay {
+
+class RandomPlayer : public pc::Host {
+ public:
+  // `on_frame` runs at every retrace with the game, for the test's checks.
+  RandomPlayer(uint32_t seed, std::function<void()> on_frame);
+  void retrace(pc::Machine& machine) override;
+  uint64_t frames() const { return frame_; }
+  void set_game(game::Game& g) { game_ = &g; }
+
+ private:
+  struct Click {
+    int x, y;
+  };
+  Click choose(pc::Machine& machine);
+  // Clicks on the pick list for AVAILABLE players until eleven are picked.
+  void queue_picks();
+  bool shows(std::string_view text) const;
+
+  std::mt19937 random_;
+  std::function<void()> on_frame_;
+  game::Game* game_ = nullptr;
+  pc::Machine* machine_ = nullptr;
+  host::Picture picture_{};  // the screen as choose() found it
+  uint64_t frame_ = 0;
+  int phase_ = 0;  // frames into the current click: down 2, up 2
+  std::deque<Click> queued_;  // a short plan that goes before random choices
+  bool pick_when_listed_ = false;
+};
+
+}  // namespace autoplay
