@@ -43,6 +43,15 @@ TEST(Script, ClicksLinesAndButtonsBecomeAMoveAndAHeldButton) {
   }
 }
 
+TEST(Script, ClickOnFindsItsTextFirstThenClicksThere) {
+  const auto steps = parse("clickon \" AVA \"\n");
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].kind, Step::Kind::Locate);
+  EXPECT_EQ(steps[0].text, " AVA ");
+  EXPECT_EQ(steps[1].kind, Step::Kind::MoveToLocated);
+  EXPECT_EQ(steps[2].kind, Step::Kind::Button);
+}
+
 TEST(Script, KeysTypingAndTexts) {
   const auto keys = parse("key UP\ndown kp_minus\nup F10\ntype A1 \n");
   EXPECT_EQ(keys[0].a, 0x48);

@@ -13,9 +13,9 @@ void HeadlessHost::retrace(pc::Machine& machine) {
   if (!run_steps(machine)) throw pc::HostExit{0};
 }
 
-bool HeadlessHost::shows(pc::Machine& machine, std::string_view text) const {
+std::optional<TextPlace> HeadlessHost::find(pc::Machine& machine, std::string_view text) const {
   TextFont font{machine.font_glyphs(), machine.font_characters()};
-  return find_text(displayed_picture(machine.ega()), font, text).has_value();
+  return find_text(displayed_picture(machine.ega()), font, text);
 }
 
 void HeadlessHost::fail(const Step& step, std::string_view why) {
@@ -44,6 +44,16 @@ bool HeadlessHost::run_steps(pc::Machine& machine) {
         break;
       case Step::Kind::Move:
         machine.mouse().host_move(step.a, step.b);
+        break;
+      case Step::Kind::Locate: {
+        const auto place = find(machine, step.text);
+        if (!place) fail(step, "nothing to click: \"" + step.text + "\" is not on the screen");
+        // The middle of the text as shown.
+        located_ = {place->x + 4 * static_cast<int>(step.text.size()), place->y + 4};
+        break;
+      }
+      case Step::Kind::MoveToLocated:
+        machine.mouse().host_move(located_.x, located_.y);
         break;
       case Step::Kind::Button:
         machine.mouse().host_button(step.a, step.b != 0);

@@ -25,7 +25,8 @@ class HeadlessHost : public pc::Host {
  private:
   // Runs steps until one takes up the frame; false when the script has ended.
   bool run_steps(pc::Machine& machine);
-  bool shows(pc::Machine& machine, std::string_view text) const;
+  std::optional<TextPlace> find(pc::Machine& machine, std::string_view text) const;
+  bool shows(pc::Machine& machine, std::string_view text) const { return find(machine, text).has_value(); }
   [[noreturn]] void fail(const Step& step, std::string_view why);
 
   Script script_;
@@ -33,6 +34,7 @@ class HeadlessHost : public pc::Host {
   std::size_t next_ = 0;
   int frames_left_ = -1;  // of the current Frames or Until step; -1 = not started
   std::map<std::size_t, int> repeats_left_;  // by the index of each running repeat
+  TextPlace located_{0, 0};                   // the middle of the text the last clickon found
   uint64_t frame_ = 0;
 };
 

@@ -42,6 +42,14 @@ class Parser {
   void key(ScanKey k, bool down) { push({Step::Kind::Key, line_, k.code, down, k.extended, {}}); }
   void click(int x, int y, int index) {
     move(x, y);
+    press_and_release(index);
+  }
+  void click_on(std::string t) {
+    text(Step::Kind::Locate, std::move(t));
+    push({Step::Kind::MoveToLocated, line_, 0, 0, false, {}});
+    press_and_release(0);
+  }
+  void press_and_release(int index) {
     button(index, true);
     frames(2);
     button(index, false);
@@ -157,6 +165,10 @@ bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int nu
     const std::string text = unquote(rest);
     if (text.empty()) return bad("expect needs text");
     p.text(Step::Kind::Expect, text);
+  } else if (command == "clickon") {
+    const std::string text = unquote(rest);
+    if (text.empty()) return bad("clickon needs text");
+    p.click_on(text);
   } else if (command == "absent") {
     const std::string text = unquote(rest);
     if (text.empty()) return bad("absent needs text");

@@ -10,7 +10,7 @@
 namespace host::headless {
 
 struct Step {
-  enum class Kind : uint8_t { Frames, Move, Button, Key, Screenshot, Expect, Absent, Until, Repeat, When, End };
+  enum class Kind : uint8_t { Frames, Move, Button, Key, Screenshot, Expect, Absent, Until, Repeat, When, End, Locate, MoveToLocated };
   Kind kind;
   int line = 0;        // script line, for messages
   int a = 0, b = 0;    // frames; x, y; button index, down; scan code, down; Repeat count,
