@@ -1,0 +1,22 @@
+#pragma once
+// What one played cup game means for the managed club.
+
+#include <string_view>
+
+#include "game/game.h"
+#include "season/cup_tables.h"
+
+namespace season {
+
+enum class CupVerdict { Undecided, Through, Out };
+
+struct CupOutcome {
+  CupVerdict verdict = CupVerdict::Undecided;
+  bool opponent_goal = false;  // a draw that decides counts as a defeat by one goal
+  std::string_view message;    // centred on row 141; empty for none
+};
+
+// `played` holds the game as simulated, the managed club at home unless the game is away.
+CupOutcome judge_cup_game(const CupGame& game, bool final, const game::FixturePair& played);
+
+}  // namespace season

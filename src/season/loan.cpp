@@ -1,0 +1,116 @@
+#include <algorithm>
+#include <string>
+
+#include "season/finances.h"
+#include "text/format.h"
+#include "text/layout.h"
+#include "text/script.h"
+
+namespace season {
+
+namespace {
+
+constexpr int kAnswerLine = 8;   // "YES" on row 87, "NO" two lines below
+constexpr int kChooserLine = 5;   // "+50000" on row 60, "-50000" eight lines below
+enum Answer : int { kYes = 0, kNo = 2 };
+enum Choice : int { kPlus50 = 0, kPlus10 = 2, kOk = 4, kMinus10 = 6, kMinus50 = 8 };
+
+void ask(game::Game& g, std::string_view in_or_de) {
+  const std::string question = std::string("DO YOU WISH TO ") + std::string(in_or_de) + "CREASE YOUR LOAN?";
+  text::draw_layout(g, text::Script().centred(60, question).centred(87, "YES").centred(105, "NO").bytes());
+}
+
+// The click on the line between YES and NO means nothing.
+int wait_for_answer(game::Game& g) {
+  for (;;) {
+    const int answer = shell::wait_for_line(g, kAnswerLine, 3).index;
+    if (answer != 1) return answer;
+  }
+}
+
+uint16_t step_up(uint16_t amount, int by, uint16_t limit) {
+  return static_cast<uint16_t>(std::min<int>(amount + by, limit));
+}
+
+uint16_t step_down(uint16_t amount, int by) { return static_cast<uint16_t>(std::max(amount - by, 0)); }
+
+uint16_t less_or_nothing(uint16_t value, uint16_t amount) {
+  return value > amount ? static_cast<uint16_t>(value - amount) : 0;
+}
+
+void raise_loan(game::Game& g) {
+  const uint16_t loan = g.world.loan();
+  const uint16_t ceiling = g.world.loan_ceiling();
+  // A loan at or past the ceiling offers nothing; and money, a 16-bit count, is never
+  // taken past 65535, where it would wrap to nearly nothing.
+  const uint16_t headroom = loan < ceiling ? static_cast<uint16_t>(ceiling - loan) : 0;
+  g.season.amount_limit = std::min(headroom, static_cast<uint16_t>(kMoneyMax - g.world.money()));
+  const uint16_t amount = choose_amount(g);
+  g.world.loan() = static_cast<uint16_t>(loan + amount);
+  g.world.money() = static_cast<uint16_t>(g.world.money() + amount);
+}
+
+void repay_loan(game::Game& g) {
+  // Only what the money can pay is repaid: a larger repayment would clear debt for nothing.
+  g.season.amount_limit = std::min<uint16_t>(g.world.loan(), g.world.money());
+  const uint16_t amount = choose_amount(g);
+  g.world.loan() = less_or_nothing(g.world.loan(), amount);
+  g.world.money() = less_or_nothing(g.world.money(), amount);
+}
+
+}  // namespace
+
+uint16_t choose_amount(game::Game& g) {
+  uint16_t& amount = g.season.chosen_amount;
+  const uint16_t limit = g.season.amount_limit;
+  amount = 0;
+  shell::clear_text_area(g);
+  for (;;) {
+    // Not cleared between steps: the four blanks behind the figure erase a longer one.
+    text::draw_layout(g, text::Script()
+                             .centred(42, "BY HOW MUCH?")
+                             .at(24, 60).text("+50000")
+                             .at(20, 69).text("UP")
+                             .at(24, 78).text("+10000")
+                             .at(24, 96).text("OK        ")
+                             .bytes());
+    text::print_money(g, amount);
+    text::draw_layout(g, text::Script()
+                             .text("    ")
+                             .at(24, 114).text("-10000")
+                             .at(16, 123).text("DOWN")
+                             .at(24, 132).text("-50000")
+                             .bytes());
+    switch (shell::wait_for_line(g, kChooserLine, 9).index) {
+      case kPlus50: amount = step_up(amount, 50, limit); break;
+      case kPlus10: amount = step_up(amount, 10, limit); break;
+      case kOk: shell::clear_text_area(g); return amount;
+      case kMinus10: amount = step_down(amount, 10); break;
+      case kMinus50: amount = step_down(amount, 50); break;
+      default: break;  // the lines between the choices
+    }
+  }
+}
+
+shell::ScreenResult loan_screen(game::Game& g) {
+  shell::clear_text_area(g);
+  text::draw_layout(g, text::Script()
+                           .at(0, 24).text("CURRENT LOAN   :").variable(true, data::at::kLoan)
+                           .at(0, 42).text("MAXIMUM ALLOWED:").variable(true, data::at::kLoanCeiling)
+                           .bytes());
+  ask(g, "IN");
+  const int increase = wait_for_answer(g);
+  shell::clear_text_area(g);
+  if (increase == kYes) {
+    raise_loan(g);
+    return shell::kStay;
+  }
+  if (g.world.loan() == 0) return shell::kStay;
+  ask(g, "DE");
+  const int decrease = wait_for_answer(g);
+  shell::clear_text_area(g);
+  if (decrease == kYes) repay_loan(g);
+  return shell::kStay;
+}
+
+}  // namespace season

@@ -1,0 +1,86 @@
+#include "support/season_rig.h"
+
+#include "data/new_game.h"
+#include "season/league_table.h"
+#include "shell/input.h"
+#include "text/layout.h"
+
+namespace season_test {
+
+namespace {
+
+constexpr uint8_t kF2 = 0x3C;
+
+// The first eleven in the places of 4-3-3, the managed club's formation after set-up.
+constexpr data::Position kFirstEleven[11] = {
+    data::kGoalkeeper,  data::kLeftBack,       data::kCentreDefender, data::kCentreDefender,
+    data::kRightBack,   data::kLeftMidfield,   data::kCentreMidfield, data::kRightMidfield,
+    data::kLeftWing,    data::kStriker,        data::kRightWing,
+};
+
+void strengthen_first_eleven(data::World& w) {
+  const data::ClubRecord club = w.club(0);
+  for (int slot = 0; slot < 11; ++slot) {
+    const data::PlayerRecord p = w.player(club.player(slot));
+    p.position() = kFirstEleven[slot];
+    p.status() = data::kPicked;
+    p.tackling() = p.heading() = p.shooting() = p.control() = p.speed() = 80;
+    p.fitness() = 90;
+    p.height() = 10;
+    p.side() = 2;
+  }
+}
+
+bool cell_is(const host::Picture& page, const uint8_t* glyph, int x, int y) {
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 8; ++c) {
+      const bool ink = (glyph[r] >> (7 - c)) & 1;
+      if (page[static_cast<std::size_t>((y + r) * 320 + x + c)] != (ink ? 15 : 0)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string clicks(int n) { return "repeat " + std::to_string(n) + "\nline 1\nend\nwait 100000\n"; }
+
+SeasonRig::SeasonRig(const std::string& script) : rig_(script) {
+  game::Game& game = rig_.game();
+  data::World& world = game.world;
+  world.system_flags() = game.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
+  game.pc.set_vector(pc::Machine::kKeyboardInterrupt, [this, &game] {
+    shell::keyboard_interrupt(game);
+    if (game.input.scan_code == kF2) snapshots_.push_back(rig_.page(game::kCompositionPage));
+  });
+  for (int r = 1; r <= data::kLastPlayerRecord; ++r) world.record(r).age() = 25;
+  world.managed_club() = 0;
+  data::setup_new_game(game);
+  world.managed_club_record() = data::World::club_place(0);
+  game.focus.current_club = data::World::club_place(0);
+  game.league_fixtures = season::built_in_fixtures();
+  season::build_return_sets(game.league_fixtures);
+  strengthen_first_eleven(world);
+}
+
+std::string SeasonRig::text_at(int x, int y, int count) {
+  return text_at(rig_.page(game::kCompositionPage), rig_.game(), x, y, count);
+}
+
+std::string SeasonRig::text_at(const host::Picture& page, const game::Game& g, int x, int y, int count) {
+  std::string text;
+  for (int cell = 0; cell < count; ++cell) {
+    const int px = 8 * (x / 2 + cell);
+    char found = '?';
+    for (std::size_t i = 0; i < text::kCharacterMap.size(); ++i) {
+      if (cell_is(page, &g.display.font[8 * i], px, y)) {
+        found = text::kCharacterMap[i];
+        break;
+      }
+    }
+    text += found;
+  }
+  return text;
+}
+
+}  // namespace season_test
