@@ -5,8 +5,8 @@
 
 namespace season {
 
-// Cups in the order of the cup_base words.
-enum CupBase : int { kLeagueCupBase, kUefaCupBase, kEfaCupBase, kEuropeanCupBase, kFaCupBase };
+// The cup_base words in their saved order.
+enum CupBase : int { kLeagueCupBase, kUefaCupBase, kEuropeanCupBase, kEfaCupBase, kFaCupBase };
 // Result lists in their stored order, and the games each holds.
 enum CupList : int { kFaCupList, kLeagueCupList, kEfaCupList, kEuropeanCupList, kUefaCupList };
 inline constexpr int kCupListGames[5] = {5, 8, 9, 9, 14};

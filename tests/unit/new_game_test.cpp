@@ -161,6 +161,9 @@ TEST_F(NewGame, VariablesCupsAndTablesStartAfresh) {
     EXPECT_LE(w().cup_base(season::kEfaCupBase), 50);
     EXPECT_GE(w().cup_base(season::kEuropeanCupBase), 20);
     EXPECT_LE(w().cup_base(season::kEuropeanCupBase), 44);
+    // The saved order of the bases: league cup, UEFA cup, European cup, EFA cup, FA cup.
+    EXPECT_EQ(w().cup_base(season::kEuropeanCupBase), w().word(data::at::kCupBase + 4));
+    EXPECT_EQ(w().cup_base(season::kEfaCupBase), w().word(data::at::kCupBase + 6));
     for (int list = 0; list < 5; ++list) {
       EXPECT_EQ(w().cup_result_end(list), season::cup_list_offset(list));
       EXPECT_EQ(w().word(season::cup_list_offset(list)), season::kNotPlayed);
