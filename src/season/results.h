@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <span>
 
+#include "data/records.h"
 #include "game/game.h"
 
 namespace season {
 
+// ((the four skills) / 4 + speed) / 2, skills and speed read as signed bytes.
+uint16_t base_rating(const data::PlayerRecord& p);
+// The base rating with the adjustments of the player's position (0 for N/A).
+uint16_t player_rating(const data::PlayerRecord& p);
 // 0-1100 from the club's PICKED players; the managed club also pays for a missing
 // goalkeeper and, outside the top three, for picked lines that do not fit its formation.
 int team_rating(game::Game& g, int club);
@@ -17,6 +22,8 @@ uint16_t team_strength(game::Game& g, int club);
 // club indexes into `pair`, and counts a game for the first eleven of every club in it
 // other than the managed club.
 void prepare_match(game::Game& g, uint8_t home_number, uint8_t away_number, game::FixturePair& pair);
+// The line of the result odds for two strengths: 10 for equal tens, 0-19.
+int result_index(uint16_t home_strength, uint16_t away_strength);
 // Fills the goals and the result code of g.season.match from its two strengths.
 void simulate_result(game::Game& g);
 // The player who scored one goal of `club` (credited with it), or 0 when the club has

@@ -1,0 +1,112 @@
+// Who scored a goal: a position drawn by percent, or a foreign international for a
+// club outside the first division.
+
+#include <array>
+
+#include "data/new_game.h"
+#include "data/world.h"
+#include "season/results.h"
+#include "shell/random.h"
+
+namespace season {
+
+namespace {
+
+constexpr uint8_t kNobodyPlaysHere = 11;  // a code no player has: the draw is repeated
+constexpr int kForeignPoolSize = data::kLastForeign - data::kFirstForeign + 1;
+// The clock stands still while a game is decided, and the generator can then run in
+// a short cycle that never gives the draw wanted: the search gives up after this many.
+constexpr int kMostDraws = 1000;
+
+struct Run {
+  int last_percent;
+  uint8_t position;
+};
+
+// Goalkeepers and left midfielders never score.
+constexpr Run kScorerRuns[] = {
+    {1, data::kLeftBack},        {4, data::kRightBack},     {14, data::kCentreDefender},
+    {29, data::kCentreMidfield}, {44, data::kRightMidfield}, {54, data::kLeftWing},
+    {74, data::kStriker},        {84, data::kRightWing},     {99, kNobodyPlaysHere},
+};
+
+constexpr std::array<uint8_t, 100> make_scorer_positions() {
+  std::array<uint8_t, 100> table{};
+  int percent = 0;
+  for (const Run& run : kScorerRuns) {
+    for (; percent <= run.last_percent; ++percent) table[static_cast<std::size_t>(percent)] = run.position;
+  }
+  return table;
+}
+
+constexpr std::array<uint8_t, 100> kScorerPositions = make_scorer_positions();
+
+bool can_score(uint8_t position) {
+  for (const Run& run : kScorerRuns) {
+    if (run.position == position && position != kNobodyPlaysHere) return true;
+  }
+  return false;
+}
+
+// The first PICKED player of the squad in that position, or 0.
+uint16_t picked_in(game::Game& g, const data::ClubRecord& club, uint8_t position) {
+  for (int slot = 0; slot < data::kSquadSlots && club.player(slot) != 0; ++slot) {
+    const data::PlayerRecord p = g.world.player(club.player(slot));
+    if (p.status() == data::kPicked && p.position() == position) return club.player(slot);
+  }
+  return 0;
+}
+
+bool has_possible_scorer(game::Game& g, const data::ClubRecord& club) {
+  for (int slot = 0; slot < data::kSquadSlots && club.player(slot) != 0; ++slot) {
+    const data::PlayerRecord p = g.world.player(club.player(slot));
+    if (p.status() == data::kPicked && can_score(p.position())) return true;
+  }
+  return false;
+}
+
+uint16_t first_division_scorer(game::Game& g, int club) {
+  const data::ClubRecord record = g.world.club(club);
+  // Without a picked player in a scoring position the draw would repeat for ever:
+  // such a goal has no scorer and its line stays blank.
+  if (!has_possible_scorer(g, record)) return 0;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    const uint16_t percent = shell::random_percent(g);
+    if (const uint16_t ref = picked_in(g, record, kScorerPositions[percent])) return ref;
+  }
+  return 0;
+}
+
+bool free_international(game::Game& g, int index) { return !g.world.record(data::kFirstForeign + index).contracted(); }
+
+uint16_t foreign_scorer(game::Game& g) {
+  bool any_free = false;
+  for (int i = 0; i < kForeignPoolSize; ++i) any_free = any_free || free_international(g, i);
+  // A pool with every record under contract (only from a damaged saved game) has nobody to draw.
+  if (!any_free) return 0;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
+    const int index = shell::random_below_64(g);
+    if (index >= kForeignPoolSize || !free_international(g, index)) continue;
+    const data::PlayerRecord p = g.world.record(data::kFirstForeign + index);
+    p.season_games() += 1;
+    p.career_games() += 1;
+    return data::World::reference_of(data::kFirstForeign + index);
+  }
+  return 0;
+}
+
+void credit_goal(const data::PlayerRecord& p) {
+  p.season_goals() += 1;
+  p.career_goals() += 1;
+  p.shooting() = static_cast<uint8_t>(p.shooting() + 1);  // no upper limit: the byte wraps
+}
+
+}  // namespace
+
+uint16_t pick_scorer(game::Game& g, int club) {
+  const uint16_t ref = club >= data::kFirstDivision ? foreign_scorer(g) : first_division_scorer(g, club);
+  if (ref != 0) credit_goal(g.world.player(ref));
+  return ref;
+}
+
+}  // namespace season

@@ -1,0 +1,52 @@
+#pragma once
+// Small squads for the season's tests: players made from a plain footballer
+// (every skill and speed 70, fit, six feet, both feet) with a field or two changed.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/squad.h"
+#include "data/world.h"
+#include "game/game.h"
+
+namespace test {
+
+struct PlayerSpec {
+  uint8_t position;
+  uint8_t status = data::kPicked;
+  std::function<void(data::PlayerRecord&)> change = nullptr;
+};
+
+inline void make_plain_player(const data::PlayerRecord& p, uint8_t position, uint8_t status) {
+  p.position() = position;
+  p.status() = status;
+  p.tackling() = p.heading() = p.shooting() = p.control() = p.speed() = 70;
+  p.fitness() = 80;
+  p.height() = 8;  // 6'
+  p.side() = 2;    // BOTH
+}
+
+// Gives `club` a squad of new players from record `first_record` on; returns the
+// record after the last one used.
+inline int give_squad(game::Game& g, int club, int first_record, const std::vector<PlayerSpec>& specs) {
+  const data::ClubRecord record = g.world.club(club);
+  for (int s = 0; s < data::kSquadSlots; ++s) record.set_player(s, 0);
+  int r = first_record;
+  for (const PlayerSpec& spec : specs) {
+    data::PlayerRecord p = g.world.record(r);
+    p.set_name("PLAYER " + std::to_string(r));
+    make_plain_player(p, spec.position, spec.status);
+    if (spec.change) spec.change(p);
+    data::squad_append(record, data::World::reference_of(r));
+    ++r;
+  }
+  return r;
+}
+
+inline void make_managed(game::Game& g, int club) {
+  g.world.managed_club() = static_cast<uint8_t>(club);
+  g.world.managed_club_record() = data::World::club_place(club);
+}
+
+}  // namespace test
