@@ -247,12 +247,6 @@ TEST(Fixtures, EveryPairingIsPlayedOnceAtEachGroundAndEverySetHoldsEveryClubOnce
   EXPECT_EQ(table[19][9][0], 20);  // set 20 ends with the return of set 1's last pair, 19-20
 }
 
-// Starts input the way start-up does, so a script can answer the pickers.
-void take_over_input(game::Game& g) {
-  g.world.system_flags() = g.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
-  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
-}
-
 TEST(NewGameChoice, TheClubChosenSetsTheLoanCeiling) {
   struct Case {
     const char* script;
@@ -261,7 +255,7 @@ TEST(NewGameChoice, TheClubChosenSetsTheLoanCeiling) {
   } cases[] = {{"line 4 20\n", 0, 42000}, {"line 13 200\n", 19, 4000}, {"line 3\nline 14\nline 8 160\n", 14, 14000}};
   for (const auto& c : cases) {
     test::TestRig rig(c.script);
-    take_over_input(rig.game());
+    test::take_over_input(rig.game());
     data::new_game(rig.game());
     EXPECT_EQ(rig.game().world.managed_club(), c.club) << c.script;
     EXPECT_EQ(rig.game().world.loan_ceiling(), c.ceiling);
@@ -272,7 +266,7 @@ TEST(NewGameChoice, TheClubChosenSetsTheLoanCeiling) {
 TEST(NewGameChoice, ATouchedGameAsksFirstAndNoChangesNothing) {
   test::TestRig rig("line 7\nline 8\n");
   game::Game& g = rig.game();
-  take_over_input(g);
+  test::take_over_input(g);
   g.world.system_flags() |= data::kGameTouched;
   g.world.managed_club() = 3;
   g.world.money() = 123;

@@ -15,11 +15,6 @@ namespace {
 
 using data::World;
 
-void take_over_input(game::Game& g) {
-  g.world.system_flags() = g.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
-  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
-}
-
 std::optional<host::TextPlace> find(test::TestRig& rig, const std::string& text) {
   host::TextFont font{rig.game().display.font, text::kCharacterMap};
   return host::find_text(rig.page(game::kCompositionPage), font, text);
@@ -32,7 +27,7 @@ TEST(ChooseTeam, TwoColumnsOfTenAndTheRightColumnFromPixel160) {
   } cases[] = {{"line 4 159\n", 0}, {"line 4 160\n", 10}, {"line 13 0\n", 9}, {"line 2\nline 14\nline 12 319\n", 18}};
   for (const auto& c : cases) {
     test::TestRig rig(c.script);
-    take_over_input(rig.game());
+    test::take_over_input(rig.game());
     EXPECT_EQ(data::choose_team(rig.game()), c.club) << c.script;
     EXPECT_EQ(rig.game().focus.current_club, World::club_place(c.club));
     const auto first = find(rig, "LIVERPOOL"), eleventh = find(rig, "WIMBLEDON"), last = find(rig, "MAN CITY");
@@ -49,7 +44,7 @@ TEST(ChooseTeam, TheHeadingIsCentredOnRowThirtyThreeWhileTheManagerChooses) {
   // F2 makes the test look at the screen in the middle of the choice.
   test::TestRig rig("wait 5\nkey F2\nline 4\n");
   game::Game& g = rig.game();
-  take_over_input(g);
+  test::take_over_input(g);
   std::optional<host::TextPlace> heading;
   g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&] {
     shell::keyboard_interrupt(g);
@@ -84,7 +79,7 @@ class ChoosePlayer : public ::testing::Test {
 };
 
 TEST_F(ChoosePlayer, AClickPastTheSquadIsIgnoredAndTheChoiceGetsItsWorthAndWages) {
-  take_over_input(rig_.game());
+  test::take_over_input(rig_.game());
   squad_of(17);
   const auto slot = data::choose_player(rig_.game());
   ASSERT_TRUE(slot);
@@ -100,7 +95,7 @@ TEST_F(ChoosePlayer, AClickPastTheSquadIsIgnoredAndTheChoiceGetsItsWorthAndWages
 }
 
 TEST_F(ChoosePlayer, AnEmptySquadGivesNoChoice) {
-  take_over_input(rig_.game());
+  test::take_over_input(rig_.game());
   squad_of(0);
   EXPECT_FALSE(data::choose_player(rig_.game()).has_value());
 }

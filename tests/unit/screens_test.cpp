@@ -9,17 +9,9 @@
 
 namespace {
 
-// Starts the keyboard routine and the mouse the way start-up does.
-void take_over_input(game::Game& g) {
-  g.world.system_flags() = g.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
-  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
-  g.pc.mouse().set_horizontal_range(0, 308);
-  g.pc.mouse().set_vertical_range(0, 183);
-}
-
 int zone_of_click(const std::string& script) {
   test::TestRig rig(script);
-  take_over_input(rig.game());
+  test::take_over_input(rig.game());
   return shell::wait_for_zone(rig.game(), shell::kHeaderZones).zone;
 }
 
@@ -41,7 +33,7 @@ TEST(Zones, EdgesAreInsideAndGapsBetweenButtonsAreNot) {
 TEST(Zones, AHeldButtonIsReleasedFirstAndDraggingSelectsTheFirstZoneEntered) {
   // The button is down over button 3 when the wait starts: its release is waited for.
   test::TestRig rig("move 150 17\nwait 3\nclick 150 17\nwait 3\nclick 30 17\nwait 10\n");
-  take_over_input(rig.game());
+  test::take_over_input(rig.game());
   rig.machine().mouse().host_button(0, true);
   EXPECT_EQ(shell::wait_for_zone(rig.game(), shell::kHeaderZones).zone, 1);
 
@@ -52,7 +44,7 @@ TEST(Zones, AHeldButtonIsReleasedFirstAndDraggingSelectsTheFirstZoneEntered) {
 
 TEST(Zones, LinePickerIgnoresLinesOutsideItsRun) {
   test::TestRig rig("line 5\nline 7\n");
-  take_over_input(rig.game());
+  test::take_over_input(rig.game());
   const shell::LineClick click = shell::wait_for_line(rig.game(), 6, 3);
   EXPECT_EQ(click.index, 1);  // line 5 was ignored, line 7 is the second of the run
   EXPECT_EQ(click.x, 160);
@@ -61,7 +53,7 @@ TEST(Zones, LinePickerIgnoresLinesOutsideItsRun) {
 TEST(Pointer, CursorKeysMoveTwoPixelsAndWinOverTheMouse) {
   test::TestRig rig("down RIGHT\ndown DOWN\nwait 100\n");
   game::Game& g = rig.game();
-  take_over_input(g);
+  test::take_over_input(g);
   const shell::PointerPoll first = shell::poll_pointer(g);  // the mouse's place; the keys arrive now
   const shell::PointerPoll p = shell::poll_pointer(g);
   EXPECT_EQ(p.x, first.x + 2);
@@ -78,7 +70,7 @@ TEST(Pointer, CursorKeysMoveTwoPixelsAndWinOverTheMouse) {
 TEST(Pointer, WithoutAMouseAnIdlePollChangesNothingOnTheScreen) {
   test::TestRig rig("wait 10\n", 2, false);
   game::Game& g = rig.game();
-  take_over_input(g);
+  test::take_over_input(g);
   const uint16_t shown = rig.machine().ega().start_address();
   const uint64_t before = rig.machine().retraces();
   const shell::PointerPoll p = shell::poll_pointer(g);
@@ -91,7 +83,7 @@ TEST(Keyboard, KeyTableSetsAndClearsBitsAndChangesTheKickLength) {
   test::TestRig rig("down SPACE\ndown ESC\ndown UP\nwait 1\nup ENTER\nup UP\nwait 1\n"
                     "key KP_MINUS\nkey KP_MINUS\nkey KP_PLUS\nwait 100\n");
   game::Game& g = rig.game();
-  take_over_input(g);
+  test::take_over_input(g);
   g.kick_length[0] = 4;
   g.pc.wait_vertical_retrace();
   EXPECT_EQ(g.input.key_state, shell::kFirstButton | shell::kSecondButton | shell::kCursorUp);

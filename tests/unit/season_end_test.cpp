@@ -17,8 +17,7 @@ class SeasonEnd : public ::testing::Test {
  protected:
   SeasonEnd() : rig_("wait 3\nline 1\nwait 3\nline 1\nwait 3\nline 1\nwait 100000\n") {
     game::Game& g = rig_.game();
-    g.world.system_flags() = g.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
-    g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
+    test::take_over_input(g);
     for (int r = 1; r <= 635; ++r) g.world.record(r).age() = 25;
     g.world.managed_club() = 0;
     data::setup_new_game(g);
@@ -120,8 +119,7 @@ TEST_F(SeasonEnd, PrizeMoneyNeverWrapsPast65535) {
 TEST(Sacking, RunningOutOfMoneyShowsItsMessageAndRestarts) {
   test::TestRig rig("wait 3\nline 9\nwait 100000\n");
   game::Game& g = rig.game();
-  g.world.system_flags() = g.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
-  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
+  test::take_over_input(g);
   EXPECT_THROW(season::sack_for_money(g), shell::Restart);
   for (const char* text : {"YOU HAVE BEEN SACKED", "DUE TO YOUR POOR", "FINANCIAL CONTROL", "CLICK MOUSE TO RE-START"}) {
     EXPECT_TRUE(rig.page_shows(game::kCompositionPage, text)) << text;

@@ -25,11 +25,6 @@ bool cell_is(const host::Picture& page, const uint8_t* glyph, int x, int y) {
 
 }  // namespace
 
-void take_over_input(game::Game& g) {
-  g.world.system_flags() = g.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
-  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
-}
-
 void on_f2(game::Game& g, std::function<void()> look) {
   g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g, look = std::move(look)] {
     shell::keyboard_interrupt(g);

@@ -13,8 +13,6 @@
 
 namespace test {
 
-// The keyboard interrupt routine and the mouse, as start-up installs them.
-void take_over_input(game::Game& g);
 // Calls `look` each time F2 is pressed (the script's "key F2"), while the code under test waits.
 void on_f2(game::Game& g, std::function<void()> look);
 

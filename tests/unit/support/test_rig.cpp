@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "shell/input.h"
 #include "text/layout.h"
 
 namespace test {
@@ -12,6 +13,11 @@ namespace {
 int rig_counter = 0;
 
 }  // namespace
+
+void take_over_input(game::Game& g) {
+  g.world.system_flags() = g.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
+  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
+}
 
 void fill_test_font(game::Game& g) {
   for (std::size_t i = 0; i < g.display.font.size() / 8; ++i) {

@@ -39,6 +39,10 @@ class TestRig {
   std::unique_ptr<game::Game> game_;
 };
 
+// Starts the keyboard routine and the mouse the way start-up does, so that a
+// script can answer the code under test.
+void take_over_input(game::Game& g);
+
 // Glyph i of the test font: eight rows that no other glyph shares.
 void fill_test_font(game::Game& g);
 
