@@ -21,26 +21,7 @@ class Layout : public ::testing::Test {
   void draw(Script& s) { text::draw_layout(g(), s.bytes()); }
   // The text cells of one character row of the composition page, read back through the font.
   std::string row_text(int y) {
-    const host::Picture page = rig_.page(game::kCompositionPage);
-    std::string out;
-    for (int col = 0; col < 40; ++col) {
-      char found = '?';
-      for (std::size_t i = 0; i < text::kCharacterMap.size(); ++i) {
-        bool same = true;
-        for (int r = 0; r < 8 && same; ++r) {
-          for (int c = 0; c < 8 && same; ++c) {
-            const bool ink = (g().display.font[8 * i + static_cast<std::size_t>(r)] >> (7 - c)) & 1;
-            same = page[static_cast<std::size_t>((y + r) * 320 + col * 8 + c)] == (ink ? 15 : 0);
-          }
-        }
-        if (same) {
-          found = text::kCharacterMap[i];
-          break;
-        }
-      }
-      out += found;
-    }
-    return out;
+    return test::read_cells(rig_.page(game::kCompositionPage), g().display.font, 0, y, 40);
   }
   test::TestRig rig_;
 };

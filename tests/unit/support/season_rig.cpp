@@ -31,16 +31,6 @@ void strengthen_first_eleven(data::World& w) {
   }
 }
 
-bool cell_is(const host::Picture& page, const uint8_t* glyph, int x, int y) {
-  for (int r = 0; r < 8; ++r) {
-    for (int c = 0; c < 8; ++c) {
-      const bool ink = (glyph[r] >> (7 - c)) & 1;
-      if (page[static_cast<std::size_t>((y + r) * 320 + x + c)] != (ink ? 15 : 0)) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string clicks(int n) { return "repeat " + std::to_string(n) + "\nline 1\nend\nwait 100000\n"; }
@@ -68,19 +58,7 @@ std::string SeasonRig::text_at(int x, int y, int count) {
 }
 
 std::string SeasonRig::text_at(const host::Picture& page, const game::Game& g, int x, int y, int count) {
-  std::string text;
-  for (int cell = 0; cell < count; ++cell) {
-    const int px = 8 * (x / 2 + cell);
-    char found = '?';
-    for (std::size_t i = 0; i < text::kCharacterMap.size(); ++i) {
-      if (cell_is(page, &g.display.font[8 * i], px, y)) {
-        found = text::kCharacterMap[i];
-        break;
-      }
-    }
-    text += found;
-  }
-  return text;
+  return test::read_cells(page, g.display.font, 8 * (x / 2), y, count);
 }
 
 }  // namespace season_test

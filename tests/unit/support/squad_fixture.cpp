@@ -13,16 +13,6 @@ namespace {
 constexpr uint8_t kF2 = 0x3C;
 constexpr int kFirstRecord = 100;
 
-bool cell_is(const host::Picture& page, const uint8_t* glyph, int x, int y) {
-  for (int r = 0; r < 8; ++r) {
-    for (int c = 0; c < 8; ++c) {
-      const bool ink = (glyph[r] >> (7 - c)) & 1;
-      if (page[static_cast<std::size_t>((y + r) * 320 + x + c)] != (ink ? 15 : 0)) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void on_f2(game::Game& g, std::function<void()> look) {
@@ -61,21 +51,8 @@ void give_managed_squad(game::Game& g, int size) {
 data::PlayerRecord squad_player(game::Game& g, int slot) { return g.world.record(kFirstRecord + slot); }
 
 std::string row_text(TestRig& rig, int y, int first, int count) {
-  const host::Picture page = rig.page(game::kCompositionPage);
-  const auto& font = rig.game().display.font;
   if (count == kToTheEnd) count = 39 - first;
-  std::string row;
-  for (int col = first; col < first + count; ++col) {
-    char found = '?';
-    for (std::size_t i = 0; i < text::kCharacterMap.size(); ++i) {
-      if (cell_is(page, &font[8 * i], 8 * col, y)) {
-        found = text::kCharacterMap[i];
-        break;
-      }
-    }
-    row += found;
-  }
-  return row;
+  return read_cells(rig.page(game::kCompositionPage), rig.game().display.font, 8 * first, y, count);
 }
 
 std::string row_of(std::vector<std::pair<int, std::string>> texts) {

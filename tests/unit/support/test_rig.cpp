@@ -19,6 +19,35 @@ void take_over_input(game::Game& g) {
   g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
 }
 
+namespace {
+
+bool cell_is(const host::Picture& page, const uint8_t* glyph, int x, int y) {
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 8; ++c) {
+      const bool ink = (glyph[r] >> (7 - c)) & 1;
+      if (page[static_cast<std::size_t>((y + r) * 320 + x + c)] != (ink ? 15 : 0)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string read_cells(const host::Picture& page, std::span<const uint8_t> font, int x, int y, int count) {
+  std::string text;
+  for (int cell = 0; cell < count; ++cell) {
+    char found = '?';
+    for (std::size_t i = 0; i < text::kCharacterMap.size() && 8 * i + 8 <= font.size(); ++i) {
+      if (cell_is(page, &font[8 * i], x + 8 * cell, y)) {
+        found = text::kCharacterMap[i];
+        break;
+      }
+    }
+    text += found;
+  }
+  return text;
+}
+
 void fill_test_font(game::Game& g) {
   for (std::size_t i = 0; i < g.display.font.size() / 8; ++i) {
     for (std::size_t r = 0; r < 8; ++r) g.display.font[8 * i + r] = static_cast<uint8_t>((i + 1) * (r + 3) ^ (r << 5));

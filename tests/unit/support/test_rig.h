@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -42,6 +43,10 @@ class TestRig {
 // Starts the keyboard routine and the mouse the way start-up does, so that a
 // script can answer the code under test.
 void take_over_input(game::Game& g);
+
+// The characters of `count` cells of a page row, from pixel column x: each cell
+// read back through the font, '?' where no glyph matches it exactly.
+std::string read_cells(const host::Picture& page, std::span<const uint8_t> font, int x, int y, int count);
 
 // Glyph i of the test font: eight rows that no other glyph shares.
 void fill_test_font(game::Game& g);
