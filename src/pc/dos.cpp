@@ -4,6 +4,8 @@
 #include <cctype>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace pc {
 
 struct Dos::OpenFile {
@@ -144,6 +146,25 @@ DosResult Dos::seek(uint16_t handle, int32_t offset, SeekFrom from) {
   const long position = std::ftell(f->file);
   if (position < 0) return {0, dos_error::kAccessDenied};
   return {static_cast<uint32_t>(position), 0};
+}
+
+DosResult Dos::rename(std::string_view from, std::string_view to) {
+  const auto source = host_path(from);
+  const auto target = host_path(to);
+  if (!source || !target) return {0, dos_error::kPathNotFound};
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*source, ec)) return {0, dos_error::kFileNotFound};
+  if (std::filesystem::is_directory(*target, ec)) return {0, dos_error::kAccessDenied};
+  std::filesystem::rename(*source, *target, ec);
+  if (ec) return {0, dos_error::kAccessDenied};
+  return {};
+}
+
+DosResult Dos::commit(uint16_t handle) {
+  OpenFile* f = find(handle);
+  if (!f) return {0, dos_error::kInvalidHandle};
+  if (std::fflush(f->file) != 0 || ::fsync(::fileno(f->file)) != 0) return {0, dos_error::kWriteFault};
+  return {};
 }
 
 }  // namespace pc

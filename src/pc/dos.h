@@ -54,6 +54,10 @@ class Dos {
   DosResult read(uint16_t handle, std::span<uint8_t> into);          // function 3Fh
   DosResult write(uint16_t handle, std::span<const uint8_t> from);   // function 40h
   DosResult seek(uint16_t handle, int32_t offset, SeekFrom from);    // function 42h
+  // Function 56h. Departure: an existing target is replaced in one step (DOS refuses
+  // it), so a finished file can take the place of an older one without a gap.
+  DosResult rename(std::string_view from, std::string_view to);
+  DosResult commit(uint16_t handle);                                  // function 68h: to the disk
 
   // The host folder that holds `name` for writing, if the name is acceptable.
   std::optional<std::filesystem::path> host_path(std::string_view name) const;

@@ -1,6 +1,8 @@
 #include "shell/main_menu.h"
 
+#include "data/editing.h"
 #include "data/new_game.h"
+#include "data/saved_game.h"
 #include "season/hub.h"
 #include "text/layout.h"
 #include "text/script.h"
@@ -27,9 +29,6 @@ ScreenResult change_menu(game::Game& g) {
   return kStay;
 }
 
-// Buttons whose screens are not in the game yet leave the menu as it is.
-ScreenResult not_yet(game::Game&) { return kStay; }
-
 ScreenResult season_hub(game::Game& g) {
   run_screen(g, season::kSeasonHub);
   return kStay;
@@ -40,7 +39,8 @@ ScreenResult restart(game::Game& g) {
   return kStay;
 }
 
-constexpr Handler kMainMenuHandlers[] = {quit_question, change_menu, not_yet, not_yet, restart, season_hub};
+constexpr Handler kMainMenuHandlers[] = {quit_question, change_menu, data::load_game, data::save_game, restart,
+                                         season_hub};
 
 void draw_change_menu(game::Game& g) {
   clear_text_area(g);
@@ -53,8 +53,7 @@ void draw_change_menu(game::Game& g) {
 }
 
 constexpr ClickZone kChangeZones[] = {{0, 69, 319, 77}, {0, 87, 319, 95}, {0, 105, 319, 113}};
-// Team names and player details arrive with the editors; until then they end the menu.
-constexpr Handler kChangeHandlers[] = {end_screen, end_screen, end_screen};
+constexpr Handler kChangeHandlers[] = {data::edit_team_name, data::edit_player_details, end_screen};
 
 }  // namespace
 

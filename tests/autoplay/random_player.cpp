@@ -12,6 +12,8 @@ namespace autoplay {
 namespace {
 
 constexpr int kFramesPerClick = 4;
+// "2", "5", Enter: a name or a number every field takes.
+constexpr uint8_t kTypedKeys[] = {0x03, 0x06, 0x1C};
 
 int line_y(int line) { return 19 + 9 * line; }
 
@@ -74,12 +76,26 @@ void RandomPlayer::retrace(pc::Machine& machine) {
   pc::MouseDriver& mouse = machine.mouse();
   switch (phase_++) {
     case 0: {
+      picture_ = host::displayed_picture(machine.ega());
+      machine_ = &machine;
+      if (shows("TYPE NEW TEXT") || shows("KEY IN DATA FOR")) {
+        held_key_ = kTypedKeys[keys_typed_++ % 3];
+        machine.keyboard().press(held_key_, false);
+        break;
+      }
       const Click c = choose(machine);
       mouse.host_move(c.x, c.y);
       mouse.host_button(0, true);
       break;
     }
-    case 2: mouse.host_button(0, false); break;
+    case 2:
+      if (held_key_) {
+        machine.keyboard().release(held_key_, false);
+        held_key_ = 0;
+      } else {
+        mouse.host_button(0, false);
+      }
+      break;
     default: break;
   }
   if (phase_ == kFramesPerClick) phase_ = 0;

@@ -2,7 +2,8 @@
 // A host that plays the game at random: every few frames it clicks a header
 // button, the top bar or a text line, chosen by a seeded generator, as a restless
 // manager would. It answers the quit question NO so that the run goes on, and when
-// the next game needs eleven picked players it goes and picks them.
+// the next game needs eleven picked players it goes and picks them. Where the game
+// asks for a name or a number it types 25 and Enter.
 
 #include <cstdint>
 #include <deque>
@@ -42,6 +43,8 @@ class RandomPlayer : public pc::Host {
   int phase_ = 0;  // frames into the current click: down 2, up 2
   std::deque<Click> queued_;  // a short plan that goes before random choices
   bool pick_when_listed_ = false;
+  int keys_typed_ = 0;
+  uint8_t held_key_ = 0;  // the scan code pressed in this click's frames, 0 for a click
 };
 
 }  // namespace autoplay

@@ -1,0 +1,122 @@
+#include "data/game_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "season/cups.h"
+
+namespace data {
+
+namespace {
+
+constexpr int kClubRecordsSaved = kClubCount + 1;  // no_club and the table
+constexpr uint8_t kPoolUnused = 0xFF;
+constexpr uint8_t kFirstCharacter = 0x0D;  // bytes below are script opcodes
+constexpr std::size_t kCursorPlaces[3] = {at::kPoolCursorOther, at::kPoolCursorForeign, at::kPoolCursorSchool};
+constexpr int kPoolSizes[3] = {40, 40, 60};
+
+using ClubBlock = std::array<uint8_t, kClubBlockSize>;
+
+std::size_t list_start(int list) { return season::cup_list_offset(list); }
+std::size_t list_capacity(int list) { return 2 * static_cast<std::size_t>(season::kCupListGames[list]); }
+std::size_t end_place(int list) { return at::kCupResultEnd + 2 * static_cast<std::size_t>(list); }
+std::size_t club_place_of(std::size_t record) { return at::kNoClub + ClubRecord::kSize * record; }
+
+// Positions are written as base + place; 16-bit sums wrap as the machine's do.
+uint16_t as_position(uint16_t base, std::size_t place) { return static_cast<uint16_t>(base + place); }
+
+// A name prints as a script: 12 characters, no opcodes among them, a zero behind.
+bool plain_name(const uint8_t* name) {
+  return std::all_of(name, name + kNameLength, [](uint8_t c) { return c >= kFirstCharacter; }) && name[kNameLength] == 0;
+}
+
+bool clubs_are_sound(const ClubBlock& block) {
+  for (int record = 0; record < kClubRecordsSaved; ++record) {
+    const std::size_t place = club_place_of(static_cast<std::size_t>(record));
+    if (!plain_name(&block[place])) return false;
+    for (int slot = 0; slot < kSquadSlots; ++slot) {
+      const uint16_t ref = read_word(&block[place + 13 + 2 * static_cast<std::size_t>(slot)]);
+      if (ref != 0 && !World::valid_reference(ref)) return false;
+    }
+  }
+  return true;
+}
+
+bool pools_are_sound(const ClubBlock& block) {
+  for (int pool = 0; pool < 3; ++pool) {
+    const uint8_t cursor = block[kCursorPlaces[pool]];
+    if (cursor != kPoolUnused && cursor >= kPoolSizes[pool]) return false;
+  }
+  return true;
+}
+
+bool players_are_sound(std::span<const uint8_t> players) {
+  for (std::size_t at = 0; at < players.size(); at += PlayerRecord::kSize) {
+    if (!plain_name(&players[at])) return false;
+  }
+  return true;
+}
+
+// The next free entry of a list by its contents: the first game not played yet.
+std::size_t free_entry_of(const ClubBlock& block, int list) {
+  std::size_t place = list_start(list);
+  const std::size_t end = place + list_capacity(list);
+  while (place < end && read_word(&block[place]) != season::kNotPlayed) place += 2;
+  return place;
+}
+
+// Turns the six positions into places; false when one points outside its target.
+bool place_positions(ClubBlock& block) {
+  const uint8_t managed = block[at::kManagedClub];
+  if (managed >= kFirstDivision) return false;
+  const std::size_t managed_place = World::club_place(managed);
+  const uint16_t written = read_word(&block[at::kManagedClubRecord]);
+  if (written == as_position(kCgaBase, managed_place)) {
+    // The other build's file: the places follow from what the lists hold.
+    for (int list = 0; list < 5; ++list) write_word(&block[end_place(list)], static_cast<uint16_t>(free_entry_of(block, list)));
+  } else if (written == as_position(kEgaBase, managed_place)) {
+    for (int list = 0; list < 5; ++list) {
+      const std::size_t place = static_cast<uint16_t>(read_word(&block[end_place(list)]) - kEgaBase);
+      const std::size_t start = list_start(list);
+      if (place < start || place > start + list_capacity(list) || (place - start) % 2 != 0) return false;
+      write_word(&block[end_place(list)], static_cast<uint16_t>(place));
+    }
+  } else {
+    return false;
+  }
+  write_word(&block[at::kManagedClubRecord], static_cast<uint16_t>(managed_place));
+  return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> game_file_image(World& world) {
+  std::vector<uint8_t> file(kGameFileSize, 0);
+  std::copy(world.club_block.begin(), world.club_block.end(), file.begin());
+  write_word(&file[at::kManagedClubRecord], as_position(kEgaBase, world.managed_club_record()));
+  for (int list = 0; list < 5; ++list) write_word(&file[end_place(list)], as_position(kEgaBase, world.cup_result_end(list)));
+  const auto players = std::span(world.players).subspan(PlayerRecord::kSize, kSavedPlayersSize);
+  std::copy(players.begin(), players.end(), file.begin() + kClubBlockSize);
+  return file;
+}
+
+std::optional<SavedGame> read_game_file(std::span<const uint8_t> file) {
+  if (file.size() != kGameFileSize) return std::nullopt;
+  SavedGame saved;
+  std::copy_n(file.begin(), kClubBlockSize, saved.club_block.begin());
+  std::copy_n(file.begin() + kClubBlockSize, kSavedPlayersSize, saved.players.begin());
+  if (!place_positions(saved.club_block) || !clubs_are_sound(saved.club_block) || !pools_are_sound(saved.club_block) ||
+      !players_are_sound(saved.players)) {
+    return std::nullopt;
+  }
+  return saved;
+}
+
+void install_saved_game(World& world, const SavedGame& saved) {
+  const uint8_t mouse = world.system_flags() & kMousePresent;
+  world.club_block = saved.club_block;
+  world.system_flags() = static_cast<uint8_t>((world.system_flags() & ~kMousePresent) | mouse);
+  std::copy(saved.players.begin(), saved.players.end(), world.players.begin() + PlayerRecord::kSize);
+}
+
+}  // namespace data

@@ -1,0 +1,35 @@
+#pragma once
+// GAME.DAT as bytes: the club block with its six position numbers, then player
+// records 1-635 and 42 bytes of nothing. Reading checks the whole file first.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "data/world.h"
+
+namespace data {
+
+inline constexpr std::size_t kSavedPlayersSize = kLastPlayerRecord * PlayerRecord::kSize;  // 26670
+inline constexpr std::size_t kPlayerBlockSize = kSavedPlayersSize + PlayerRecord::kSize;    // 26712
+inline constexpr std::size_t kGameFileSize = kClubBlockSize + kPlayerBlockSize;             // 32717
+// Position numbers are a build's base plus a place in the club block.
+inline constexpr uint16_t kEgaBase = 24298;
+inline constexpr uint16_t kCgaBase = 32490;
+
+// The file as this build writes it.
+std::vector<uint8_t> game_file_image(World& world);
+
+// A file that passed every check, with its positions turned back into places.
+struct SavedGame {
+  std::array<uint8_t, kClubBlockSize> club_block{};
+  std::array<uint8_t, kSavedPlayersSize> players{};
+};
+std::optional<SavedGame> read_game_file(std::span<const uint8_t> file);
+
+// Puts a checked file in place; the mouse-present bit stays this machine's.
+void install_saved_game(World& world, const SavedGame& saved);
+
+}  // namespace data

@@ -1,0 +1,106 @@
+#include "data/saved_game.h"
+
+#include "data/game_file.h"
+#include "text/layout.h"
+#include "text/script.h"
+
+namespace data {
+
+namespace {
+
+// The new file is written beside GAME.DAT and takes its place only when complete.
+constexpr const char* kNewGameFileName = "GAME.$$$";
+constexpr uint8_t kReadOnly = 0;
+constexpr int kYesLine = 6;
+constexpr int kNoLine = 8;
+
+bool game_file_exists(pc::Dos& dos) {
+  const pc::DosResult opened = dos.open(kGameFileName, kReadOnly);
+  if (opened.ok()) dos.close(static_cast<uint16_t>(opened.value));
+  return opened.ok();
+}
+
+bool overwrite_agreed(game::Game& g) {
+  shell::clear_text_area(g);
+  text::draw_layout(g, text::Script()
+                           .centred(51, "GAME FILE ALREADY EXISTS. OVERWRITE?")
+                           .centred(69, "YES")
+                           .centred(87, "NO")
+                           .bytes());
+  for (;;) {
+    const int line = kYesLine + shell::wait_for_line(g, kYesLine, kNoLine - kYesLine + 1).index;
+    if (line == kYesLine) return true;
+    if (line == kNoLine) {
+      shell::clear_text_area(g);
+      return false;
+    }
+  }
+}
+
+// The two blocks into the new file, to the disk, and over the old file: 0 or a DOS error.
+uint16_t write_game_file(pc::Dos& dos, std::span<const uint8_t> image) {
+  const pc::DosResult made = dos.create(kNewGameFileName);
+  if (!made.ok()) return made.error;
+  const auto handle = static_cast<uint16_t>(made.value);
+  pc::DosResult step = dos.write(handle, image.first(kClubBlockSize));
+  if (step.ok()) step = dos.write(handle, image.subspan(kClubBlockSize));
+  if (step.ok()) step = dos.commit(handle);
+  dos.close(handle);
+  if (step.ok()) step = dos.rename(kNewGameFileName, kGameFileName);
+  return step.error;
+}
+
+// The whole file, one byte more than it should hold so that a long file shows.
+pc::DosResult read_whole_file(pc::Dos& dos, std::vector<uint8_t>& file) {
+  const pc::DosResult opened = dos.open(kGameFileName, kReadOnly);
+  if (!opened.ok()) return opened;
+  const auto handle = static_cast<uint16_t>(opened.value);
+  file.assign(kGameFileSize + 1, 0);
+  std::size_t got = 0;
+  pc::DosResult step;
+  while (got < file.size()) {
+    step = dos.read(handle, std::span(file).subspan(got));
+    if (!step.ok() || step.value == 0) break;
+    got += step.value;
+  }
+  dos.close(handle);
+  file.resize(got);
+  return step;
+}
+
+}  // namespace
+
+shell::ScreenResult save_game(game::Game& g) {
+  if (disk_prompt(g, "SAVE GAME") == DiskChoice::GiveUp) return shell::kStay;
+  if (game_file_exists(g.pc.dos()) && !overwrite_agreed(g)) return shell::kStay;
+  g.world.system_flags() |= kGameTouched;
+  const std::vector<uint8_t> image = game_file_image(g.world);
+  if (const uint16_t error = write_game_file(g.pc.dos(), image)) {
+    show_disk_error(g, error);
+    return shell::kStay;
+  }
+  shell::clear_text_area(g);
+  return shell::kStay;
+}
+
+shell::ScreenResult load_game(game::Game& g) {
+  if (disk_prompt(g, "LOAD GAME") == DiskChoice::GiveUp) return shell::kStay;
+  std::vector<uint8_t> file;
+  const pc::DosResult read = read_whole_file(g.pc.dos(), file);
+  if (!read.ok()) {
+    show_disk_error(g, read.error);
+    return shell::kStay;
+  }
+  // Nothing in memory changes unless the whole file is sound.
+  const std::optional<SavedGame> saved = read_game_file(file);
+  if (!saved) {
+    show_disk_error(g, pc::dos_error::kInvalidData);
+    return shell::kStay;
+  }
+  install_saved_game(g.world, *saved);
+  g.world.system_flags() |= kGameTouched;  // whatever the file says: a loaded game counts as touched
+  shell::clear_text_area(g);
+  return shell::kStay;
+}
+
+}  // namespace data
