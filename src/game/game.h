@@ -99,6 +99,7 @@ struct SeasonState {
   std::array<uint16_t, 10> scorer_lines{};  // five home, five away
   uint16_t amount_limit = 0;   // the loan screen's chooser
   uint16_t chosen_amount = 0;
+  bool purchase_pending = false;  // a bought player's contract is being negotiated
 };
 
 // The league's 38 fixture sets of 10 pairs (home, away club numbers 1-20).

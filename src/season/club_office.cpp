@@ -1,5 +1,6 @@
 #include "season/finances.h"
 #include "season/record.h"
+#include "transfers/transfers.h"
 
 namespace season {
 
@@ -7,17 +8,20 @@ namespace {
 
 using shell::ScreenResult;
 
-// The purchase flag that this screen also clears comes with the transfer market.
 void draw_club_office(game::Game& g) {
   shell::draw_header_strip(g, 5);
   shell::clear_text_area(g);
+  g.season.purchase_pending = false;
 }
 
 ScreenResult back_to_hub(game::Game&) { return shell::leave_with(draw_manager_record); }
-// Buying, selling and contract talks come with the transfer market; until then these buttons stay.
-ScreenResult not_yet(game::Game&) { return shell::kStay; }
 
-constexpr shell::Handler kClubOfficeHandlers[] = {back_to_hub, finances_screen, loan_screen, not_yet, not_yet, not_yet};
+constexpr shell::Handler kClubOfficeHandlers[] = {back_to_hub,
+                                                  finances_screen,
+                                                  loan_screen,
+                                                  transfers::transfer_market,
+                                                  transfers::sell_player,
+                                                  transfers::negotiate_contract};
 
 }  // namespace
 

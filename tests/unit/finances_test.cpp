@@ -218,13 +218,11 @@ TEST(LoanScreenText, ShowsTheLoanTheCeilingTheQuestionsAndTheRunningAmount) {
 }
 
 TEST(ClubOffice, ButtonsOpenFinancesAndLoanAndTheTopBarLeadsBackToTheHub) {
-  season_test::SeasonRig s("button 1\nkey F2\nbutton 4\nbutton 5\nbutton 3\nkey F2\ntopbar\nwait 100000\n");
+  season_test::SeasonRig s("button 1\nkey F2\ntopbar\nwait 100000\n");
   s.w().games_processed() = 9;
   shell::run_screen(s.g(), season::kClubOfficeScreen);
-  ASSERT_EQ(s.snapshots().size(), 2u);
+  ASSERT_EQ(s.snapshots().size(), 1u);
   EXPECT_EQ(season_test::SeasonRig::text_at(s.snapshots()[0], s.g(), 0, 24, 13), "GAME NUMBER:9");
-  // Buy, sell and contract leave the finances on the screen.
-  EXPECT_EQ(season_test::SeasonRig::text_at(s.snapshots()[1], s.g(), 0, 24, 13), "GAME NUMBER:9");
   EXPECT_TRUE(s.rig().page_shows(game::kCompositionPage, "MANAGERS RECORD"));
   const shell::ScreenResult back = season::kClubOfficeScreen.handlers[0](s.g());
   EXPECT_EQ(back.continuation, season::draw_manager_record);

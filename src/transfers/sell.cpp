@@ -1,0 +1,43 @@
+#include "data/pickers.h"
+#include "data/player_card.h"
+#include "data/squad.h"
+#include "season/finances.h"
+#include "transfers/notices.h"
+#include "transfers/transfers.h"
+
+namespace transfers {
+
+namespace {
+
+constexpr int kSmallestSellingSquad = 16;  // the board keeps at least fifteen
+
+void sell(game::Game& g) {
+  const data::PlayerRecord p = g.current_player();
+  season::add_money(g, g.focus.current_worth);
+  p.flags() = 0;  // no longer contracted: a pool record can be offered again
+  data::squad_remove(g.world.managed(), g.focus.current_player);
+}
+
+}  // namespace
+
+shell::ScreenResult sell_player(game::Game& g) {
+  shell::clear_text_area(g);
+  const int size = data::squad_size(g.world.managed());
+  if (size == 0) {
+    show_centred(g, 60, "YOU HAVE NO MORE PLAYERS LEFT TO SELL");
+    return shell::kStay;
+  }
+  if (size < kSmallestSellingSquad) {
+    show_centred(g, 51, "BOARD SAYS");
+    show_centred(g, 69, "YOU MUST KEEP SOME PLAYERS");
+    return shell::kStay;
+  }
+  g.focus.current_club = data::World::club_place(g.world.managed_club());
+  if (!data::choose_player(g)) return shell::kStay;
+  data::show_player_card(g);
+  if (confirm_yes_no(g, text::Script().at(56, 159).text("SELL?"))) sell(g);
+  shell::clear_text_area(g);
+  return shell::kStay;
+}
+
+}  // namespace transfers
