@@ -1,0 +1,242 @@
+// GAME.DAT: its layout, saving with the overwrite question, loading with every
+// check, refused files, a save that fails part-way, and the other build's files.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/game_file.h"
+#include "data/new_game.h"
+#include "data/saved_game.h"
+#include "season/cups.h"
+#include "support/saved_game_rig.h"
+
+namespace {
+
+using data::World;
+namespace at = data::at;
+
+// Clicks the prompt's title, with room for a question after it.
+constexpr const char* kGoOn = "line 5\nwait 3\n";
+constexpr const char* kGoOnAndYes = "line 5\nwait 3\nline 6\nwait 3\n";
+
+struct Snapshot {
+  explicit Snapshot(const World& w) : club_block(w.club_block), players(w.players) {}
+  bool same_as(const World& w) const { return club_block == w.club_block && players == w.players; }
+  std::array<uint8_t, data::kClubBlockSize> club_block;
+  std::array<uint8_t, data::kPlayerDatabaseSize> players;
+};
+
+uint16_t word_at(const std::vector<uint8_t>& file, std::size_t at) { return data::read_word(&file[at]); }
+
+TEST(GameFileLayout, EveryVariableSitsAtItsOffset) {
+  const std::pair<std::size_t, std::size_t> offsets[] = {
+      {at::kNoClub, 0},           {at::kClubTable, 76},       {at::kLowerDivisionNames, 4636},
+      {at::kCompetitionFlags, 4864}, {at::kSystemFlags, 4865}, {at::kGamesProcessed, 4866},
+      {at::kGameNumber, 4868},    {at::kLeagueRound, 4870},   {at::kManagedClub, 4872},
+      {at::kManagedClubRecord, 4873}, {at::kReserveGamePlayed, 4875}, {at::kCupBase, 4876},
+      {at::kYear, 4886},          {at::kYearsInCharge, 4888}, {at::kLeagueWins, 4890},
+      {at::kCupsWon, 4892},       {at::kCupGameIndex, 4904},  {at::kCharityOpponent, 4916},
+      {at::kMoney, 4917},         {at::kLoan, 4919},          {at::kLoanCeiling, 4921},
+      {at::kGameAccounts, 4923},  {at::kHomeTable, 4941},     {at::kAwayTable, 5261},
+      {at::kFullTable, 5581},     {at::kCupResults, 5901},    {at::kCupResultEnd, 5991},
+      {at::kPoolCursorOther, 6001}, {at::kPoolCursorForeign, 6002}, {at::kPoolCursorReserved, 6003},
+      {at::kPoolCursorSchool, 6004}};
+  for (const auto& [offset, expected] : offsets) EXPECT_EQ(offset, expected);
+  const std::size_t lists[] = {5901, 5911, 5927, 5945, 5963};
+  for (int list = 0; list < 5; ++list) EXPECT_EQ(season::cup_list_offset(list), lists[list]) << list;
+  EXPECT_EQ(data::kClubBlockSize, 6005u);
+  EXPECT_EQ(data::kGameFileSize, 32717u);
+}
+
+TEST(GameFileLayout, TheImageHoldsBothBlocksAndPositionsOnTheEgaBase) {
+  test::SavedGameRig s("");
+  World& w = s.w();
+  // Two F.A. cup games played.
+  w.word(season::cup_list_offset(season::kFaCupList)) = 0x0201;
+  w.word(season::cup_list_offset(season::kFaCupList) + 2) = 0x0003;
+  w.cup_result_end(season::kFaCupList) = static_cast<uint16_t>(season::cup_list_offset(season::kFaCupList) + 4);
+  w.money() = 1234;
+  const std::vector<uint8_t> file = data::game_file_image(w);
+  ASSERT_EQ(file.size(), 32717u);
+  EXPECT_EQ(word_at(file, at::kManagedClubRecord), 24602);  // club 3
+  EXPECT_EQ(word_at(file, at::kCupResultEnd + 2 * season::kFaCupList), 30203);
+  EXPECT_EQ(word_at(file, at::kCupResultEnd + 2 * season::kUefaCupList), 24298 + 5963);
+  EXPECT_EQ(word_at(file, at::kMoney), 1234);
+  EXPECT_TRUE(std::equal(file.begin(), file.begin() + at::kManagedClubRecord, w.club_block.begin()));
+  // Records 1-635 follow the club block; record 0 is not saved; 42 zero bytes end it.
+  for (int r : {1, 300, 635}) {
+    const uint8_t* record = w.record(r).bytes();
+    EXPECT_TRUE(std::equal(record, record + 42, file.begin() + 6005 + 42 * (r - 1))) << r;
+  }
+  EXPECT_TRUE(std::all_of(file.end() - 42, file.end(), [](uint8_t b) { return b == 0; }));
+  // The image is made without touching the game.
+  EXPECT_EQ(w.managed_club_record(), World::club_place(3));
+}
+
+TEST(SavedGames, ALoadAfterANewGameBringsBackTheSavedWorldAndASecondSaveIsTheSameFile) {
+  test::SavedGameRig s(std::string(kGoOn) + kGoOn + kGoOnAndYes + "wait 100000\n");
+  data::save_game(s.g());
+  ASSERT_FALSE(s.shows("** DISK ERROR **"));
+  const std::vector<uint8_t> first = s.file_bytes();
+  ASSERT_EQ(first.size(), 32717u);
+  const Snapshot saved(s.w());
+  EXPECT_TRUE(s.w().system_flags() & data::kGameTouched);
+
+  // A new game with another club changes squads, ratings, pools and money.
+  s.w().managed_club() = 7;
+  s.w().managed_club_record() = World::club_place(7);
+  s.w().pool_cursor_foreign() = 4;
+  s.w().money() = 1;
+  data::setup_new_game(s.g());
+  ASSERT_FALSE(saved.same_as(s.w()));
+
+  data::load_game(s.g());
+  ASSERT_FALSE(s.shows("** DISK ERROR **"));
+  EXPECT_TRUE(saved.same_as(s.w()));
+  // The pools offer from their first free records again.
+  EXPECT_EQ(s.w().pool_cursor_other(), 0xFF);
+  EXPECT_EQ(s.w().pool_cursor_foreign(), 0xFF);
+  EXPECT_EQ(s.w().pool_cursor_school(), 0xFF);
+
+  data::save_game(s.g());
+  EXPECT_EQ(s.file_bytes(), first);
+}
+
+TEST(SavedGames, TheMousePresentBitStaysThisMachines) {
+  test::SavedGameRig s(std::string(kGoOn) + "wait 100000\n");
+  std::vector<uint8_t> file = data::game_file_image(s.w());
+  file[at::kSystemFlags] = static_cast<uint8_t>((file[at::kSystemFlags] & ~data::kMousePresent) | data::kMoneyRanOut);
+  s.put_file(file);
+  ASSERT_TRUE(s.w().system_flags() & data::kMousePresent);
+  data::load_game(s.g());
+  EXPECT_TRUE(s.w().system_flags() & data::kMousePresent);
+  EXPECT_TRUE(s.w().system_flags() & data::kMoneyRanOut);
+}
+
+struct Corruption {
+  const char* what;
+  std::function<void(std::vector<uint8_t>&)> apply;
+};
+
+void put_word(std::vector<uint8_t>& f, std::size_t at, uint16_t v) { data::write_word(&f[at], v); }
+std::size_t slot_at(int club, int slot) { return World::club_place(club) + 13 + 2 * static_cast<std::size_t>(slot); }
+
+TEST(SavedGames, AFileThatFailsACheckIsRefusedWithErrorThirteenAndTheGameStaysAsItWas) {
+  const Corruption cases[] = {
+      {"empty", [](auto& f) { f.clear(); }},
+      {"one byte short", [](auto& f) { f.pop_back(); }},
+      {"one byte long", [](auto& f) { f.push_back(0); }},
+      {"half a file", [](auto& f) { f.resize(f.size() / 2); }},
+      {"odd player reference", [](auto& f) { put_word(f, slot_at(0, 0), 43); }},
+      {"reference past record 635", [](auto& f) { put_word(f, slot_at(5, 29), 42 * 636); }},
+      {"reference in no_club", [](auto& f) { put_word(f, 13, 1); }},
+      {"reference in a European club", [](auto& f) { put_word(f, slot_at(59, 0), 7); }},
+      {"managed club out of the first division", [](auto& f) { f[at::kManagedClub] = 20; }},
+      {"managed record of another club", [](auto& f) { put_word(f, at::kManagedClubRecord, 24298 + 76 + 76 * 4); }},
+      {"cup end before its list", [](auto& f) { put_word(f, at::kCupResultEnd + 2, 24298 + 5909); }},
+      {"cup end past its list", [](auto& f) { put_word(f, at::kCupResultEnd, 24298 + 5913); }},
+      {"cup end between entries", [](auto& f) { put_word(f, at::kCupResultEnd, 24298 + 5902); }},
+      {"cup end far away", [](auto& f) { put_word(f, at::kCupResultEnd + 8, 3); }},
+      {"other-divisions cursor past its pool", [](auto& f) { f[at::kPoolCursorOther] = 40; }},
+      {"foreign cursor past its pool", [](auto& f) { f[at::kPoolCursorForeign] = 200; }},
+      {"school-boys cursor past its pool", [](auto& f) { f[at::kPoolCursorSchool] = 60; }},
+      {"club name with a script opcode", [](auto& f) { f[World::club_place(2) + 3] = 0x02; }},
+      {"club name without its end", [](auto& f) { f[World::club_place(2) + 12] = 'X'; }},
+      {"player name with a script opcode", [](auto& f) { f[6005 + 42 * 100 + 1] = 0x05; }},
+  };
+  for (const Corruption& c : cases) {
+    test::SavedGameRig s(std::string(kGoOn) + "wait 100000\n");
+    std::vector<uint8_t> file = data::game_file_image(s.w());
+    c.apply(file);
+    s.put_file(file);
+    s.w().money() = 4321;  // not what the file holds
+    const Snapshot before(s.w());
+    data::load_game(s.g());
+    EXPECT_TRUE(before.same_as(s.w())) << c.what;
+    EXPECT_TRUE(s.shows("** DISK ERROR **")) << c.what;
+    EXPECT_TRUE(s.shows("MS-DOS ERROR NUMBER:13")) << c.what;
+  }
+}
+
+TEST(SavedGames, TheSchoolBoysCursorMayPointAtItsLastRecordAndCupListsMayBeFull) {
+  test::SavedGameRig s("");
+  std::vector<uint8_t> file = data::game_file_image(s.w());
+  file[at::kPoolCursorSchool] = 59;
+  file[at::kPoolCursorReserved] = 0x77;  // means nothing, so nothing is checked
+  put_word(file, at::kCupResultEnd + 2 * season::kUefaCupList, 24298 + 5991);
+  const auto loaded = data::read_game_file(file);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(data::read_word(&loaded->club_block[at::kCupResultEnd + 2 * season::kUefaCupList]), 5991);
+  EXPECT_EQ(data::read_word(&loaded->club_block[at::kManagedClubRecord]), World::club_place(3));
+}
+
+TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists) {
+  test::SavedGameRig s("");
+  World& w = s.w();
+  const std::size_t fa = season::cup_list_offset(season::kFaCupList);
+  w.word(fa) = 0x0102;
+  w.word(fa + 2) = 0x0300;
+  const std::size_t euro = season::cup_list_offset(season::kEuropeanCupList);
+  for (int k = 0; k < 9; ++k) w.word(euro + 2 * static_cast<std::size_t>(k)) = 0x0101;  // full
+  std::vector<uint8_t> file = data::game_file_image(w);
+  put_word(file, at::kManagedClubRecord, static_cast<uint16_t>(32490 + World::club_place(3)));
+  for (int list = 0; list < 5; ++list) put_word(file, at::kCupResultEnd + 2 * static_cast<std::size_t>(list), 1);
+  const auto loaded = data::read_game_file(file);
+  ASSERT_TRUE(loaded);
+  auto end_of = [&](int list) { return data::read_word(&loaded->club_block[at::kCupResultEnd + 2 * static_cast<std::size_t>(list)]); };
+  EXPECT_EQ(end_of(season::kFaCupList), fa + 4);
+  EXPECT_EQ(end_of(season::kLeagueCupList), season::cup_list_offset(season::kLeagueCupList));
+  EXPECT_EQ(end_of(season::kEuropeanCupList), euro + 18);
+  EXPECT_EQ(data::read_word(&loaded->club_block[at::kManagedClubRecord]), World::club_place(3));
+  // A CGA position for another club than managed_club is refused.
+  put_word(file, at::kManagedClubRecord, static_cast<uint16_t>(32490 + World::club_place(4)));
+  EXPECT_FALSE(data::read_game_file(file));
+}
+
+TEST(SavedGames, ASaveThatFailsPartWayLeavesThePreviousGameFileAsItWas) {
+  for (std::size_t budget : {std::size_t{0}, std::size_t{100}, std::size_t{6005}, std::size_t{32000}}) {
+    test::SavedGameRig s(std::string(kGoOn) + kGoOnAndYes + "wait 100000\n");
+    data::save_game(s.g());
+    const std::vector<uint8_t> first = s.file_bytes();
+    ASSERT_EQ(first.size(), 32717u);
+    s.w().money() = static_cast<uint16_t>(s.w().money() + 1);
+    s.g().pc.dos().fail_writes_after(budget);
+    data::save_game(s.g());
+    s.g().pc.dos().fail_writes_after(std::nullopt);
+    EXPECT_TRUE(s.shows("** DISK ERROR **")) << budget;
+    EXPECT_TRUE(s.shows("MS-DOS ERROR NUMBER:29")) << budget;
+    EXPECT_EQ(s.file_bytes(), first) << budget;
+  }
+}
+
+TEST(SavedGames, AFailedFirstSaveLeavesNoGameFileAndAFailedCreateShowsItsError) {
+  test::SavedGameRig s(std::string(kGoOn) + kGoOn + "wait 100000\n");
+  s.g().pc.dos().fail_writes_after(10);
+  data::save_game(s.g());
+  s.g().pc.dos().fail_writes_after(std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(s.game_file()));
+  // The new file's place is taken by a folder: the create fails with access denied.
+  std::filesystem::remove(s.game_file().parent_path() / "GAME.$$$");
+  std::filesystem::create_directories(s.game_file().parent_path() / "GAME.$$$");
+  data::save_game(s.g());
+  EXPECT_TRUE(s.shows("MS-DOS ERROR NUMBER:5"));
+  EXPECT_FALSE(std::filesystem::exists(s.game_file()));
+}
+
+TEST(SavedGames, NoAnswerAndExitChangeNothing) {
+  // Save, then a second save answered NO, then a prompt left by EXIT.
+  test::SavedGameRig s(std::string(kGoOn) + "line 5\nwait 3\nline 8\nwait 3\nline 9\nwait 100000\n");
+  data::save_game(s.g());
+  const std::vector<uint8_t> first = s.file_bytes();
+  s.w().money() = static_cast<uint16_t>(s.w().money() + 5);
+  const Snapshot before(s.w());
+  data::save_game(s.g());
+  EXPECT_EQ(s.file_bytes(), first);
+  EXPECT_FALSE(s.shows("GAME FILE ALREADY EXISTS. OVERWRITE?"));
+  data::load_game(s.g());
+  EXPECT_TRUE(before.same_as(s.w()));
+  EXPECT_FALSE(s.shows("LOAD GAME"));
+}
+
+}  // namespace
