@@ -1,0 +1,150 @@
+// A seeded mutation loop over GAME.DAT: files near a real one, bent byte by byte,
+// at the positions and the checked fields, and cut or lengthened. Every file is
+// either refused with the game untouched or accepted with a world that holds only
+// sound references and places.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "data/game_file.h"
+#include "data/saved_game.h"
+#include "season/cups.h"
+#include "support/saved_game_rig.h"
+
+namespace {
+
+using data::World;
+namespace at = data::at;
+
+constexpr int kInMemoryInputs = 100'000;
+constexpr int kThroughTheHandler = 300;
+
+// Fields the checks look at: hit them more often than chance would.
+constexpr std::size_t kHotSpots[] = {at::kManagedClub, at::kManagedClubRecord, at::kManagedClubRecord + 1,
+                                     at::kCupResultEnd, at::kCupResultEnd + 4, at::kCupResultEnd + 9,
+                                     at::kPoolCursorOther, at::kPoolCursorForeign, at::kPoolCursorSchool,
+                                     76 + 13, 76 + 12, 6005 + 12};
+
+class Mutator {
+ public:
+  explicit Mutator(uint32_t seed) : random_(seed) {}
+  std::vector<uint8_t> mutate(const std::vector<uint8_t>& base) {
+    std::vector<uint8_t> file = base;
+    const int edits = 1 + below(4);
+    for (int e = 0; e < edits; ++e) edit(file);
+    return file;
+  }
+
+ private:
+  int below(int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); }
+  uint8_t any_byte() { return static_cast<uint8_t>(random_()); }
+  void edit(std::vector<uint8_t>& file) {
+    if (file.empty()) {
+      file.push_back(any_byte());
+      return;
+    }
+    const std::size_t place = static_cast<std::size_t>(below(static_cast<int>(file.size())));
+    switch (below(10)) {
+      case 0: file.resize(static_cast<std::size_t>(below(static_cast<int>(file.size()) + 64))); break;
+      case 1: file.push_back(any_byte()); break;
+      case 2: case 3: {
+        const std::size_t hot = kHotSpots[below(std::size(kHotSpots))];
+        if (hot < file.size()) file[hot] = any_byte();
+        break;
+      }
+      case 4: if (place < data::kClubBlockSize && place < file.size()) file[place] ^= static_cast<uint8_t>(1u << below(8)); break;
+      case 5: {
+        // A player slot given a reference that is nearly right.
+        const std::size_t slot = World::club_place(below(data::kClubCount)) + 13 + 2 * static_cast<std::size_t>(below(30));
+        if (slot + 1 < file.size()) data::write_word(&file[slot], static_cast<uint16_t>(42 * below(640) + below(3) - 1));
+        break;
+      }
+      default: file[place] = any_byte(); break;
+    }
+  }
+  std::mt19937 random_;
+};
+
+// What an accepted file must give the game: nothing that points outside its table.
+void expect_sound(World& w) {
+  ASSERT_LT(w.managed_club(), data::kFirstDivision);
+  ASSERT_EQ(w.managed_club_record(), World::club_place(w.managed_club()));
+  for (int club = -1; club < data::kClubCount; ++club) {
+    const data::ClubRecord r = club < 0 ? w.no_club() : w.club(club);
+    for (int slot = 0; slot < data::kSquadSlots; ++slot) {
+      const uint16_t ref = r.player(slot);
+      ASSERT_TRUE(ref == 0 || World::valid_reference(ref)) << club << " " << slot;
+    }
+  }
+  for (int list = 0; list < 5; ++list) {
+    const std::size_t start = season::cup_list_offset(list);
+    const uint16_t end = w.cup_result_end(list);
+    ASSERT_GE(end, start);
+    ASSERT_LE(end, start + 2 * static_cast<std::size_t>(season::kCupListGames[list]));
+  }
+}
+
+struct Baseline {
+  explicit Baseline(World& w) : club_block(w.club_block), players(w.players) {}
+  bool same_as(const World& w) const { return club_block == w.club_block && players == w.players; }
+  void restore(World& w) const {
+    w.club_block = club_block;
+    w.players = players;
+  }
+  std::array<uint8_t, data::kClubBlockSize> club_block;
+  std::array<uint8_t, data::kPlayerDatabaseSize> players;
+};
+
+TEST(GameFileFuzz, MutatedFilesAreRefusedWithTheGameUntouchedOrLoadSound) {
+  test::SavedGameRig s("");
+  World& w = s.w();
+  w.word(season::cup_list_offset(season::kFaCupList)) = 0x0102;
+  w.cup_result_end(season::kFaCupList) = static_cast<uint16_t>(season::cup_list_offset(season::kFaCupList) + 2);
+  const std::vector<uint8_t> base = data::game_file_image(w);
+  const Baseline before(w);
+  Mutator mutator(20261222);
+  int refused = 0;
+  for (int i = 0; i < kInMemoryInputs; ++i) {
+    const std::vector<uint8_t> file = mutator.mutate(base);
+    const auto saved = data::read_game_file(file);
+    if (!saved) {
+      ++refused;
+      ASSERT_TRUE(before.same_as(w)) << i;
+      continue;
+    }
+    data::install_saved_game(w, *saved);
+    expect_sound(w);
+    if (HasFatalFailure()) FAIL() << "input " << i;
+    before.restore(w);
+  }
+  // Most inputs break a check; many (a byte of a rating or a name) do not.
+  EXPECT_GT(refused, kInMemoryInputs / 5);
+  EXPECT_LT(refused, kInMemoryInputs);
+  RecordProperty("inputs", kInMemoryInputs);
+}
+
+TEST(GameFileFuzz, RefusedFilesThroughTheLoadButtonLeaveTheGameAsItWas) {
+  std::string script;
+  for (int i = 0; i < kThroughTheHandler; ++i) script += "line 5\nwait 2\n";
+  test::SavedGameRig s(script + "wait 100000\n");
+  const std::vector<uint8_t> base = data::game_file_image(s.w());
+  Mutator mutator(7);
+  int refused = 0;
+  for (int i = 0; i < kThroughTheHandler; ++i) {
+    const std::vector<uint8_t> file = mutator.mutate(base);
+    const bool sound = data::read_game_file(file).has_value();
+    s.put_file(file);
+    const Baseline before(s.w());
+    data::load_game(s.g());
+    EXPECT_EQ(s.shows("MS-DOS ERROR NUMBER:13"), !sound) << i;
+    if (!sound) {
+      ++refused;
+      ASSERT_TRUE(before.same_as(s.w())) << i;
+    }
+    before.restore(s.w());
+  }
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace
