@@ -5,6 +5,7 @@
 #   #! status: 3                  the exit status (default 0)
 #   #! stdout: TEXT               standard output must contain TEXT
 #   #! data: fonts-only           run on a data folder holding only FONT.EGA
+#   #! compare: A/GAME.DAT B/GAME.DAT   two files of the drives folder must be the same bytes
 set -uo pipefail
 binary=$1 data=$2 script=$3
 
@@ -35,4 +36,8 @@ fail() {
 while IFS= read -r text; do
   [ -z "$text" ] || grep -qF -- "$text" "$work/stdout" || fail "standard output lacks: $text"
 done < <(header stdout)
+while read -r first second; do
+  [ -n "$first" ] || continue
+  cmp -s "$work/drives/$first" "$work/drives/$second" || fail "$first and $second differ"
+done < <(header compare)
 echo "ok: $script"
