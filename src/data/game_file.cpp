@@ -15,7 +15,10 @@ constexpr uint8_t kFirstCharacter = 0x0D;  // bytes below are script opcodes
 constexpr std::size_t kCursorPlaces[3] = {at::kPoolCursorOther, at::kPoolCursorForeign, at::kPoolCursorSchool};
 constexpr int kPoolSizes[3] = {40, 40, 60};
 
-using ClubBlock = std::array<uint8_t, kClubBlockSize>;
+// The club block as the file holds it.
+using ClubBlock = const uint8_t*;
+// The six places the positions stand for: managed_club_record, then the five list ends.
+using Places = std::array<uint16_t, 6>;
 
 std::size_t list_start(int list) { return season::cup_list_offset(list); }
 std::size_t list_capacity(int list) { return 2 * static_cast<std::size_t>(season::kCupListGames[list]); }
@@ -27,10 +30,14 @@ uint16_t as_position(uint16_t base, std::size_t place) { return static_cast<uint
 
 // A name prints as a script: 12 characters, no opcodes among them, a zero behind.
 bool plain_name(const uint8_t* name) {
-  return std::all_of(name, name + kNameLength, [](uint8_t c) { return c >= kFirstCharacter; }) && name[kNameLength] == 0;
+  if (name[kNameLength] != 0) return false;
+  for (std::size_t i = 0; i < kNameLength; ++i) {
+    if (name[i] < kFirstCharacter) return false;
+  }
+  return true;
 }
 
-bool clubs_are_sound(const ClubBlock& block) {
+bool clubs_are_sound(ClubBlock block) {
   for (int record = 0; record < kClubRecordsSaved; ++record) {
     const std::size_t place = club_place_of(static_cast<std::size_t>(record));
     if (!plain_name(&block[place])) return false;
@@ -42,7 +49,7 @@ bool clubs_are_sound(const ClubBlock& block) {
   return true;
 }
 
-bool pools_are_sound(const ClubBlock& block) {
+bool pools_are_sound(ClubBlock block) {
   for (int pool = 0; pool < 3; ++pool) {
     const uint8_t cursor = block[kCursorPlaces[pool]];
     if (cursor != kPoolUnused && cursor >= kPoolSizes[pool]) return false;
@@ -58,34 +65,32 @@ bool players_are_sound(std::span<const uint8_t> players) {
 }
 
 // The next free entry of a list by its contents: the first game not played yet.
-std::size_t free_entry_of(const ClubBlock& block, int list) {
+std::size_t free_entry_of(ClubBlock block, int list) {
   std::size_t place = list_start(list);
   const std::size_t end = place + list_capacity(list);
   while (place < end && read_word(&block[place]) != season::kNotPlayed) place += 2;
   return place;
 }
 
-// Turns the six positions into places; false when one points outside its target.
-bool place_positions(ClubBlock& block) {
+// The places of the six positions; nullopt when one points outside its target.
+std::optional<Places> places_of(ClubBlock block) {
   const uint8_t managed = block[at::kManagedClub];
-  if (managed >= kFirstDivision) return false;
-  const std::size_t managed_place = World::club_place(managed);
+  if (managed >= kFirstDivision) return std::nullopt;
+  Places places{World::club_place(managed)};
   const uint16_t written = read_word(&block[at::kManagedClubRecord]);
-  if (written == as_position(kCgaBase, managed_place)) {
+  if (written == as_position(kCgaBase, places[0])) {
     // The other build's file: the places follow from what the lists hold.
-    for (int list = 0; list < 5; ++list) write_word(&block[end_place(list)], static_cast<uint16_t>(free_entry_of(block, list)));
-  } else if (written == as_position(kEgaBase, managed_place)) {
-    for (int list = 0; list < 5; ++list) {
-      const std::size_t place = static_cast<uint16_t>(read_word(&block[end_place(list)]) - kEgaBase);
-      const std::size_t start = list_start(list);
-      if (place < start || place > start + list_capacity(list) || (place - start) % 2 != 0) return false;
-      write_word(&block[end_place(list)], static_cast<uint16_t>(place));
-    }
-  } else {
-    return false;
+    for (int list = 0; list < 5; ++list) places[1 + static_cast<std::size_t>(list)] = static_cast<uint16_t>(free_entry_of(block, list));
+    return places;
   }
-  write_word(&block[at::kManagedClubRecord], static_cast<uint16_t>(managed_place));
-  return true;
+  if (written != as_position(kEgaBase, places[0])) return std::nullopt;
+  for (int list = 0; list < 5; ++list) {
+    const uint16_t place = static_cast<uint16_t>(read_word(&block[end_place(list)]) - kEgaBase);
+    const std::size_t start = list_start(list);
+    if (place < start || place > start + list_capacity(list) || (place - start) % 2 != 0) return std::nullopt;
+    places[1 + static_cast<std::size_t>(list)] = place;
+  }
+  return places;
 }
 
 }  // namespace
@@ -102,13 +107,16 @@ std::vector<uint8_t> game_file_image(World& world) {
 
 std::optional<SavedGame> read_game_file(std::span<const uint8_t> file) {
   if (file.size() != kGameFileSize) return std::nullopt;
-  SavedGame saved;
-  std::copy_n(file.begin(), kClubBlockSize, saved.club_block.begin());
-  std::copy_n(file.begin() + kClubBlockSize, kSavedPlayersSize, saved.players.begin());
-  if (!place_positions(saved.club_block) || !clubs_are_sound(saved.club_block) || !pools_are_sound(saved.club_block) ||
-      !players_are_sound(saved.players)) {
+  const std::optional<Places> places = places_of(file.data());
+  if (!places || !clubs_are_sound(file.data()) || !pools_are_sound(file.data()) ||
+      !players_are_sound(file.subspan(kClubBlockSize, kSavedPlayersSize))) {
     return std::nullopt;
   }
+  std::optional<SavedGame> saved(std::in_place);
+  std::copy_n(file.begin(), kClubBlockSize, saved->club_block.begin());
+  std::copy_n(file.begin() + kClubBlockSize, kSavedPlayersSize, saved->players.begin());
+  write_word(&saved->club_block[at::kManagedClubRecord], (*places)[0]);
+  for (int list = 0; list < 5; ++list) write_word(&saved->club_block[end_place(list)], (*places)[1 + static_cast<std::size_t>(list)]);
   return saved;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "data/game_file.h"
@@ -31,14 +32,28 @@ class Mutator {
   explicit Mutator(uint32_t seed) : random_(seed) {}
   std::vector<uint8_t> mutate(const std::vector<uint8_t>& base) {
     std::vector<uint8_t> file = base;
+    mutate_in_place(file, base);
+    return file;
+  }
+  // `file` equals `base` on entry; only the bytes the last edits touched are put back.
+  void mutate_in_place(std::vector<uint8_t>& file, const std::vector<uint8_t>& base) {
+    if (file.size() != base.size()) {
+      file = base;
+    } else {
+      for (const std::size_t place : touched_) file[place] = base[place];
+    }
+    touched_.clear();
     const int edits = 1 + below(4);
     for (int e = 0; e < edits; ++e) edit(file);
-    return file;
   }
 
  private:
   int below(int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); }
   uint8_t any_byte() { return static_cast<uint8_t>(random_()); }
+  uint8_t& at(std::vector<uint8_t>& file, std::size_t place) {
+    touched_.push_back(place);
+    return file[place];
+  }
   void edit(std::vector<uint8_t>& file) {
     if (file.empty()) {
       file.push_back(any_byte());
@@ -50,44 +65,50 @@ class Mutator {
       case 1: file.push_back(any_byte()); break;
       case 2: case 3: {
         const std::size_t hot = kHotSpots[below(std::size(kHotSpots))];
-        if (hot < file.size()) file[hot] = any_byte();
+        if (hot < file.size()) at(file, hot) = any_byte();
         break;
       }
-      case 4: if (place < data::kClubBlockSize && place < file.size()) file[place] ^= static_cast<uint8_t>(1u << below(8)); break;
+      case 4: if (place < data::kClubBlockSize && place < file.size()) at(file, place) ^= static_cast<uint8_t>(1u << below(8)); break;
       case 5: {
         // A player slot given a reference that is nearly right.
         const std::size_t slot = World::club_place(below(data::kClubCount)) + 13 + 2 * static_cast<std::size_t>(below(30));
-        if (slot + 1 < file.size()) data::write_word(&file[slot], static_cast<uint16_t>(42 * below(640) + below(3) - 1));
+        if (slot + 1 < file.size()) {
+          at(file, slot + 1);
+          data::write_word(&at(file, slot), static_cast<uint16_t>(42 * below(640) + below(3) - 1));
+        }
         break;
       }
-      default: file[place] = any_byte(); break;
+      default: at(file, place) = any_byte(); break;
     }
   }
   std::mt19937 random_;
+  std::vector<std::size_t> touched_;
 };
 
 // What an accepted file must give the game: nothing that points outside its table.
-void expect_sound(World& w) {
-  ASSERT_LT(w.managed_club(), data::kFirstDivision);
-  ASSERT_EQ(w.managed_club_record(), World::club_place(w.managed_club()));
+bool is_sound(World& w) {
+  if (w.managed_club() >= data::kFirstDivision || w.managed_club_record() != World::club_place(w.managed_club())) return false;
   for (int club = -1; club < data::kClubCount; ++club) {
     const data::ClubRecord r = club < 0 ? w.no_club() : w.club(club);
     for (int slot = 0; slot < data::kSquadSlots; ++slot) {
       const uint16_t ref = r.player(slot);
-      ASSERT_TRUE(ref == 0 || World::valid_reference(ref)) << club << " " << slot;
+      if (ref != 0 && !World::valid_reference(ref)) return false;
     }
   }
   for (int list = 0; list < 5; ++list) {
     const std::size_t start = season::cup_list_offset(list);
     const uint16_t end = w.cup_result_end(list);
-    ASSERT_GE(end, start);
-    ASSERT_LE(end, start + 2 * static_cast<std::size_t>(season::kCupListGames[list]));
+    if (end < start || end > start + 2 * static_cast<std::size_t>(season::kCupListGames[list])) return false;
   }
+  return true;
 }
 
 struct Baseline {
   explicit Baseline(World& w) : club_block(w.club_block), players(w.players) {}
-  bool same_as(const World& w) const { return club_block == w.club_block && players == w.players; }
+  bool same_as(const World& w) const {
+    return std::memcmp(club_block.data(), w.club_block.data(), club_block.size()) == 0 &&
+           std::memcmp(players.data(), w.players.data(), players.size()) == 0;
+  }
   void restore(World& w) const {
     w.club_block = club_block;
     w.players = players;
@@ -105,8 +126,9 @@ TEST(GameFileFuzz, MutatedFilesAreRefusedWithTheGameUntouchedOrLoadSound) {
   const Baseline before(w);
   Mutator mutator(20261222);
   int refused = 0;
+  std::vector<uint8_t> file = base;
   for (int i = 0; i < kInMemoryInputs; ++i) {
-    const std::vector<uint8_t> file = mutator.mutate(base);
+    mutator.mutate_in_place(file, base);
     const auto saved = data::read_game_file(file);
     if (!saved) {
       ++refused;
@@ -114,14 +136,14 @@ TEST(GameFileFuzz, MutatedFilesAreRefusedWithTheGameUntouchedOrLoadSound) {
       continue;
     }
     data::install_saved_game(w, *saved);
-    expect_sound(w);
-    if (HasFatalFailure()) FAIL() << "input " << i;
+    ASSERT_TRUE(is_sound(w)) << "input " << i;
     before.restore(w);
   }
   // Most inputs break a check; many (a byte of a rating or a name) do not.
   EXPECT_GT(refused, kInMemoryInputs / 5);
   EXPECT_LT(refused, kInMemoryInputs);
   RecordProperty("inputs", kInMemoryInputs);
+  RecordProperty("refused", refused);
 }
 
 TEST(GameFileFuzz, RefusedFilesThroughTheLoadButtonLeaveTheGameAsItWas) {
