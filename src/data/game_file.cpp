@@ -1,7 +1,6 @@
 #include "data/game_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "season/cups.h"
 
