@@ -365,7 +365,8 @@ TEST(Purchase, APlayerBoughtFromAClubLeavesItsListClosedUp) {
 }
 
 TEST(Purchase, AClubStrippedOfItsLastPlayerStillPlays) {
-  SeasonRig s("line 4 200\nwait 3\nkey F3\nline 3 20\nwait 3\n" + lines({15, N, 8, 1}));
+  // The purchase, then the click that ends the result card.
+  SeasonRig s("line 4 200\nwait 3\nkey F3\nline 3 20\nwait 3\n" + lines({15, N, 8, 1, 1}));
   Controls controls(s, {1, 3});
   test::give_squad(s.g(), kOtherClub, data::kFirstOtherDivisions, {{data::kStriker}});
   s.w().money() = 60000;
@@ -375,6 +376,11 @@ TEST(Purchase, AClubStrippedOfItsLastPlayerStillPlays) {
   EXPECT_TRUE(squad_closed_up(seller));
   EXPECT_EQ(season::team_rating(s.g(), kOtherClub), 0);
   EXPECT_EQ(season::pick_scorer(s.g(), kOtherClub), 0);
+  // Goals of the empty club have no scorer on the result card.
+  const game::FixturePair pair{kOtherClub, 0, 2, 0};
+  season::show_result_card(s.g(), pair, {});
+  EXPECT_EQ(s.g().season.scorer_lines[0], 0);
+  EXPECT_EQ(s.g().season.scorer_lines[1], 0);
 }
 
 TEST(Purchase, AnEmptyClubHasNobodyToOffer) {
