@@ -9,6 +9,7 @@
 #include "data/new_game.h"
 #include "data/saved_game.h"
 #include "season/cups.h"
+#include "shell/startup.h"
 #include "support/saved_game_rig.h"
 
 namespace {
@@ -237,6 +238,23 @@ TEST(SavedGames, NoAnswerAndExitChangeNothing) {
   data::load_game(s.g());
   EXPECT_TRUE(before.same_as(s.w()));
   EXPECT_FALSE(s.shows("LOAD GAME"));
+}
+
+TEST(Drives, ChangingDriveSwapsTheLettersAndTheStartUpDriveIsCurrentAtExit) {
+  test::SavedGameRig s("");
+  game::Game& g = s.g();
+  data::change_drive(g);
+  EXPECT_EQ(g.startup.save_drive, 1);
+  EXPECT_EQ(g.pc.dos().current_drive(), 1);
+  EXPECT_EQ(g.startup.insert_disk_text, "INSERT DISK INTO DRIVE B:");
+  EXPECT_EQ(g.startup.change_drive_text, "CHANGE DRIVE TO A:");
+  data::change_drive(g);
+  EXPECT_EQ(g.pc.dos().current_drive(), 0);
+  EXPECT_EQ(g.startup.insert_disk_text, "INSERT DISK INTO DRIVE A:");
+  EXPECT_EQ(g.startup.change_drive_text, "CHANGE DRIVE TO B:");
+  data::change_drive(g);
+  EXPECT_THROW(shell::shut_down(g), pc::Terminated);
+  EXPECT_EQ(g.pc.dos().current_drive(), g.startup.startup_drive);
 }
 
 }  // namespace
