@@ -112,7 +112,7 @@ shell::ScreenResult edit_team_name(game::Game& g) {
 
 shell::ScreenResult edit_player_details(game::Game& g) {
   shell::clear_text_area(g);
-  text::draw_layout(g, text::Script().centred(33, "CHOOSE TEAM").bytes());
+  text::print_centred(g, 33, "CHOOSE TEAM");
   choose_team(g);
   shell::clear_text_area(g);
   text::draw_layout(g, text::Script().at(2, 24).text("CHOSEN TEAM:").call(text::Routine::PrintClubName).bytes());

@@ -214,7 +214,7 @@ void new_game(game::Game& g) {
     }
   }
   shell::clear_text_area(g);
-  text::draw_layout(g, text::Script().centred(33, "CHOOSE TEAM").bytes());
+  text::print_centred(g, 33, "CHOOSE TEAM");
   const int index = choose_team(g);
   g.world.managed_club() = static_cast<uint8_t>(index);
   g.world.loan_ceiling() = static_cast<uint16_t>((21 - index) * 2000);

@@ -14,8 +14,6 @@ void draw_club_office(game::Game& g) {
   g.season.purchase_pending = false;
 }
 
-ScreenResult back_to_hub(game::Game&) { return shell::leave_with(draw_manager_record); }
-
 constexpr shell::Handler kClubOfficeHandlers[] = {back_to_hub,
                                                   finances_screen,
                                                   loan_screen,

@@ -64,7 +64,7 @@ void append_result(game::Game& g, CupList list, const game::FixturePair& pair) {
 void apply_outcome(game::Game& g, const CupInfo& info, const CupGame& game, game::FixturePair& pair) {
   const CupOutcome outcome = judge_cup_game(game, game.round == info.last_round, pair);
   if (outcome.opponent_goal) add_opponent_goal(g, game, pair);
-  if (!outcome.message.empty()) text::draw_layout(g, text::Script().centred(kMessageRow, outcome.message).bytes());
+  if (!outcome.message.empty()) text::print_centred(g, kMessageRow, outcome.message);
   if (outcome.verdict == CupVerdict::Out) g.world.competition_flags() &= static_cast<uint8_t>(~info.flag);
 }
 

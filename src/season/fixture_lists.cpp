@@ -133,7 +133,7 @@ shell::ScreenResult show_cup_games(game::Game& g, Cup cup) {
   const CupInfo& info = cup_info(cup);
   shell::clear_text_area(g);
   if ((g.world.competition_flags() & info.flag) == 0) {
-    text::draw_layout(g, text::Script().centred(60, "YOU ARE NOT IN THIS CUP").bytes());
+    text::print_centred(g, 60, "YOU ARE NOT IN THIS CUP");
     return shell::kStay;
   }
   text::draw_layout(

@@ -19,7 +19,6 @@ void draw_cup_venues(game::Game& g) {
   shell::clear_text_area(g);
 }
 
-ScreenResult back_to_hub(game::Game&) { return shell::leave_with(draw_manager_record); }
 ScreenResult back_to_fixtures(game::Game&) { return shell::leave_with(draw_fixtures); }
 
 ScreenResult full_table(game::Game& g) {

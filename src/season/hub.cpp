@@ -22,10 +22,6 @@ enum CalendarCode : uint8_t {
 
 constexpr int kFirstWatchLine = 7;  // "IMMEDIATELY" on row 78
 
-void message(game::Game& g, int row, std::string_view text) {
-  text::draw_layout(g, text::Script().centred(row, text).bytes());
-}
-
 // Before a league round: watch it (SHORT or FULL) or have it decided at once.
 void ask_how_to_play(game::Game& g) {
   text::draw_layout(g, text::Script()
@@ -63,7 +59,7 @@ Pass calendar_pass(game::Game& g) {
   data::World& w = g.world;
   shell::clear_text_area(g);
   if (data::count_picked(w, w.managed()) < 11) {
-    message(g, 60, "YOU NEED 11 PLAYERS");
+    text::print_centred(g, 60, "YOU NEED 11 PLAYERS");
     return Pass::Stopped;
   }
   // A game number past the season (only a damaged game could hold one) ends it.

@@ -24,7 +24,7 @@ constexpr uint8_t kLeaguePositionField = 74;
 [[noreturn]] void sacked(game::Game& g, Script& message) {
   shell::clear_text_area(g);
   text::draw_layout(g, message.centred(105, "CLICK MOUSE TO RE-START").bytes());
-  shell::wait_for_line(g, 1, shell::kTextLines);
+  shell::wait_for_any_line(g);
   shell::restart_game();
 }
 
@@ -57,6 +57,8 @@ void draw_manager_record(game::Game& g) {
   s.at(42, 159).text("LEAGUE WINS:").variable(false, data::at::kLeagueWins);
   text::draw_layout(g, s.bytes());
 }
+
+shell::ScreenResult back_to_hub(game::Game&) { return shell::leave_with(draw_manager_record); }
 
 void sack_relegated(game::Game& g) {
   Script s;

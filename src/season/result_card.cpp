@@ -61,7 +61,7 @@ void show_result_card(game::Game& g, const game::FixturePair& pair, std::span<co
     print_scorer(g, kHomeX, row, g.season.scorer_lines[static_cast<std::size_t>(line)]);
     print_scorer(g, kAwayX, row, g.season.scorer_lines[static_cast<std::size_t>(kLinesPerSide + line)]);
   }
-  shell::wait_for_line(g, 1, shell::kTextLines);
+  shell::wait_for_any_line(g);
 }
 
 }  // namespace season

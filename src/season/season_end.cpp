@@ -62,7 +62,7 @@ void show_final_table(game::Game& g) {
   g.season.final_table_flag = true;
   show_league_table(g, Table::Full);
   g.season.final_table_flag = false;
-  shell::wait_for_line(g, 1, shell::kTextLines);
+  shell::wait_for_any_line(g);
 }
 
 std::optional<int> club_in_position(World& w, int position) {

@@ -66,7 +66,7 @@ void show_league_table(game::Game& g, Table table) {
                            .text("P  W  D  L  F  A  PTS")
                            .bytes());
   print_page(g, table, 1);
-  shell::wait_for_line(g, 1, shell::kTextLines);
+  shell::wait_for_any_line(g);
   print_page(g, table, 1 + kLinesPerPage);  // over page 1, heading and column heads kept
 }
 

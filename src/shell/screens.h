@@ -59,6 +59,8 @@ void run_screen(game::Game& g, const ScreenDescriptor& screen);
 ScreenResult end_screen(game::Game& g);
 ZoneClick wait_for_zone(game::Game& g, ZoneTable zones);
 LineClick wait_for_line(game::Game& g, int first, int count);
+// A click on any of the 18 text lines: how cards, messages and tables wait.
+inline void wait_for_any_line(game::Game& g) { wait_for_line(g, 1, kTextLines); }
 void clear_text_area(game::Game& g);
 void clear_band(game::Game& g, int y);
 void draw_header_strip(game::Game& g, int n);

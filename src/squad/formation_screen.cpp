@@ -13,9 +13,7 @@ void draw_formation_screen(game::Game& g) {
   shell::clear_text_area(g);
 }
 
-shell::ScreenResult back_to_hub(game::Game&) { return shell::leave_with(season::draw_manager_record); }
-
-constexpr shell::Handler kFormationHandlers[] = {back_to_hub, choose_formation, pick_players, change_position};
+constexpr shell::Handler kFormationHandlers[] = {season::back_to_hub, choose_formation, pick_players, change_position};
 
 }  // namespace
 

@@ -28,7 +28,7 @@ shell::ScreenResult injury_list(game::Game& g) {
   const std::vector<uint16_t> injured = injured_players(g);
   shell::clear_text_area(g);
   if (injured.empty()) {
-    text::draw_layout(g, text::Script().centred(69, "ALL PLAYERS ARE FIT").bytes());
+    text::print_centred(g, 69, "ALL PLAYERS ARE FIT");
     return shell::kStay;
   }
   // CF: current fitness. Two players to a line.

@@ -17,9 +17,7 @@ void draw_squad_screen(game::Game& g) {
   shell::clear_text_area(g);
 }
 
-shell::ScreenResult back_to_hub(game::Game&) { return shell::leave_with(season::draw_manager_record); }
-
-constexpr shell::Handler kSquadHandlers[] = {back_to_hub, reserve_game, injury_list, view_player};
+constexpr shell::Handler kSquadHandlers[] = {season::back_to_hub, reserve_game, injury_list, view_player};
 
 }  // namespace
 
@@ -28,7 +26,7 @@ const shell::ScreenDescriptor kSquadScreen{draw_squad_screen, shell::ZoneTable(s
 
 shell::ScreenResult view_player(game::Game& g) {
   shell::clear_text_area(g);
-  text::draw_layout(g, text::Script().centred(33, "CHOOSE TEAM").bytes());
+  text::print_centred(g, 33, "CHOOSE TEAM");
   data::choose_team(g);
   shell::clear_text_area(g);
   text::draw_layout(g, text::Script().at(2, 24).text("CHOSEN TEAM:").call(text::Routine::PrintClubName).bytes());

@@ -127,6 +127,10 @@ void draw_char(game::Game& g, uint8_t character) {
   ++g.text.cursor;
 }
 
+void print_centred(game::Game& g, int row, std::string_view characters) {
+  draw_layout(g, Script().centred(row, characters).bytes());
+}
+
 void print_db_string(game::Game& g, uint16_t offset) {
   for (std::size_t i = offset; i < g.world.players.size() && g.world.players[i] != 0; ++i) {
     draw_char(g, g.world.players[i]);

@@ -19,6 +19,8 @@ void set_text_position(game::Game& g, int x, int y);
 void draw_char(game::Game& g, uint8_t character);
 // The glyph of a character; characters without one draw as a blank cell.
 const uint8_t* find_glyph(game::Game& g, uint8_t character);
+// Draws a text centred on a pixel row, as every one-line message of the game is.
+void print_centred(game::Game& g, int row, std::string_view text);
 // Draws the player-database characters from `offset` up to a zero byte.
 void print_db_string(game::Game& g, uint16_t offset);
 

@@ -1,7 +1,8 @@
 #include "data/pickers.h"
 #include "data/player_card.h"
 #include "shell/random.h"
-#include "transfers/notices.h"
+#include "shell/screens.h"
+#include "text/layout.h"
 #include "transfers/transfers.h"
 
 namespace transfers {
@@ -17,18 +18,18 @@ void buy_from_club(game::Game& g) {
   const int club = data::choose_team(g);
   shell::clear_text_area(g);
   if (club == g.world.managed_club()) {
-    show_centred(g, 60, "YOU CANT BUY FROM YOUR OWN TEAM!");
+    text::print_centred(g, 60, "YOU CANT BUY FROM YOUR OWN TEAM!");
     return;
   }
   // A club whose every player has been bought has no list to choose from: back to the office.
   if (!data::choose_player(g)) return;
   data::show_player_card(g);
   if (g.focus.current_worth > g.world.money()) {
-    show_centred(g, 168, "YOU CANT AFFORD THIS PLAYER!");
+    text::print_centred(g, 168, "YOU CANT AFFORD THIS PLAYER!");
     return;
   }
   if (shell::random_below_4(g) != kAvailableDraw) {
-    show_centred(g, 168, "PLAYER NOT AVAILABLE");
+    text::print_centred(g, 168, "PLAYER NOT AVAILABLE");
     return;
   }
   purchase(g, text::Script().at(24, 159).text("PLAYER AVAILABLE,").at(58, 159).text("BUY?"));

@@ -4,7 +4,7 @@
 #include "data/player_card.h"
 #include "shell/random.h"
 #include "text/layout.h"
-#include "transfers/notices.h"
+#include "shell/screens.h"
 #include "transfers/transfers.h"
 
 namespace transfers {
@@ -54,25 +54,25 @@ void accept(game::Game& g, int line) {
   g.season.purchase_pending = false;
   p.contract_rate() = chosen.rate;
   p.contract_games() = chosen.games;  // replaces the games left, never adds to them
-  show_centred(g, 60, "OK, I ACCEPT THIS RATE");
+  text::print_centred(g, 60, "OK, I ACCEPT THIS RATE");
 }
 
 Outcome try_line(game::Game& g, Negotiation& talks, int line) {
   shell::clear_text_area(g);
   bool& tried = talks.tried[static_cast<std::size_t>(line)];
   if (tried) {
-    show_centred(g, 60, "YOU CHOSE THAT RATE BEFORE");  // costs no attempt
-    wait_for_any_line(g);
+    text::print_centred(g, 60, "YOU CHOSE THAT RATE BEFORE");  // costs no attempt
+    shell::wait_for_any_line(g);
     return Outcome::kAgain;
   }
   if (++talks.attempts >= kFinalAttempt) {
-    show_centred(g, 60, "I DO NOT ACCEPT ANY RATE");
+    text::print_centred(g, 60, "I DO NOT ACCEPT ANY RATE");
     return Outcome::kOver;
   }
   tried = true;
   if (shell::random_below_4(g) != kAcceptDraw) {
-    show_centred(g, 60, "I DO NOT ACCEPT THIS RATE");
-    wait_for_any_line(g);
+    text::print_centred(g, 60, "I DO NOT ACCEPT THIS RATE");
+    shell::wait_for_any_line(g);
     return Outcome::kAgain;
   }
   accept(g, line);
@@ -84,7 +84,7 @@ bool choose_own_player(game::Game& g) {
   g.focus.current_club = data::World::club_place(g.world.managed_club());
   if (!data::choose_player(g)) return false;  // an empty squad has nobody to talk to
   data::show_player_card(g);
-  wait_for_any_line(g);
+  shell::wait_for_any_line(g);
   return true;
 }
 
@@ -99,7 +99,7 @@ shell::ScreenResult negotiate_contract(game::Game& g) {
     const int line = choose_line(g);
     if (line < 0) break;
     if (try_line(g, talks, line) == Outcome::kOver) {
-      wait_for_any_line(g);
+      shell::wait_for_any_line(g);
       break;
     }
   }

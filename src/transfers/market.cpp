@@ -2,7 +2,7 @@
 
 #include "data/squad.h"
 #include "text/layout.h"
-#include "transfers/notices.h"
+#include "shell/screens.h"
 #include "transfers/transfers.h"
 
 namespace transfers {
@@ -71,8 +71,8 @@ void purchase(game::Game& g, text::Script question) {
 shell::ScreenResult transfer_market(game::Game& g) {
   shell::clear_text_area(g);
   if (data::squad_size(g.world.managed()) >= data::kSquadSlots) {
-    show_centred(g, 69, "YOU CANT BUY ANY MORE PLAYERS!");
-    wait_for_any_line(g);
+    text::print_centred(g, 69, "YOU CANT BUY ANY MORE PLAYERS!");
+    shell::wait_for_any_line(g);
     shell::clear_text_area(g);
     return shell::kStay;
   }

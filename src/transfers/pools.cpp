@@ -1,7 +1,8 @@
 #include "data/new_game.h"
 #include "data/pickers.h"
 #include "data/player_card.h"
-#include "transfers/notices.h"
+#include "shell/screens.h"
+#include "text/layout.h"
 #include "transfers/transfers.h"
 
 namespace transfers {
@@ -71,7 +72,7 @@ void offer_player(game::Game& g) {
   g.focus.current_club = static_cast<uint16_t>(data::at::kNoClub);
   data::show_player_card(g);
   if (g.focus.current_worth > g.world.money()) {
-    show_centred(g, 168, "YOU CANT AFFORD THIS PLAYER!");
+    text::print_centred(g, 168, "YOU CANT AFFORD THIS PLAYER!");
     return;
   }
   purchase(g, text::Script().at(58, 159).text("BUY?"));

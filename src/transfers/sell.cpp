@@ -2,7 +2,8 @@
 #include "data/player_card.h"
 #include "data/squad.h"
 #include "season/finances.h"
-#include "transfers/notices.h"
+#include "shell/screens.h"
+#include "text/layout.h"
 #include "transfers/transfers.h"
 
 namespace transfers {
@@ -24,12 +25,12 @@ shell::ScreenResult sell_player(game::Game& g) {
   shell::clear_text_area(g);
   const int size = data::squad_size(g.world.managed());
   if (size == 0) {
-    show_centred(g, 60, "YOU HAVE NO MORE PLAYERS LEFT TO SELL");
+    text::print_centred(g, 60, "YOU HAVE NO MORE PLAYERS LEFT TO SELL");
     return shell::kStay;
   }
   if (size < kSmallestSellingSquad) {
-    show_centred(g, 51, "BOARD SAYS");
-    show_centred(g, 69, "YOU MUST KEEP SOME PLAYERS");
+    text::print_centred(g, 51, "BOARD SAYS");
+    text::print_centred(g, 69, "YOU MUST KEEP SOME PLAYERS");
     return shell::kStay;
   }
   g.focus.current_club = data::World::club_place(g.world.managed_club());
