@@ -45,7 +45,8 @@ uint16_t worth_of(const PlayerRecord& p) {
 }
 
 uint16_t wages_of(const PlayerRecord& p) {
-  // The product is kept in 16 bits, as the original arithmetic did.
+  // Wages are a 16-bit count: a large skill and rate wrap the product, and the
+  // division that follows works on what is left.
   auto v = static_cast<uint16_t>(skill_average(p) * 40u * p.contract_rate());
   if (p.age() <= 18) v = 1000;
   else if (p.age() <= 20) v = static_cast<uint16_t>(v / 4);

@@ -58,7 +58,7 @@ ZoneClick wait_for_zone(game::Game& g, ZoneTable zones) {
 LineClick wait_for_line(game::Game& g, int first, int count) {
   for (;;) {
     const ZoneClick click = wait_for_zone(g, kLineGrid);
-    const auto r = static_cast<int8_t>(click.zone + 1 - first);  // 8-bit, as the original compared it
+    const auto r = static_cast<int8_t>(click.zone + 1 - first);  // a signed byte: lines above `first` come out negative
     if (r >= 0 && r < count) return {r, click.x};
   }
 }

@@ -36,7 +36,7 @@ class LeagueRound : public ::testing::Test {
     test::make_managed(g(), kManaged);
     // Thirteen players a club; the first eleven picked.
     for (int c = 0; c < data::kFirstDivision; ++c) {
-      std::vector<test::PlayerSpec> squad(13, test::PlayerSpec{data::kStriker});
+      std::vector<test::PlayerTemplate> squad(13, test::PlayerTemplate{data::kStriker});
       squad[0].position = data::kGoalkeeper;
       squad[11].status = squad[12].status = data::kAvailable;
       test::give_squad(g(), c, 1 + 13 * c, squad);

@@ -93,7 +93,7 @@ TEST_F(Scorers, PositionsScoreInTheShareOfTheirRuns) {
               {data::kCentreDefender, 10}, {data::kLeftMidfield, 0},    {data::kCentreMidfield, 15},
               {data::kRightMidfield, 15},  {data::kLeftWing, 10},       {data::kStriker, 20},
               {data::kRightWing, 10}};
-  std::vector<test::PlayerSpec> squad;
+  std::vector<test::PlayerTemplate> squad;
   for (const auto& run : runs) squad.push_back({run.position});
   test::give_squad(g(), kFirstDivisionClub, 1, squad);
   constexpr int kGoals = 8500;

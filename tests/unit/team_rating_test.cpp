@@ -13,7 +13,7 @@ namespace {
 
 using data::PlayerRecord;
 using test::make_plain_player;
-using test::PlayerSpec;
+using test::PlayerTemplate;
 
 constexpr int kClub = 5;
 constexpr int kManaged = 8;
@@ -111,7 +111,7 @@ const OnePlayer kOnePlayer[] = {
 
 TEST_F(TeamRating, OnePickedPlayerRatesByHisPositionAndEveryAdjustment) {
   for (const OnePlayer& c : kOnePlayer) {
-    test::give_squad(g(), kClub, 1, {PlayerSpec{c.position, data::kPicked, c.change}});
+    test::give_squad(g(), kClub, 1, {PlayerTemplate{c.position, data::kPicked, c.change}});
     EXPECT_EQ(season::team_rating(g(), kClub), c.rating) << c.what;
     if (c.rating > 0 && c.rating < 1100) {
       EXPECT_EQ(season::player_rating(g().world.record(1)), c.rating) << c.what;
@@ -168,7 +168,7 @@ TEST_F(TeamRating, ClubsWithNobodyPickedRateNothing) {
 TEST_F(TeamRating, TheRatingStopsAt1100AndTheStrengthAt100) {
   // Eleven centre midfielders of 127 everywhere: 11 x 137 = 1507.
   const auto star = [](PlayerRecord& p) { p.tackling() = p.heading() = p.shooting() = p.control() = p.speed() = 127; };
-  test::give_squad(g(), kClub, 1, std::vector<PlayerSpec>(11, PlayerSpec{data::kCentreMidfield, data::kPicked, star}));
+  test::give_squad(g(), kClub, 1, std::vector<PlayerTemplate>(11, PlayerTemplate{data::kCentreMidfield, data::kPicked, star}));
   EXPECT_EQ(season::team_rating(g(), kClub), 1100);
   EXPECT_EQ(season::team_strength(g(), kClub), 100);
 }

@@ -421,19 +421,19 @@ TEST(Purchase, RefusalsOfTheFirstDivisionMarket) {
 }
 
 TEST(Purchase, TwentyNinePlayersMayBuyOneMoreAndThirtyMayNot) {
-  std::vector<test::PlayerSpec> specs(29, test::PlayerSpec{data::kStriker});
+  std::vector<test::PlayerTemplate> templates(29, test::PlayerTemplate{data::kStriker});
   {
     SeasonRig s(lines({9, 15, N, 8, 1}));  // SCHOOL BOYS, YES, line 0, the click after
     Controls controls(s, {3});
-    test::give_squad(s.g(), 0, 1, specs);
+    test::give_squad(s.g(), 0, 1, templates);
     transfers::transfer_market(s.g());
     EXPECT_EQ(data::squad_size(s.w().managed()), 30);
     EXPECT_EQ(s.w().managed().player(29), World::reference_of(data::kFirstSchoolBoy));
   }
-  specs.push_back({data::kStriker});
+  templates.push_back({data::kStriker});
   SeasonRig s(lines({kSnapshot, 3}));
   Controls controls(s, {});
-  test::give_squad(s.g(), 0, 1, specs);
+  test::give_squad(s.g(), 0, 1, templates);
   transfers::transfer_market(s.g());
   EXPECT_TRUE(controls.showed("YOU CANT BUY ANY MORE PLAYERS!"));
   EXPECT_FALSE(controls.showed("SCHOOL BOYS"));
@@ -459,7 +459,7 @@ TEST(Sale, TheBoardKeepsFifteenAndASaleEarnsTheWorth) {
   };
   for (const Case& c : cases) {
     SeasonRig s("line 3 20\nwait 3\n" + lines({15}));
-    test::give_squad(s.g(), 0, 1, std::vector<test::PlayerSpec>(static_cast<std::size_t>(c.size), {data::kStriker}));
+    test::give_squad(s.g(), 0, 1, std::vector<test::PlayerTemplate>(static_cast<std::size_t>(c.size), {data::kStriker}));
     const data::ClubRecord squad = s.w().managed();
     const uint16_t first = squad.player(0);
     s.w().player(first).career_games() = 100;

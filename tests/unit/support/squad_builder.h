@@ -12,7 +12,7 @@
 
 namespace test {
 
-struct PlayerSpec {
+struct PlayerTemplate {
   uint8_t position;
   uint8_t status = data::kPicked;
   std::function<void(data::PlayerRecord&)> change = nullptr;
@@ -29,15 +29,15 @@ inline void make_plain_player(const data::PlayerRecord& p, uint8_t position, uin
 
 // Gives `club` a squad of new players from record `first_record` on; returns the
 // record after the last one used.
-inline int give_squad(game::Game& g, int club, int first_record, const std::vector<PlayerSpec>& specs) {
+inline int give_squad(game::Game& g, int club, int first_record, const std::vector<PlayerTemplate>& templates) {
   const data::ClubRecord record = g.world.club(club);
   for (int s = 0; s < data::kSquadSlots; ++s) record.set_player(s, 0);
   int r = first_record;
-  for (const PlayerSpec& spec : specs) {
+  for (const PlayerTemplate& model : templates) {
     data::PlayerRecord p = g.world.record(r);
     p.set_name("PLAYER " + std::to_string(r));
-    make_plain_player(p, spec.position, spec.status);
-    if (spec.change) spec.change(p);
+    make_plain_player(p, model.position, model.status);
+    if (model.change) model.change(p);
     data::squad_append(record, data::World::reference_of(r));
     ++r;
   }
