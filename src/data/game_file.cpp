@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kClubRecordsSaved = kClubCount + 1;  // no_club and the table
 constexpr uint8_t kPoolUnused = 0xFF;
-constexpr uint8_t kFirstCharacter = 0x0D;  // bytes below are script opcodes
+// Bytes 01h-0Ch are the opcodes of layout scripts.
+constexpr uint8_t kFirstOpcode = 0x01;
+constexpr uint8_t kFirstCharacter = 0x0D;
 constexpr std::size_t kCursorPlaces[3] = {at::kPoolCursorOther, at::kPoolCursorForeign, at::kPoolCursorSchool};
 constexpr int kPoolSizes[3] = {40, 40, 60};
 
@@ -27,38 +29,29 @@ std::size_t club_place_of(std::size_t record) { return at::kNoClub + ClubRecord:
 // Positions are written as base + place; 16-bit sums wrap as the machine's do.
 uint16_t as_position(uint16_t base, std::size_t place) { return static_cast<uint16_t>(base + place); }
 
-// A name prints as a script: 12 characters, no opcodes among them, a zero behind.
-bool plain_name(const uint8_t* name) {
-  if (name[kNameLength] != 0) return false;
-  for (std::size_t i = 0; i < kNameLength; ++i) {
-    if (name[i] < kFirstCharacter) return false;
-  }
-  return true;
+// Club names are drawn as layout scripts: an opcode among their 13 bytes would move
+// the text cursor or call a routine. Nothing the game writes puts one there.
+bool prints_as_text(const uint8_t* name, std::size_t length) {
+  return std::none_of(name, name + length, [](uint8_t b) { return b >= kFirstOpcode && b < kFirstCharacter; });
 }
 
 bool clubs_are_sound(ClubBlock block) {
   for (int record = 0; record < kClubRecordsSaved; ++record) {
     const std::size_t place = club_place_of(static_cast<std::size_t>(record));
-    if (!plain_name(&block[place])) return false;
+    if (!prints_as_text(&block[place], kNameLength + 1)) return false;
     for (int slot = 0; slot < kSquadSlots; ++slot) {
       const uint16_t ref = read_word(&block[place + 13 + 2 * static_cast<std::size_t>(slot)]);
       if (ref != 0 && !World::valid_reference(ref)) return false;
     }
   }
-  return true;
+  // Promotion swaps these into the first division.
+  return prints_as_text(&block[at::kLowerDivisionNames], kLowerDivisionNameCount * kNameLength);
 }
 
 bool pools_are_sound(ClubBlock block) {
   for (int pool = 0; pool < 3; ++pool) {
     const uint8_t cursor = block[kCursorPlaces[pool]];
     if (cursor != kPoolUnused && cursor >= kPoolSizes[pool]) return false;
-  }
-  return true;
-}
-
-bool players_are_sound(std::span<const uint8_t> players) {
-  for (std::size_t at = 0; at < players.size(); at += PlayerRecord::kSize) {
-    if (!plain_name(&players[at])) return false;
   }
   return true;
 }
@@ -105,12 +98,11 @@ std::vector<uint8_t> game_file_image(World& world) {
 }
 
 std::optional<SavedGame> read_game_file(std::span<const uint8_t> file) {
-  if (file.size() != kGameFileSize) return std::nullopt;
+  // Only the two blocks are read: a longer file's tail means nothing. Player names
+  // are drawn character by character and may hold any byte, as the player data may.
+  if (file.size() < kGameFileSize) return std::nullopt;
   const std::optional<Places> places = places_of(file.data());
-  if (!places || !clubs_are_sound(file.data()) || !pools_are_sound(file.data()) ||
-      !players_are_sound(file.subspan(kClubBlockSize, kSavedPlayersSize))) {
-    return std::nullopt;
-  }
+  if (!places || !clubs_are_sound(file.data()) || !pools_are_sound(file.data())) return std::nullopt;
   std::optional<SavedGame> saved(std::in_place);
   std::copy_n(file.begin(), kClubBlockSize, saved->club_block.begin());
   std::copy_n(file.begin() + kClubBlockSize, kSavedPlayersSize, saved->players.begin());

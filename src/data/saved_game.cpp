@@ -50,12 +50,12 @@ uint16_t write_game_file(pc::Dos& dos, std::span<const uint8_t> image) {
   return step.error;
 }
 
-// The whole file, one byte more than it should hold so that a long file shows.
-pc::DosResult read_whole_file(pc::Dos& dos, std::vector<uint8_t>& file) {
+// The two blocks of the file, as far as it holds them; anything after them is not read.
+pc::DosResult read_game_blocks(pc::Dos& dos, std::vector<uint8_t>& file) {
   const pc::DosResult opened = dos.open(kGameFileName, kReadOnly);
   if (!opened.ok()) return opened;
   const auto handle = static_cast<uint16_t>(opened.value);
-  file.assign(kGameFileSize + 1, 0);
+  file.assign(kGameFileSize, 0);
   std::size_t got = 0;
   pc::DosResult step;
   while (got < file.size()) {
@@ -85,8 +85,10 @@ shell::ScreenResult save_game(game::Game& g) {
 
 shell::ScreenResult load_game(game::Game& g) {
   if (disk_prompt(g, "LOAD GAME") == DiskChoice::GiveUp) return shell::kStay;
+  // Touched before the file is opened: after a failed load too, a new game asks first.
+  g.world.system_flags() |= kGameTouched;
   std::vector<uint8_t> file;
-  const pc::DosResult read = read_whole_file(g.pc.dos(), file);
+  const pc::DosResult read = read_game_blocks(g.pc.dos(), file);
   if (!read.ok()) {
     show_disk_error(g, read.error);
     return shell::kStay;

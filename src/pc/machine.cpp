@@ -70,17 +70,22 @@ void Machine::out(uint16_t port, uint8_t value) {
   }
 }
 
-void Machine::deliver_keyboard_interrupts() {
+void Machine::deliver_keyboard_interrupt() {
+  // One key event per retrace, so that code which looks at the last byte once a
+  // frame sees every press and release in order however fast they came; the rest
+  // wait their turn. A prefix byte and the code it prefixes come together, as the
+  // keyboard sends them a millisecond apart.
   while (const auto byte = keyboard_.take_byte()) {
     keyboard_.latch(*byte);
     if (vectors_[kKeyboardInterrupt]) vectors_[kKeyboardInterrupt]();
+    if (*byte != Keyboard::kExtendedPrefix) break;
   }
 }
 
 void Machine::wait_vertical_retrace() {
   ++retraces_;
   if (host_) host_->retrace(*this);
-  deliver_keyboard_interrupts();
+  deliver_keyboard_interrupt();
 }
 
 void Machine::set_elapsed_us(uint64_t us) {

@@ -64,7 +64,7 @@ class Machine {
   void out(uint16_t port, uint8_t value);
 
   // Waits for the next vertical retrace: the only way game code lets time pass.
-  // Keyboard interrupts that arrived are delivered here.
+  // The next key event that arrived raises its keyboard interrupts here.
   void wait_vertical_retrace();
 
   // Host side: the clock in microseconds since the machine started.
@@ -81,7 +81,7 @@ class Machine {
   std::string_view font_characters() const { return font_characters_; }
 
  private:
-  void deliver_keyboard_interrupts();
+  void deliver_keyboard_interrupt();
 
   Ega ega_;
   Keyboard keyboard_;

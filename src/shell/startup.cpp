@@ -16,7 +16,7 @@ constexpr uint8_t kGraphicsMode = 0x0D;
 constexpr uint8_t kTextMode = 0x03;
 constexpr int kFatalExitStatus = 3;
 // Loading from a diskette once kept the title up for a while; loading here is
-// instant, so the title stays for this many frames (or until a mouse click).
+// instant, so the title stays for this many frames (or until a click or a key).
 constexpr int kTitleFrames = 150;
 
 char drive_letter(uint8_t drive) { return static_cast<char>('A' + drive); }
@@ -54,10 +54,18 @@ void load_files(game::Game& g) {
   g.pc.publish_font(g.display.font, text::kCharacterMap);
 }
 
+// The game's keyboard routine is not in yet: the machine's own one latches each byte
+// at the data port, so a make code there is a key just pressed.
+bool key_pressed(game::Game& g) {
+  const uint8_t byte = g.pc.in(0x60);
+  return byte != 0 && byte < pc::Keyboard::kReleaseBit;
+}
+
 void hold_title(game::Game& g) {
   for (int frame = 0; frame < kTitleFrames; ++frame) {
     display::wait_vertical_retrace(g);
     if ((g.world.system_flags() & data::kMousePresent) && g.pc.mouse().read().buttons != 0) break;
+    if (key_pressed(g)) break;
   }
 }
 

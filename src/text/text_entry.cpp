@@ -60,38 +60,15 @@ EntryField open_field(game::Game& g, int n) {
   return field;
 }
 
-// Chains onto the keyboard routine while it lives, noting the first byte it stores.
-class KeyboardWatch {
- public:
-  KeyboardWatch(game::Game& g, uint8_t& first) : g_(g), routine_(g.pc.get_vector(pc::Machine::kKeyboardInterrupt)) {
-    g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g, &first, routine = routine_] {
-      if (routine) routine();
-      if (first == 0) first = g.input.scan_code;
-    });
-  }
-  ~KeyboardWatch() { g_.pc.set_vector(pc::Machine::kKeyboardInterrupt, routine_); }
-  KeyboardWatch(const KeyboardWatch&) = delete;
-  KeyboardWatch& operator=(const KeyboardWatch&) = delete;
-
- private:
-  game::Game& g_;
-  pc::Machine::InterruptHandler routine_;
-};
-
 }  // namespace
 
 char read_key_char(game::Game& g) {
   g.world.system_flags() |= data::kTextEntryWaiting;
-  uint8_t first = 0;
-  {
-    // The routine still runs on every byte; the first byte after the clearing is the
-    // one read, even when more arrive before the next retrace.
-    const KeyboardWatch watch(g, first);
-    g.input.scan_code = 0;
-    while (first == 0) g.pc.wait_vertical_retrace();
-  }
+  // The keyboard routine stores every byte in turn, one key event a retrace.
+  g.input.scan_code = 0;
+  while (g.input.scan_code == 0) g.pc.wait_vertical_retrace();
   g.world.system_flags() &= static_cast<uint8_t>(~data::kTextEntryWaiting);
-  return translate(first);
+  return translate(g.input.scan_code);
 }
 
 std::optional<std::string> enter_text(game::Game& g, int n) {

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <unistd.h>
 
+#include "data/game_file.h"
 #include "data/squad.h"
 #include "data/world.h"
 #include "random_player.h"
@@ -48,6 +51,14 @@ void check_world(game::Game& g, int season) {
   ASSERT_LE(data::count_picked(w, w.managed()), 11);
   ASSERT_LT(w.managed_club(), data::kFirstDivision);
   ASSERT_LE(w.loan(), w.loan_ceiling());
+  // Whatever the game leaves behind, it can save and load back, byte for byte.
+  const auto saved = data::read_game_file(data::game_file_image(w));
+  ASSERT_TRUE(saved) << "the saved game of season " << season << " is refused";
+  auto loaded = std::make_unique<World>();
+  loaded->system_flags() = w.system_flags() & data::kMousePresent;
+  data::install_saved_game(*loaded, *saved);
+  ASSERT_TRUE(loaded->club_block == w.club_block) << "season " << season;
+  ASSERT_TRUE(std::equal(w.players.begin() + 42, w.players.end(), loaded->players.begin() + 42)) << "season " << season;
 }
 
 class Autoplay : public ::testing::TestWithParam<uint32_t> {};

@@ -6,6 +6,7 @@
 #   #! stdout: TEXT               standard output must contain TEXT
 #   #! data: fonts-only           run on a data folder holding only FONT.EGA
 #   #! compare: A/GAME.DAT B/GAME.DAT   two files of the drives folder must be the same bytes
+#   #! zeros: A/GAME.DAT 1000     a file of that many zero bytes in the drives folder before the run
 set -uo pipefail
 binary=$1 data=$2 script=$3
 
@@ -20,6 +21,12 @@ if [ "$(header data)" = "fonts-only" ]; then
   mkdir "$work/data" && cp "$data/FONT.EGA" "$work/data/"
   data=$work/data
 fi
+
+while read -r file size; do
+  [ -n "$file" ] || continue
+  mkdir -p "$(dirname "$work/drives/$file")"
+  head -c "$size" /dev/zero >"$work/drives/$file"
+done < <(header zeros)
 
 # shellcheck disable=SC2086
 (cd "$work" && "$binary" --headless "$script" --data "$data" --drives "$work/drives" $options) \

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -90,6 +91,8 @@ bool is_sound(World& w) {
   if (w.managed_club() >= data::kFirstDivision || w.managed_club_record() != World::club_place(w.managed_club())) return false;
   for (int club = -1; club < data::kClubCount; ++club) {
     const data::ClubRecord r = club < 0 ? w.no_club() : w.club(club);
+    // A club name is drawn as a layout script: no opcode may stand in it.
+    if (std::any_of(r.bytes(), r.bytes() + 13, [](uint8_t b) { return b >= 0x01 && b <= 0x0C; })) return false;
     for (int slot = 0; slot < data::kSquadSlots; ++slot) {
       const uint16_t ref = r.player(slot);
       if (ref != 0 && !World::valid_reference(ref)) return false;
@@ -162,6 +165,9 @@ TEST(GameFileFuzz, RefusedFilesThroughTheLoadButtonLeaveTheGameAsItWas) {
     EXPECT_EQ(s.shows("MS-DOS ERROR NUMBER:13"), !sound) << i;
     if (!sound) {
       ++refused;
+      // A load touches the game whether or not the file is sound; nothing else changes.
+      ASSERT_TRUE(s.w().system_flags() & data::kGameTouched) << i;
+      s.w().system_flags() = before.club_block[at::kSystemFlags];
       ASSERT_TRUE(before.same_as(s.w())) << i;
     }
     before.restore(s.w());

@@ -192,10 +192,17 @@ TEST(Machine, EquipmentWordTickCountAndKeyboardInterrupt) {
 
   std::vector<uint8_t> seen;
   one.set_vector(pc::Machine::kKeyboardInterrupt, [&] { seen.push_back(one.in(0x60)); });
+  // Events that came together arrive one a retrace, in order; a prefix comes with its code.
   one.keyboard().press(0x39, false);
   one.keyboard().release(0x39, false);
+  one.keyboard().press(0x48, true);
+  one.wait_vertical_retrace();
+  EXPECT_EQ(seen, (std::vector<uint8_t>{0x39}));
   one.wait_vertical_retrace();
   EXPECT_EQ(seen, (std::vector<uint8_t>{0x39, 0xB9}));
+  one.wait_vertical_retrace();
+  one.wait_vertical_retrace();
+  EXPECT_EQ(seen, (std::vector<uint8_t>{0x39, 0xB9, 0xE0, 0x48}));
 
   one.print_string("Hello$ignored");
   EXPECT_EQ(console.str(), "Hello");

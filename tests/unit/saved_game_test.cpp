@@ -127,7 +127,6 @@ TEST(SavedGames, AFileThatFailsACheckIsRefusedWithErrorThirteenAndTheGameStaysAs
   const Corruption cases[] = {
       {"empty", [](auto& f) { f.clear(); }},
       {"one byte short", [](auto& f) { f.pop_back(); }},
-      {"one byte long", [](auto& f) { f.push_back(0); }},
       {"half a file", [](auto& f) { f.resize(f.size() / 2); }},
       {"odd player reference", [](auto& f) { put_word(f, slot_at(0, 0), 43); }},
       {"reference past record 635", [](auto& f) { put_word(f, slot_at(5, 29), 42 * 636); }},
@@ -143,8 +142,9 @@ TEST(SavedGames, AFileThatFailsACheckIsRefusedWithErrorThirteenAndTheGameStaysAs
       {"foreign cursor past its pool", [](auto& f) { f[at::kPoolCursorForeign] = 200; }},
       {"school-boys cursor past its pool", [](auto& f) { f[at::kPoolCursorSchool] = 60; }},
       {"club name with a script opcode", [](auto& f) { f[World::club_place(2) + 3] = 0x02; }},
-      {"club name without its end", [](auto& f) { f[World::club_place(2) + 12] = 'X'; }},
-      {"player name with a script opcode", [](auto& f) { f[6005 + 42 * 100 + 1] = 0x05; }},
+      {"club name ended by an opcode", [](auto& f) { f[World::club_place(2) + 12] = 0x0C; }},
+      {"no_club's name with an opcode", [](auto& f) { f[0] = 0x05; }},
+      {"lower-division name with an opcode", [](auto& f) { f[at::kLowerDivisionNames + 12 * 18 + 11] = 0x01; }},
   };
   for (const Corruption& c : cases) {
     test::SavedGameRig s(std::string(kGoOn) + "wait 100000\n");
@@ -154,10 +154,43 @@ TEST(SavedGames, AFileThatFailsACheckIsRefusedWithErrorThirteenAndTheGameStaysAs
     s.w().money() = 4321;  // not what the file holds
     const Snapshot before(s.w());
     data::load_game(s.g());
+    // A load touches the game whether or not the file is sound; nothing else changes.
+    EXPECT_TRUE(s.w().system_flags() & data::kGameTouched) << c.what;
+    s.w().system_flags() = before.club_block[at::kSystemFlags];
     EXPECT_TRUE(before.same_as(s.w())) << c.what;
     EXPECT_TRUE(s.shows("** DISK ERROR **")) << c.what;
     EXPECT_TRUE(s.shows("MS-DOS ERROR NUMBER:13")) << c.what;
   }
+}
+
+// Player names are drawn one character at a time, so any byte the player data may
+// bring in is a name; a club name's zero or unknown characters only print as blanks.
+TEST(SavedGames, NamesOfAnyBytesAndALongerFileLoadBackAsTheyWereSaved) {
+  test::SavedGameRig s(std::string(kGoOn) + kGoOn + kGoOn + "wait 100000\n");
+  World& w = s.w();
+  for (int r = 1; r <= data::kLastPlayerRecord; ++r) {
+    for (std::size_t i = 0; i <= data::kNameLength; ++i) w.record(r).bytes()[i] = static_cast<uint8_t>(static_cast<std::size_t>(r) * 13 + i);
+  }
+  w.club(4).bytes()[3] = 0x00;
+  w.club(4).bytes()[12] = 0xFF;
+  w.lower_division_name(0)[0] = 0x80;
+  data::save_game(s.g());
+  ASSERT_FALSE(s.shows("** DISK ERROR **"));
+  const Snapshot saved(w);
+  std::vector<uint8_t> file = s.file_bytes();
+  data::setup_new_game(s.g());
+  data::load_game(s.g());
+  ASSERT_FALSE(s.shows("** DISK ERROR **"));
+  EXPECT_TRUE(saved.same_as(w));
+
+  // Bytes after the two blocks are not read.
+  file.resize(file.size() + 5000, 0x05);
+  s.put_file(file);
+  data::setup_new_game(s.g());
+  w.money() = 1;
+  data::load_game(s.g());
+  ASSERT_FALSE(s.shows("** DISK ERROR **"));
+  EXPECT_TRUE(saved.same_as(w));
 }
 
 TEST(SavedGames, TheSchoolBoysCursorMayPointAtItsLastRecordAndCupListsMayBeFull) {

@@ -54,7 +54,8 @@ TEST(Pointer, CursorKeysMoveTwoPixelsAndWinOverTheMouse) {
   test::TestRig rig("down RIGHT\ndown DOWN\nwait 100\n");
   game::Game& g = rig.game();
   test::take_over_input(g);
-  const shell::PointerPoll first = shell::poll_pointer(g);  // the mouse's place; the keys arrive now
+  shell::poll_pointer(g);  // the mouse's place; cursor right arrives now
+  const shell::PointerPoll first = shell::poll_pointer(g);  // cursor down arrives now
   const shell::PointerPoll p = shell::poll_pointer(g);
   EXPECT_EQ(p.x, first.x + 2);
   EXPECT_EQ(p.y, first.y + 2);
@@ -80,14 +81,14 @@ TEST(Pointer, WithoutAMouseAnIdlePollChangesNothingOnTheScreen) {
 }
 
 TEST(Keyboard, KeyTableSetsAndClearsBitsAndChangesTheKickLength) {
-  test::TestRig rig("down SPACE\ndown ESC\ndown UP\nwait 1\nup ENTER\nup UP\nwait 1\n"
+  test::TestRig rig("down SPACE\ndown ESC\ndown UP\nwait 3\nup ENTER\nup UP\nwait 2\n"
                     "key KP_MINUS\nkey KP_MINUS\nkey KP_PLUS\nwait 100\n");
   game::Game& g = rig.game();
   test::take_over_input(g);
   g.kick_length[0] = 4;
-  g.pc.wait_vertical_retrace();
+  for (int i = 0; i < 3; ++i) g.pc.wait_vertical_retrace();
   EXPECT_EQ(g.input.key_state, shell::kFirstButton | shell::kSecondButton | shell::kCursorUp);
-  g.pc.wait_vertical_retrace();
+  for (int i = 0; i < 2; ++i) g.pc.wait_vertical_retrace();
   EXPECT_EQ(g.input.key_state, shell::kSecondButton);  // Enter's release clears Space's bit too
   EXPECT_EQ(g.input.scan_code, 0xC8);
   for (int i = 0; i < 12; ++i) g.pc.wait_vertical_retrace();
