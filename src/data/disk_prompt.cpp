@@ -1,14 +1,16 @@
 #include "data/saved_game.h"
 #include "text/layout.h"
+#include "shell/ask.h"
 #include "text/script.h"
 
 namespace data {
 
 namespace {
 
-constexpr int kTitleLine = 5;
-constexpr int kChangeLine = 7;  // EXIT with one drive
-constexpr int kTwoDriveExitLine = 9;
+// The title, then CHANGE DRIVE (two drives only), then EXIT.
+constexpr int kOneDriveRows[] = {60, 78};
+constexpr int kTwoDriveRows[] = {60, 78, 96};
+enum PromptAnswer : int { kTitle = 0, kChange = 1 };
 
 char drive_letter(uint8_t drive) { return static_cast<char>('A' + drive); }
 // The drive letter is the last character but the colon.
@@ -36,21 +38,17 @@ void change_drive(game::Game& g) {
 }
 
 DiskChoice disk_prompt(game::Game& g, const char* title) {
-  const int last = g.startup.two_drives ? kTwoDriveExitLine : kChangeLine;
+  const std::span<const int> rows = g.startup.two_drives ? std::span<const int>(kTwoDriveRows) : kOneDriveRows;
   for (;;) {
     draw_prompt(g, title);
-    for (;;) {
-      const int line = kTitleLine + shell::wait_for_line(g, kTitleLine, last - kTitleLine + 1).index;
-      if (line == kTitleLine) return DiskChoice::GoOn;
-      if (line == kChangeLine && g.startup.two_drives) {
-        change_drive(g);
-        break;
-      }
-      if (line == last) {
-        shell::clear_text_area(g);
-        return DiskChoice::GiveUp;
-      }
+    const int answer = shell::wait_for_answer(g, rows);
+    if (answer == kTitle) return DiskChoice::GoOn;
+    if (answer == kChange && g.startup.two_drives) {
+      change_drive(g);
+      continue;
     }
+    shell::clear_text_area(g);
+    return DiskChoice::GiveUp;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "data/pickers.h"
 #include "season/cups.h"
 #include "season/league_table.h"
+#include "shell/ask.h"
 #include "shell/random.h"
 #include "shell/screens.h"
 #include "text/layout.h"
@@ -200,15 +201,7 @@ void setup_new_game(game::Game& g) {
 void new_game(game::Game& g) {
   if (g.world.system_flags() & kGameTouched) {
     shell::clear_text_area(g);
-    text::draw_layout(g, text::Script()
-                             .centred(51, "RE-START GAME. ARE YOU SURE?")
-                             .centred(69, "YES")
-                             .centred(87, "NO")
-                             .bytes());
-    int answer;
-    do answer = shell::wait_for_line(g, 6, 3).index;
-    while (answer == 1);
-    if (answer == 2) {
+    if (!shell::ask_yes_no(g, "RE-START GAME. ARE YOU SURE?")) {
       shell::clear_text_area(g);
       return;
     }

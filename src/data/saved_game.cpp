@@ -1,6 +1,7 @@
 #include "data/saved_game.h"
 
 #include "data/game_file.h"
+#include "shell/ask.h"
 #include "text/layout.h"
 #include "text/script.h"
 
@@ -11,8 +12,6 @@ namespace {
 // The new file is written beside GAME.DAT and takes its place only when complete.
 constexpr const char* kNewGameFileName = "GAME.$$$";
 constexpr uint8_t kReadOnly = 0;
-constexpr int kYesLine = 6;
-constexpr int kNoLine = 8;
 
 bool game_file_exists(pc::Dos& dos) {
   const pc::DosResult opened = dos.open(kGameFileName, kReadOnly);
@@ -22,19 +21,9 @@ bool game_file_exists(pc::Dos& dos) {
 
 bool overwrite_agreed(game::Game& g) {
   shell::clear_text_area(g);
-  text::draw_layout(g, text::Script()
-                           .centred(51, "GAME FILE ALREADY EXISTS. OVERWRITE?")
-                           .centred(69, "YES")
-                           .centred(87, "NO")
-                           .bytes());
-  for (;;) {
-    const int line = kYesLine + shell::wait_for_line(g, kYesLine, kNoLine - kYesLine + 1).index;
-    if (line == kYesLine) return true;
-    if (line == kNoLine) {
-      shell::clear_text_area(g);
-      return false;
-    }
-  }
+  if (shell::ask_yes_no(g, "GAME FILE ALREADY EXISTS. OVERWRITE?")) return true;
+  shell::clear_text_area(g);
+  return false;
 }
 
 // The two blocks into the new file, to the disk, and over the old file: 0 or a DOS error.

@@ -6,6 +6,7 @@
 #include "season/fixtures_screen.h"
 #include "season/league.h"
 #include "season/record.h"
+#include "shell/ask.h"
 #include "shell/main_menu.h"
 #include "squad/formation_screen.h"
 #include "squad/squad_screen.h"
@@ -20,23 +21,14 @@ enum CalendarCode : uint8_t {
   kCharityShield = 1, kLeagueRound, kLeagueCupGame, kUefaCupGame, kEfaCupGame, kEuropeanCupGame, kFaCupGame, kEndMarker
 };
 
-constexpr int kFirstWatchLine = 7;  // "IMMEDIATELY" on row 78
-
 // Before a league round: watch it (SHORT or FULL) or have it decided at once.
 void ask_how_to_play(game::Game& g) {
-  text::draw_layout(g, text::Script()
-                           .centred(60, "PLAY YOUR GAME:-")
-                           .centred(78, "IMMEDIATELY")
-                           .centred(96, "SHORT")
-                           .centred(114, "FULL")
-                           .bytes());
-  for (;;) {
-    switch (shell::wait_for_line(g, kFirstWatchLine, 6).index) {
-      case 0: g.season.watch_game = 0; return;
-      case 2: g.season.watch_game = 1; g.season.watch_length = 2; return;
-      case 4: g.season.watch_game = 1; g.season.watch_length = 0; return;
-      default: break;  // the lines between the answers
-    }
+  text::print_centred(g, 60, "PLAY YOUR GAME:-");
+  const shell::Answer answers[] = {{"IMMEDIATELY", 78}, {"SHORT", 96}, {"FULL", 114}};
+  switch (shell::ask(g, answers)) {
+    case 0: g.season.watch_game = 0; break;
+    case 1: g.season.watch_game = 1; g.season.watch_length = 2; break;
+    default: g.season.watch_game = 1; g.season.watch_length = 0; break;
   }
 }
 

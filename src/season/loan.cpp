@@ -2,6 +2,7 @@
 #include <string>
 
 #include "season/finances.h"
+#include "shell/ask.h"
 #include "text/format.h"
 #include "text/layout.h"
 #include "text/script.h"
@@ -10,22 +11,15 @@ namespace season {
 
 namespace {
 
-constexpr int kAnswerLine = 8;   // "YES" on row 87, "NO" two lines below
-constexpr int kChooserLine = 5;   // "+50000" on row 60, "-50000" eight lines below
-enum Answer : int { kYes = 0, kNo = 2 };
-enum Choice : int { kPlus50 = 0, kPlus10 = 2, kOk = 4, kMinus10 = 6, kMinus50 = 8 };
+// The chooser's five steps; the texts between them ("UP", "DOWN") are not answers.
+constexpr int kChooserRows[] = {60, 78, 96, 114, 132};
+enum Choice : int { kPlus50, kPlus10, kOk, kMinus10, kMinus50 };
 
-void ask(game::Game& g, std::string_view in_or_de) {
+bool wants_to(game::Game& g, std::string_view in_or_de) {
   const std::string question = std::string("DO YOU WISH TO ") + std::string(in_or_de) + "CREASE YOUR LOAN?";
-  text::draw_layout(g, text::Script().centred(60, question).centred(87, "YES").centred(105, "NO").bytes());
-}
-
-// The click on the line between YES and NO means nothing.
-int wait_for_answer(game::Game& g) {
-  for (;;) {
-    const int answer = shell::wait_for_line(g, kAnswerLine, 3).index;
-    if (answer != 1) return answer;
-  }
+  text::print_centred(g, 60, question);
+  const shell::Answer answers[] = {{"YES", 87}, {"NO", 105}};
+  return shell::ask(g, answers) == 0;
 }
 
 uint16_t step_up(uint16_t amount, int by, uint16_t limit) {
@@ -81,13 +75,13 @@ uint16_t choose_amount(game::Game& g) {
                              .at(16, 123).text("DOWN")
                              .at(24, 132).text("-50000")
                              .bytes());
-    switch (shell::wait_for_line(g, kChooserLine, 9).index) {
+    switch (shell::wait_for_answer(g, kChooserRows)) {
       case kPlus50: amount = step_up(amount, 50, limit); break;
       case kPlus10: amount = step_up(amount, 10, limit); break;
       case kOk: shell::clear_text_area(g); return amount;
       case kMinus10: amount = step_down(amount, 10); break;
       case kMinus50: amount = step_down(amount, 50); break;
-      default: break;  // the lines between the choices
+      default: break;
     }
   }
 }
@@ -98,18 +92,16 @@ shell::ScreenResult loan_screen(game::Game& g) {
                            .at(0, 24).text("CURRENT LOAN   :").variable(true, data::at::kLoan)
                            .at(0, 42).text("MAXIMUM ALLOWED:").variable(true, data::at::kLoanCeiling)
                            .bytes());
-  ask(g, "IN");
-  const int increase = wait_for_answer(g);
+  const bool increase = wants_to(g, "IN");
   shell::clear_text_area(g);
-  if (increase == kYes) {
+  if (increase) {
     raise_loan(g);
     return shell::kStay;
   }
   if (g.world.loan() == 0) return shell::kStay;
-  ask(g, "DE");
-  const int decrease = wait_for_answer(g);
+  const bool decrease = wants_to(g, "DE");
   shell::clear_text_area(g);
-  if (decrease == kYes) repay_loan(g);
+  if (decrease) repay_loan(g);
   return shell::kStay;
 }
 

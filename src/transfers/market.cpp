@@ -1,32 +1,18 @@
 #include <utility>
 
 #include "data/squad.h"
-#include "text/layout.h"
+#include "shell/ask.h"
 #include "shell/screens.h"
+#include "text/layout.h"
 #include "transfers/transfers.h"
 
 namespace transfers {
 
 namespace {
 
-constexpr int kFirstMenuLine = 5;  // "FIRST DIVISION TEAMS" on row 60, the last entry six lines below
-enum MenuEntry : int { kFirstDivisionTeams = 0, kOtherDivisions = 2, kSchoolBoys = 4, kForeign = 6 };
-constexpr int kYesLine = 15;  // "YES" on row 150, "NO" two lines below
-enum Answer : int { kYes = 0, kNo = 2 };
-
-// The lines between the entries mean nothing; there is no way out but an entry.
-int choose_market(game::Game& g) {
-  text::draw_layout(g, text::Script()
-                           .centred(60, "FIRST DIVISION TEAMS")
-                           .centred(78, "OTHER DIVISIONS")
-                           .centred(96, "SCHOOL BOYS")
-                           .centred(114, "FOREIGN INTERNATIONALS")
-                           .bytes());
-  for (;;) {
-    const int entry = shell::wait_for_line(g, kFirstMenuLine, 7).index;
-    if (entry % 2 == 0) return entry;
-  }
-}
+enum MenuEntry : int { kFirstDivisionTeams, kOtherDivisions, kSchoolBoys, kForeign };
+constexpr shell::Answer kMarkets[] = {
+    {"FIRST DIVISION TEAMS", 60}, {"OTHER DIVISIONS", 78}, {"SCHOOL BOYS", 96}, {"FOREIGN INTERNATIONALS", 114}};
 
 // A player belongs to one squad at most: whichever first-division club lists him loses him.
 void leave_every_club(game::Game& g, uint16_t ref) {
@@ -48,12 +34,9 @@ void complete_purchase(game::Game& g) {
 }  // namespace
 
 bool confirm_yes_no(game::Game& g, text::Script question) {
-  text::draw_layout(g, question.at(68, 150).text("YES").at(69, 168).text("NO").bytes());
-  for (;;) {
-    const int answer = shell::wait_for_line(g, kYesLine, 3).index;
-    if (answer == kYes) return true;
-    if (answer == kNo) return false;
-  }
+  text::draw_layout(g, question.bytes());
+  const shell::Answer answers[] = {{"YES", 150, 68}, {"NO", 168, 69}};
+  return shell::ask(g, answers) == 0;
 }
 
 void purchase(game::Game& g, text::Script question) {
@@ -76,7 +59,8 @@ shell::ScreenResult transfer_market(game::Game& g) {
     shell::clear_text_area(g);
     return shell::kStay;
   }
-  switch (choose_market(g)) {
+  // There is no way out but an entry.
+  switch (shell::ask(g, kMarkets)) {
     case kFirstDivisionTeams: buy_from_club(g); break;
     case kOtherDivisions: offer_pool_player(g, Pool::kOtherDivisions); break;
     case kSchoolBoys: offer_pool_player(g, Pool::kSchoolBoys); break;
