@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/ask.h"
 #include "shell/input.h"
 #include "shell/screens.h"
 #include "shell/startup.h"
@@ -48,6 +49,17 @@ TEST(Zones, LinePickerIgnoresLinesOutsideItsRun) {
   const shell::LineClick click = shell::wait_for_line(rig.game(), 6, 3);
   EXPECT_EQ(click.index, 1);  // line 5 was ignored, line 7 is the second of the run
   EXPECT_EQ(click.x, 160);
+}
+
+TEST(Zones, AnAnswerIsChosenOnlyOnItsOwnLine) {
+  // Answers on rows 69 and 87 stand on lines 6 and 8; line 7 between them and line 10 are no answer.
+  test::TestRig rig("line 10\nline 7\nline 6\nline 7\nline 8\n");
+  test::take_over_input(rig.game());
+  const shell::Answer answers[] = {{"YES", 69}, {"NO", 87, 10}};
+  EXPECT_EQ(shell::ask(rig.game(), answers), 0);
+  EXPECT_EQ(shell::ask(rig.game(), answers), 1);
+  EXPECT_TRUE(rig.page_shows(game::kCompositionPage, "YES"));
+  EXPECT_TRUE(rig.page_shows(game::kCompositionPage, "NO"));
 }
 
 TEST(Pointer, CursorKeysMoveTwoPixelsAndWinOverTheMouse) {
