@@ -11,18 +11,15 @@ namespace text {
 
 namespace {
 
-constexpr uint8_t kEscCode = 0x01;
-constexpr uint8_t kBackspaceCode = 0x0E;
-constexpr uint8_t kEnterCode = 0x1C;
 constexpr std::string_view kDigits = kEntryAlphabet.substr(kEntryAlphabet.size() - 10);
 
 char translate(uint8_t scan_code) {
-  const auto* found = std::find(std::begin(kEntryScanCodes), std::end(kEntryScanCodes), scan_code);
-  if (found != std::end(kEntryScanCodes)) return kEntryAlphabet[static_cast<std::size_t>(found - kEntryScanCodes)];
+  const auto found = std::find(kEntryScanCodes.begin(), kEntryScanCodes.end(), scan_code);
+  if (found != kEntryScanCodes.end()) return kEntryAlphabet[static_cast<std::size_t>(found - kEntryScanCodes.begin())];
   switch (scan_code) {
-    case kEscCode: return kEsc;
-    case kBackspaceCode: return kBackspace;
-    case kEnterCode: return kEnter;
+    case pc::scan::kEsc: return kEsc;
+    case pc::scan::kBackspace: return kBackspace;
+    case pc::scan::kEnter: return kEnter;
     default: return kNoKey;
   }
 }

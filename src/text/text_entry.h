@@ -2,20 +2,26 @@
 // Typed names and numbers: raw scan codes through the entry alphabet, echoed in
 // place at the text cursor on the composition page, shown directly.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/game.h"
+#include "pc/scan_codes.h"
 
 namespace text {
 
 inline constexpr std::string_view kEntryAlphabet = " ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-inline constexpr uint8_t kEntryScanCodes[] = {
-    0x39, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-    0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A};
-static_assert(sizeof(kEntryScanCodes) == kEntryAlphabet.size());
+// The keys of the alphabet's characters, in the same order.
+inline constexpr std::array<uint8_t, 37> kEntryScanCodes = [] {
+  std::array<uint8_t, 37> codes{pc::scan::kSpace};
+  for (std::size_t i = 0; i < 26; ++i) codes[1 + i] = pc::scan::kLetters[i];
+  for (std::size_t i = 0; i < 10; ++i) codes[27 + i] = pc::scan::kDigits[i];
+  return codes;
+}();
+static_assert(kEntryScanCodes.size() == kEntryAlphabet.size());
 
 // Control codes of read_key_char.
 inline constexpr char kNoKey = 0x00;

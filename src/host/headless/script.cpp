@@ -5,14 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "pc/scan_codes.h"
+
 namespace host::headless {
 
 namespace {
-
-// Make codes of the letters A-Z and the digits 0-9 on the PC keyboard.
-constexpr uint8_t kLetterCodes[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-                                      0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-constexpr uint8_t kDigitCodes[10] = {0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A};
 
 constexpr int kTextLineCount = 18;
 constexpr int kDefaultUntilFrames = 100000;
@@ -205,24 +202,26 @@ bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int nu
 std::optional<ScanKey> key_by_name(const std::string& raw) {
   std::string name;
   for (const char c : raw) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return ScanKey{kLetterCodes[name[0] - 'A'], false};
-  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return ScanKey{kDigitCodes[name[0] - '0'], false};
+  namespace scan = pc::scan;
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return ScanKey{scan::kLetters[static_cast<std::size_t>(name[0] - 'A')], false};
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return ScanKey{scan::kDigits[static_cast<std::size_t>(name[0] - '0')], false};
   struct Named {
     const char* name;
     ScanKey key;
   };
   static const Named named[] = {
-      {"ESC", {0x01, false}},      {"SPACE", {0x39, false}},    {"ENTER", {0x1C, false}},
-      {"BACKSPACE", {0x0E, false}}, {"UP", {0x48, true}},       {"DOWN", {0x50, true}},
-      {"LEFT", {0x4B, true}},      {"RIGHT", {0x4D, true}},     {"KP_MINUS", {0x4A, false}},
-      {"KP_PLUS", {0x4E, false}},
+      {"ESC", {scan::kEsc, false}},         {"SPACE", {scan::kSpace, false}},
+      {"ENTER", {scan::kEnter, false}},     {"BACKSPACE", {scan::kBackspace, false}},
+      {"UP", {scan::kUp, true}},            {"DOWN", {scan::kDown, true}},
+      {"LEFT", {scan::kLeft, true}},        {"RIGHT", {scan::kRight, true}},
+      {"KP_MINUS", {scan::kKeypadMinus, false}}, {"KP_PLUS", {scan::kKeypadPlus, false}},
   };
   for (const auto& n : named) {
     if (name == n.name) return n.key;
   }
   int f = 0;
   if (name.size() >= 2 && name[0] == 'F' && to_int(name.substr(1), f) && f >= 1 && f <= 10) {
-    return ScanKey{static_cast<uint8_t>(0x3B + f - 1), false};
+    return ScanKey{static_cast<uint8_t>(scan::kF1 + f - 1), false};
   }
   return std::nullopt;
 }

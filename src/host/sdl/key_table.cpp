@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "pc/scan_codes.h"
+
 namespace host::sdl {
 
 namespace {
@@ -14,18 +16,6 @@ struct Entry {
 
 // clang-format off
 constexpr Entry kEntries[] = {
-    // Letters: usage 04h-1Dh is A-Z; the PC codes follow the rows of the keyboard.
-    {0x04, 0x1E, false}, {0x05, 0x30, false}, {0x06, 0x2E, false}, {0x07, 0x20, false},  // A B C D
-    {0x08, 0x12, false}, {0x09, 0x21, false}, {0x0A, 0x22, false}, {0x0B, 0x23, false},  // E F G H
-    {0x0C, 0x17, false}, {0x0D, 0x24, false}, {0x0E, 0x25, false}, {0x0F, 0x26, false},  // I J K L
-    {0x10, 0x32, false}, {0x11, 0x31, false}, {0x12, 0x18, false}, {0x13, 0x19, false},  // M N O P
-    {0x14, 0x10, false}, {0x15, 0x13, false}, {0x16, 0x1F, false}, {0x17, 0x14, false},  // Q R S T
-    {0x18, 0x16, false}, {0x19, 0x2F, false}, {0x1A, 0x11, false}, {0x1B, 0x2D, false},  // U V W X
-    {0x1C, 0x15, false}, {0x1D, 0x2C, false},                                            // Y Z
-    // Digits 1-9 and 0 along the top row.
-    {0x1E, 0x02, false}, {0x1F, 0x03, false}, {0x20, 0x04, false}, {0x21, 0x05, false},
-    {0x22, 0x06, false}, {0x23, 0x07, false}, {0x24, 0x08, false}, {0x25, 0x09, false},
-    {0x26, 0x0A, false}, {0x27, 0x0B, false},
     {0x28, 0x1C, false},  // Enter
     {0x29, 0x01, false},  // Esc
     {0x2A, 0x0E, false},  // Backspace
@@ -84,9 +74,15 @@ constexpr Entry kEntries[] = {
 };
 // clang-format on
 
+// Usages 04h-1Dh are A-Z; 1Eh-27h the digits 1-9 and 0 of the top row.
+constexpr uint8_t kUsageA = 0x04;
+constexpr uint8_t kUsage1 = 0x1E;
+
 // Indexed by usage ID; code 0 marks a key with no PC code.
 constexpr std::array<PcKey, kLastUsage + 1> make_index() {
   std::array<PcKey, kLastUsage + 1> index{};
+  for (std::size_t i = 0; i < pc::scan::kLetters.size(); ++i) index[kUsageA + i] = PcKey{pc::scan::kLetters[i], false};
+  for (std::size_t i = 0; i < 10; ++i) index[kUsage1 + i] = PcKey{pc::scan::kDigits[(i + 1) % 10], false};
   for (const Entry& e : kEntries) index[e.usage] = PcKey{e.code, e.extended};
   return index;
 }
