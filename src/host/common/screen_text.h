@@ -23,8 +23,16 @@ struct TextPlace {
   int y;  // top pixel row
 };
 
+// A square of the picture that something is drawn over, such as the pointer.
+struct Covered {
+  int x, y, size;
+  bool contains(int px, int py) const { return px >= x && px < x + size && py >= y && py < y + size; }
+};
+
 // Looks for `text` at any pixel row and every 8-pixel column. Characters that the
-// font lacks never match.
-std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, std::string_view text);
+// font lacks never match. Pixels under `covered` match anything, but every character
+// needs one of its ink pixels in plain view.
+std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, std::string_view text,
+                                   std::optional<Covered> covered = std::nullopt);
 
 }  // namespace host

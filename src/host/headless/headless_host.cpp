@@ -5,6 +5,10 @@
 
 namespace host::headless {
 
+namespace {
+constexpr int kPointerSize = 16;
+}  // namespace
+
 HeadlessHost::HeadlessHost(Script script, std::ostream& messages) : script_(std::move(script)), messages_(messages) {}
 
 void HeadlessHost::retrace(pc::Machine& machine) {
@@ -15,7 +19,13 @@ void HeadlessHost::retrace(pc::Machine& machine) {
 
 std::optional<TextPlace> HeadlessHost::find(pc::Machine& machine, std::string_view text) const {
   TextFont font{machine.font_glyphs(), machine.font_characters()};
-  return find_text(displayed_picture(machine.ega()), font, text);
+  // The pointer is drawn at the mouse's place; text under it still counts as shown.
+  std::optional<Covered> pointer;
+  if (machine.mouse().installed()) {
+    const pc::MouseState mouse = machine.mouse().read();
+    pointer = Covered{mouse.x, mouse.y, kPointerSize};
+  }
+  return find_text(displayed_picture(machine.ega()), font, text, pointer);
 }
 
 void HeadlessHost::fail(const Step& step, std::string_view why) {
