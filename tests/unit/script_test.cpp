@@ -12,6 +12,16 @@
 namespace {
 
 using host::headless::Step;
+namespace step = host::headless::step;
+
+// The step's action as the kind the test expects; fails the test if it is another.
+template <typename T>
+const T& as(const Step& s) {
+  static const T none{};
+  const T* action = std::get_if<T>(&s.action);
+  EXPECT_TRUE(action) << "step of line " << s.line << " is of another kind";
+  return action ? *action : none;
+}
 
 std::vector<Step> parse(const std::string& text) {
   std::string error;
@@ -23,12 +33,11 @@ std::vector<Step> parse(const std::string& text) {
 TEST(Script, ClicksLinesAndButtonsBecomeAMoveAndAHeldButton) {
   const auto steps = parse("line 4\n");
   ASSERT_EQ(steps.size(), 5u);
-  EXPECT_EQ(steps[0].kind, Step::Kind::Move);
-  EXPECT_EQ(steps[0].a, 160);
-  EXPECT_EQ(steps[0].b, 55);  // 19 + 9 x 4
-  EXPECT_EQ(steps[1].kind, Step::Kind::Button);
-  EXPECT_EQ(steps[2].a, 2);  // held for two frames
-  EXPECT_EQ(steps[4].a, 2);
+  EXPECT_EQ(as<step::Move>(steps[0]).x, 160);
+  EXPECT_EQ(as<step::Move>(steps[0]).y, 55);  // 19 + 9 x 4
+  EXPECT_TRUE(as<step::Button>(steps[1]).down);
+  EXPECT_EQ(as<step::Frames>(steps[2]).count, 2);  // held for two frames
+  EXPECT_EQ(as<step::Frames>(steps[4]).count, 2);
   struct Case {
     const char* line;
     int x, y, button;
@@ -37,38 +46,37 @@ TEST(Script, ClicksLinesAndButtonsBecomeAMoveAndAHeldButton) {
   for (const auto& c : cases) {
     const auto s = parse(c.line);
     ASSERT_EQ(s.size(), 5u) << c.line;
-    EXPECT_EQ(s[0].a, c.x) << c.line;
-    EXPECT_EQ(s[0].b, c.y) << c.line;
-    EXPECT_EQ(s[1].a, c.button) << c.line;
+    EXPECT_EQ(as<step::Move>(s[0]).x, c.x) << c.line;
+    EXPECT_EQ(as<step::Move>(s[0]).y, c.y) << c.line;
+    EXPECT_EQ(as<step::Button>(s[1]).index, c.button) << c.line;
   }
 }
 
 TEST(Script, ClickOnFindsItsTextFirstThenClicksThere) {
   const auto steps = parse("clickon \" AVA \"\n");
   ASSERT_EQ(steps.size(), 6u);
-  EXPECT_EQ(steps[0].kind, Step::Kind::Locate);
-  EXPECT_EQ(steps[0].text, " AVA ");
-  EXPECT_EQ(steps[1].kind, Step::Kind::MoveToLocated);
-  EXPECT_EQ(steps[2].kind, Step::Kind::Button);
+  EXPECT_EQ(as<step::Locate>(steps[0]).text, " AVA ");
+  as<step::MoveToLocated>(steps[1]);
+  as<step::Button>(steps[2]);
 }
 
 TEST(Script, KeysTypingAndTexts) {
   const auto keys = parse("key UP\ndown kp_minus\nup F10\ntype A1 \n");
-  EXPECT_EQ(keys[0].a, 0x48);
-  EXPECT_TRUE(keys[0].extended);
-  EXPECT_EQ(keys[4].a, 0x4A);
-  EXPECT_FALSE(keys[4].extended);
-  EXPECT_EQ(keys[5].a, 0x44);
-  EXPECT_EQ(keys[5].b, 0);  // a release
+  EXPECT_EQ(as<step::Key>(keys[0]).code, 0x48);
+  EXPECT_TRUE(as<step::Key>(keys[0]).extended);
+  EXPECT_EQ(as<step::Key>(keys[4]).code, 0x4A);
+  EXPECT_FALSE(as<step::Key>(keys[4]).extended);
+  EXPECT_EQ(as<step::Key>(keys[5]).code, 0x44);
+  EXPECT_FALSE(as<step::Key>(keys[5]).down);  // a release
   EXPECT_EQ(keys.size(), 6u + 8u);  // "type A1 " trims to "A1": two taps of four steps
 
   const auto until = parse("until YEAR: 1990\nuntil \"YEAR: 1990\"\nuntil \"A B\" 7\nexpect \"X\"\n");
-  EXPECT_EQ(until[0].text, "YEAR:");  // an unquoted text ends before a final number
-  EXPECT_EQ(until[0].a, 1990);
-  EXPECT_EQ(until[1].text, "YEAR: 1990");
-  EXPECT_EQ(until[1].a, 100000);
-  EXPECT_EQ(until[2].a, 7);
-  EXPECT_EQ(until[3].text, "X");
+  EXPECT_EQ(as<step::Until>(until[0]).text, "YEAR:");  // an unquoted text ends before a final number
+  EXPECT_EQ(as<step::Until>(until[0]).frames, 1990);
+  EXPECT_EQ(as<step::Until>(until[1]).text, "YEAR: 1990");
+  EXPECT_EQ(as<step::Until>(until[1]).frames, 100000);
+  EXPECT_EQ(as<step::Until>(until[2]).frames, 7);
+  EXPECT_EQ(as<step::Expect>(until[3]).text, "X");
 }
 
 TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
@@ -88,10 +96,9 @@ namespace {
 TEST(Script, BlocksNestAndEveryOneNeedsItsEnd) {
   const auto steps = parse("repeat 3\n  when X\n    wait 1\n  end\nend\n");
   ASSERT_EQ(steps.size(), 5u);
-  EXPECT_EQ(steps[0].kind, Step::Kind::Repeat);
-  EXPECT_EQ(steps[0].b, 4);  // its end
-  EXPECT_EQ(steps[1].b, 3);
-  EXPECT_EQ(steps[4].b, 0);  // the end's block
+  EXPECT_EQ(as<step::Repeat>(steps[0]).end, 4u);  // its end
+  EXPECT_EQ(as<step::When>(steps[1]).end, 3u);
+  EXPECT_EQ(as<step::End>(steps[4]).block, 0u);  // the end's block
   std::string error;
   EXPECT_FALSE(host::headless::parse_script("repeat 2\nwait 1\n", "s", error));
   EXPECT_NE(error.find("s:1:"), std::string::npos) << error;

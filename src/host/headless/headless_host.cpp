@@ -33,81 +33,100 @@ void HeadlessHost::fail(const Step& step, std::string_view why) {
   throw pc::HostExit{1};
 }
 
+// What a step did: go on with the next, let the frame end here, or jump.
+struct HeadlessHost::Outcome {
+  enum Kind { Next, EndFrame, Jump } kind = Next;
+  std::size_t to = 0;
+};
+
+// Steps that count frames keep `frames_left_` until they are done.
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine&, const Step&, const step::Frames& f) {
+  if (frames_left_ < 0) frames_left_ = f.count;
+  if (frames_left_ == 0) return {};
+  --frames_left_;
+  return {Outcome::EndFrame};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Until& u) {
+  if (frames_left_ < 0) frames_left_ = u.frames;
+  if (shows(m, u.text)) return {};
+  if (frames_left_ == 0) fail(s, "\"" + u.text + "\" not shown in time");
+  --frames_left_;
+  return {Outcome::EndFrame};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step::Move& v) {
+  m.mouse().host_move(v.x, v.y);
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step::Button& b) {
+  m.mouse().host_button(b.index, b.down);
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step::Key& k) {
+  if (k.down) m.keyboard().press(k.code, k.extended);
+  else m.keyboard().release(k.code, k.extended);
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Screenshot& shot) {
+  if (const auto error = write_png(shot.file, displayed_picture(m.ega())); !error.empty()) fail(s, error);
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Expect& e) {
+  if (!shows(m, e.text)) fail(s, "expected \"" + e.text + "\" on the screen");
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Absent& a) {
+  if (shows(m, a.text)) fail(s, "did not expect \"" + a.text + "\" on the screen");
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Locate& l) {
+  const auto place = find(m, l.text);
+  if (!place) fail(s, "nothing to click: \"" + l.text + "\" is not on the screen");
+  // The middle of the text as shown.
+  located_ = {place->x + 4 * static_cast<int>(l.text.size()), place->y + 4};
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step::MoveToLocated&) {
+  m.mouse().host_move(located_.x, located_.y);
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine&, const Step&, const step::Repeat& r) {
+  const auto [it, first] = repeats_left_.try_emplace(next_, r.count);
+  if (it->second == 0) {
+    repeats_left_.erase(it);
+    return {Outcome::Jump, r.end + 1};  // past its end
+  }
+  --it->second;
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step::When& w) {
+  if (shows(m, w.text) == w.negated) return {Outcome::Jump, w.end + 1};
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine&, const Step&, const step::End& e) {
+  // Back to a repeat, which counts; a when's end just goes on.
+  if (std::holds_alternative<step::Repeat>(script_.steps[e.block].action)) return {Outcome::Jump, e.block};
+  return {};
+}
+
 bool HeadlessHost::run_steps(pc::Machine& machine) {
   while (next_ < script_.steps.size()) {
-    const Step& step = script_.steps[next_];
-    switch (step.kind) {
-      case Step::Kind::Frames:
-        if (frames_left_ < 0) frames_left_ = step.a;
-        if (frames_left_ > 0) {
-          --frames_left_;
-          return true;
-        }
-        break;
-      case Step::Kind::Until:
-        if (frames_left_ < 0) frames_left_ = step.a;
-        if (!shows(machine, step.text)) {
-          if (frames_left_ == 0) fail(step, "\"" + step.text + "\" not shown in time");
-          --frames_left_;
-          return true;
-        }
-        break;
-      case Step::Kind::Move:
-        machine.mouse().host_move(step.a, step.b);
-        break;
-      case Step::Kind::Locate: {
-        const auto place = find(machine, step.text);
-        if (!place) fail(step, "nothing to click: \"" + step.text + "\" is not on the screen");
-        // The middle of the text as shown.
-        located_ = {place->x + 4 * static_cast<int>(step.text.size()), place->y + 4};
-        break;
-      }
-      case Step::Kind::MoveToLocated:
-        machine.mouse().host_move(located_.x, located_.y);
-        break;
-      case Step::Kind::Button:
-        machine.mouse().host_button(step.a, step.b != 0);
-        break;
-      case Step::Kind::Key:
-        if (step.b) machine.keyboard().press(static_cast<uint8_t>(step.a), step.extended);
-        else machine.keyboard().release(static_cast<uint8_t>(step.a), step.extended);
-        break;
-      case Step::Kind::Screenshot:
-        if (const auto error = write_png(step.text, displayed_picture(machine.ega())); !error.empty()) {
-          fail(step, error);
-        }
-        break;
-      case Step::Kind::Expect:
-        if (!shows(machine, step.text)) fail(step, "expected \"" + step.text + "\" on the screen");
-        break;
-      case Step::Kind::Repeat: {
-        const auto [it, first] = repeats_left_.try_emplace(next_, step.a);
-        if (it->second == 0) {
-          repeats_left_.erase(it);
-          next_ = static_cast<std::size_t>(step.b) + 1;  // past its end
-          continue;
-        }
-        --it->second;
-        break;
-      }
-      case Step::Kind::When:
-        if (shows(machine, step.text) == (step.a != 0)) {
-          next_ = static_cast<std::size_t>(step.b) + 1;
-          continue;
-        }
-        break;
-      case Step::Kind::End:
-        if (script_.steps[static_cast<std::size_t>(step.b)].kind == Step::Kind::Repeat) {
-          next_ = static_cast<std::size_t>(step.b);  // back to the repeat, which counts
-          continue;
-        }
-        break;
-      case Step::Kind::Absent:
-        if (shows(machine, step.text)) fail(step, "did not expect \"" + step.text + "\" on the screen");
-        break;
-    }
+    const Step& s = script_.steps[next_];
+    const Outcome outcome = std::visit([&](const auto& action) { return run(machine, s, action); }, s.action);
+    if (outcome.kind == Outcome::EndFrame) return true;
     frames_left_ = -1;
-    ++next_;
+    next_ = outcome.kind == Outcome::Jump ? outcome.to : next_ + 1;
   }
   return false;
 }

@@ -25,6 +25,20 @@ class HeadlessHost : public pc::Host {
  private:
   // Runs steps until one takes up the frame; false when the script has ended.
   bool run_steps(pc::Machine& machine);
+  struct Outcome;
+  Outcome run(pc::Machine& m, const Step& s, const step::Frames& f);
+  Outcome run(pc::Machine& m, const Step& s, const step::Until& u);
+  Outcome run(pc::Machine& m, const Step& s, const step::Move& v);
+  Outcome run(pc::Machine& m, const Step& s, const step::Button& b);
+  Outcome run(pc::Machine& m, const Step& s, const step::Key& k);
+  Outcome run(pc::Machine& m, const Step& s, const step::Screenshot& shot);
+  Outcome run(pc::Machine& m, const Step& s, const step::Expect& e);
+  Outcome run(pc::Machine& m, const Step& s, const step::Absent& a);
+  Outcome run(pc::Machine& m, const Step& s, const step::Locate& l);
+  Outcome run(pc::Machine& m, const Step& s, const step::MoveToLocated& v);
+  Outcome run(pc::Machine& m, const Step& s, const step::Repeat& r);
+  Outcome run(pc::Machine& m, const Step& s, const step::When& w);
+  Outcome run(pc::Machine& m, const Step& s, const step::End& e);
   std::optional<TextPlace> find(pc::Machine& machine, std::string_view text) const;
   bool shows(pc::Machine& machine, std::string_view text) const { return find(machine, text).has_value(); }
   [[noreturn]] void fail(const Step& step, std::string_view why);

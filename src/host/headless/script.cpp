@@ -31,19 +31,17 @@ class Parser {
  public:
   Parser(Script& script, int line) : script_(script), line_(line) {}
 
-  void block(Step::Kind kind, int a, std::string t = {}) { push({kind, line_, a, 0, false, std::move(t)}); }
-
-  void frames(int n) { push({Step::Kind::Frames, line_, n, 0, false, {}}); }
-  void move(int x, int y) { push({Step::Kind::Move, line_, x, y, false, {}}); }
-  void button(int index, bool down) { push({Step::Kind::Button, line_, index, down, false, {}}); }
-  void key(ScanKey k, bool down) { push({Step::Kind::Key, line_, k.code, down, k.extended, {}}); }
+  void frames(int n) { push(step::Frames{n}); }
+  void move(int x, int y) { push(step::Move{x, y}); }
+  void button(int index, bool down) { push(step::Button{index, down}); }
+  void key(ScanKey k, bool down) { push(step::Key{k.code, k.extended, down}); }
   void click(int x, int y, int index) {
     move(x, y);
     press_and_release(index);
   }
   void click_on(std::string t) {
-    text(Step::Kind::Locate, std::move(t));
-    push({Step::Kind::MoveToLocated, line_, 0, 0, false, {}});
+    push(step::Locate{std::move(t)});
+    push(step::MoveToLocated{});
     press_and_release(0);
   }
   void press_and_release(int index) {
@@ -58,10 +56,9 @@ class Parser {
     key(k, false);
     frames(2);
   }
-  void text(Step::Kind kind, std::string t, int n = 0) { push({kind, line_, n, 0, false, std::move(t)}); }
+  void push(Step::Action action) { script_.steps.push_back({line_, std::move(action)}); }
 
  private:
-  void push(Step s) { script_.steps.push_back(std::move(s)); }
   Script& script_;
   int line_;
 };
@@ -157,11 +154,11 @@ bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int nu
     }
   } else if (command == "screenshot") {
     if (rest.empty()) return bad("screenshot needs a file");
-    p.text(Step::Kind::Screenshot, rest);
+    p.push(step::Screenshot{rest});
   } else if (command == "expect") {
     const std::string text = unquote(rest);
     if (text.empty()) return bad("expect needs text");
-    p.text(Step::Kind::Expect, text);
+    p.push(step::Expect{text});
   } else if (command == "clickon") {
     const std::string text = unquote(rest);
     if (text.empty()) return bad("clickon needs text");
@@ -169,28 +166,30 @@ bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int nu
   } else if (command == "absent") {
     const std::string text = unquote(rest);
     if (text.empty()) return bad("absent needs text");
-    p.text(Step::Kind::Absent, text);
+    p.push(step::Absent{text});
   } else if (command == "repeat") {
     if (nums.size() != 1 || !all_numbers || nums[0] < 0) return bad("repeat takes a count");
     open.push_back(script.steps.size());
-    p.block(Step::Kind::Repeat, nums[0]);
+    p.push(step::Repeat{nums[0]});
   } else if (command == "when" || command == "unless") {
     const std::string text = unquote(rest);
     if (text.empty()) return bad(command + " needs text");
     open.push_back(script.steps.size());
-    p.block(Step::Kind::When, command == "unless", text);
+    p.push(step::When{text, command == "unless"});
   } else if (command == "end") {
     if (!words.empty() || open.empty()) return bad("end without repeat or when");
     const std::size_t start = open.back();
     open.pop_back();
-    script.steps[start].b = static_cast<int>(script.steps.size());
-    p.block(Step::Kind::End, 0);
-    script.steps.back().b = static_cast<int>(start);
+    const std::size_t end = script.steps.size();
+    std::visit([end](auto& block) {
+      if constexpr (requires { block.end; }) block.end = end;
+    }, script.steps[start].action);
+    p.push(step::End{start});
   } else if (command == "until") {
     std::string text;
     int frames = 0;
     if (!split_until(rest, text, frames)) return bad("until needs text and an optional frame count");
-    p.text(Step::Kind::Until, text, frames);
+    p.push(step::Until{text, frames});
   } else {
     return bad("unknown command");
   }

@@ -5,18 +5,34 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace host::headless {
 
+// What one step does; each kind holds only its own values.
+namespace step {
+struct Frames { int count; };                          // let frames pass
+struct Move { int x, y; };                             // the mouse to a game pixel
+struct Button { int index; bool down; };               // 0 left, 1 right
+struct Key { uint8_t code; bool extended; bool down; };
+struct Screenshot { std::string file; };
+struct Expect { std::string text; };
+struct Absent { std::string text; };
+struct Until { std::string text; int frames; };        // at most this many frames
+struct Locate { std::string text; };                   // find the text a clickon clicks
+struct MoveToLocated {};
+struct Repeat { int count; std::size_t end = 0; };     // `end`: the index of its End
+struct When { std::string text; bool negated; std::size_t end = 0; };
+struct End { std::size_t block = 0; };                 // the index of its Repeat or When
+}  // namespace step
+
 struct Step {
-  enum class Kind : uint8_t { Frames, Move, Button, Key, Screenshot, Expect, Absent, Until, Repeat, When, End, Locate, MoveToLocated };
-  Kind kind;
-  int line = 0;        // script line, for messages
-  int a = 0, b = 0;    // frames; x, y; button index, down; scan code, down; Repeat count,
-                       // When negated; b of Repeat/When: the index of their End, of End: its block
-  bool extended = false;
-  std::string text;    // file or text
+  using Action = std::variant<step::Frames, step::Move, step::Button, step::Key, step::Screenshot, step::Expect,
+                              step::Absent, step::Until, step::Locate, step::MoveToLocated, step::Repeat, step::When,
+                              step::End>;
+  int line = 0;  // script line, for messages
+  Action action;
 };
 
 struct Script {
