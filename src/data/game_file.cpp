@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "season/cups.h"
+#include "data/cup_lists.h"
 
 namespace data {
 
@@ -21,8 +21,8 @@ using ClubBlock = const uint8_t*;
 // The six places the positions stand for: managed_club_record, then the five list ends.
 using Places = std::array<uint16_t, 6>;
 
-std::size_t list_start(int list) { return season::cup_list_offset(list); }
-std::size_t list_capacity(int list) { return 2 * static_cast<std::size_t>(season::kCupListGames[list]); }
+std::size_t list_start(int list) { return data::cup_list_offset(list); }
+std::size_t list_capacity(int list) { return 2 * static_cast<std::size_t>(data::kCupListGames[list]); }
 std::size_t end_place(int list) { return at::kCupResultEnd + 2 * static_cast<std::size_t>(list); }
 std::size_t club_place_of(std::size_t record) { return at::kNoClub + ClubRecord::kSize * record; }
 
@@ -60,7 +60,7 @@ bool pools_are_sound(ClubBlock block) {
 std::size_t free_entry_of(ClubBlock block, int list) {
   std::size_t place = list_start(list);
   const std::size_t end = place + list_capacity(list);
-  while (place < end && read_word(&block[place]) != season::kNotPlayed) place += 2;
+  while (place < end && read_word(&block[place]) != data::kNotPlayed) place += 2;
   return place;
 }
 

@@ -51,9 +51,9 @@ void add_opponent_goal(game::Game& g, const CupGame& game, game::FixturePair& pa
 
 // The result list of a damaged saved game may point anywhere: only a place inside
 // the cup's own list is written.
-void append_result(game::Game& g, CupList list, const game::FixturePair& pair) {
-  const std::size_t start = cup_list_offset(list);
-  const std::size_t end = start + 2 * static_cast<std::size_t>(kCupListGames[list]);
+void append_result(game::Game& g, data::CupList list, const game::FixturePair& pair) {
+  const std::size_t start = data::cup_list_offset(list);
+  const std::size_t end = start + 2 * static_cast<std::size_t>(data::kCupListGames[list]);
   const std::size_t at = g.world.cup_result_end(list);
   if (at < start || at >= end || (at - start) % 2 != 0) return;
   g.world.byte(at) = pair.home_goals;

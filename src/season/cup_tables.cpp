@@ -34,14 +34,14 @@ constexpr CupGame kFaCupGames[] = {
 
 // cup_game_index words: league cup, FA cup, one no cup uses, European cup, EFA cup, UEFA cup.
 const CupInfo kCups[] = {
-    {data::kLeagueCupFlag, kLeagueCupBase, kLeagueCupList, 0, 6, 50, "LEAGUE CUP ", "  LEAGUE CUP", "LEAGUE CUP GAMES",
+    {data::kLeagueCupFlag, kLeagueCupBase, data::kLeagueCupList, 0, 6, 50, "LEAGUE CUP ", "  LEAGUE CUP", "LEAGUE CUP GAMES",
      kLeagueCupGames},
-    {data::kUefaCupFlag, kUefaCupBase, kUefaCupList, 5, 7, 60, "UEFA CUP ", "   UEFA CUP", "UEFA CUP GAMES",
+    {data::kUefaCupFlag, kUefaCupBase, data::kUefaCupList, 5, 7, 60, "UEFA CUP ", "   UEFA CUP", "UEFA CUP GAMES",
      kUefaCupGames},
-    {data::kEfaCupFlag, kEfaCupBase, kEfaCupList, 4, 5, 60, "EFA CUP ", "   EFA CUP", "EUROPEAN FA CUP", kEfaCupGames},
-    {data::kEuropeanCupFlag, kEuropeanCupBase, kEuropeanCupList, 3, 5, 60, "EUROPEAN CUP ", " EUROPEAN CUP",
+    {data::kEfaCupFlag, kEfaCupBase, data::kEfaCupList, 4, 5, 60, "EFA CUP ", "   EFA CUP", "EUROPEAN FA CUP", kEfaCupGames},
+    {data::kEuropeanCupFlag, kEuropeanCupBase, data::kEuropeanCupList, 3, 5, 60, "EUROPEAN CUP ", " EUROPEAN CUP",
      "EUROPEAN CUP", kEuropeanCupGames},
-    {data::kFaCupFlag, kFaCupBase, kFaCupList, 1, 5, 50, "FA CUP ", "    FA CUP", "FA CUP GAMES", kFaCupGames},
+    {data::kFaCupFlag, kFaCupBase, data::kFaCupList, 1, 5, 50, "FA CUP ", "    FA CUP", "FA CUP GAMES", kFaCupGames},
 };
 
 char digit(int n) { return static_cast<char>('0' + n); }

@@ -31,7 +31,7 @@ struct CupGame {
 struct CupInfo {
   uint8_t flag;  // its competition_flags bit
   CupBase base;
-  CupList list;
+  data::CupList list;
   int index_word;  // which cup_game_index word counts its games
   uint8_t last_round;
   uint16_t strength_floor;

@@ -10,12 +10,6 @@ bool within(int club, int base, int rounds) { return club >= base && club <= bas
 
 }  // namespace
 
-std::size_t cup_list_offset(int list) {
-  std::size_t offset = data::at::kCupResults;
-  for (int i = 0; i < list; ++i) offset += 2 * static_cast<std::size_t>(kCupListGames[i]);
-  return offset;
-}
-
 void draw_cups(game::Game& g) {
   data::World& w = g.world;
   const int managed = w.managed_club();
@@ -43,8 +37,8 @@ void draw_cups(game::Game& g) {
 
 void reset_cup_results(game::Game& g) {
   for (int list = 0; list < 5; ++list) {
-    const std::size_t start = cup_list_offset(list);
-    for (int k = 0; k < kCupListGames[list]; ++k) g.world.word(start + 2 * static_cast<std::size_t>(k)) = kNotPlayed;
+    const std::size_t start = data::cup_list_offset(list);
+    for (int k = 0; k < data::kCupListGames[list]; ++k) g.world.word(start + 2 * static_cast<std::size_t>(k)) = data::kNotPlayed;
     g.world.cup_result_end(list) = static_cast<uint16_t>(start);
   }
 }

@@ -1,24 +1,15 @@
 #pragma once
 // The season-start cup draw and the cup result lists.
 
+#include "data/cup_lists.h"
 #include "game/game.h"
 
 namespace season {
 
 // The cup_base words in their saved order.
 enum CupBase : int { kLeagueCupBase, kUefaCupBase, kEuropeanCupBase, kEfaCupBase, kFaCupBase };
-// Result lists in their stored order, and the games each holds.
-enum CupList : int { kFaCupList, kLeagueCupList, kEfaCupList, kEuropeanCupList, kUefaCupList };
-inline constexpr int kCupListGames[5] = {5, 8, 9, 9, 14};
-inline constexpr uint16_t kNotPlayed = 0x0A0A;  // 10 home and 10 away goals
-
-std::size_t cup_list_offset(int list);
 void draw_cups(game::Game& g);
 void reset_cup_results(game::Game& g);
-
-}  // namespace season
-
-namespace season {
 
 // The five cups by calendar code order.
 enum class Cup : int { LeagueCup, UefaCup, EfaCup, EuropeanCup, FaCup };

@@ -61,7 +61,7 @@ void book(game::Game& g, uint16_t income, uint16_t expenses) {
   }
   // Money is a 16-bit count: a club past 65535 keeps 65535 instead of wrapping to nearly nothing.
   const unsigned left = available - expenses;
-  g.world.money() = static_cast<uint16_t>(left > kMoneyMax ? kMoneyMax : left);
+  g.world.money() = static_cast<uint16_t>(left > data::kMoneyMax ? data::kMoneyMax : left);
 }
 
 void print_figure(text::Script& s, int row, std::string_view label, std::size_t variable) {

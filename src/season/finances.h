@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "data/money.h"
 #include "game/game.h"
 #include "shell/screens.h"
 
@@ -12,16 +13,6 @@ namespace season {
 enum Account : int {
   kGateReceipt, kAdverts, kFood, kIncome, kWagesTotal, kGround, kPolice, kLoanInterest, kExpenses
 };
-
-// The most money a 16-bit count can hold.
-inline constexpr uint16_t kMoneyMax = 0xFFFF;
-
-// Adds to money without passing 65535: money is a 16-bit count, and a wrap to a
-// small number would get the manager sacked for nothing.
-inline void add_money(game::Game& g, unsigned amount) {
-  const unsigned sum = g.world.money() + amount;
-  g.world.money() = static_cast<uint16_t>(sum > kMoneyMax ? kMoneyMax : sum);
-}
 
 // Books the manager's game (the first entry of round_results); may set money_ran_out.
 void book_game_finances(game::Game& g);

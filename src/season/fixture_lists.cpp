@@ -96,11 +96,11 @@ std::string venue_entry(const CupGame& game) {
 }
 
 void print_cup_results(game::Game& g, Cup cup) {
-  const CupList list = cup_info(cup).list;
-  const std::size_t start = cup_list_offset(list);
-  for (int k = 0; k < kCupListGames[list]; ++k) {
+  const data::CupList list = cup_info(cup).list;
+  const std::size_t start = data::cup_list_offset(list);
+  for (int k = 0; k < data::kCupListGames[list]; ++k) {
     const uint16_t result = g.world.word(start + 2 * static_cast<std::size_t>(k));
-    if (result == kNotPlayed) return;
+    if (result == data::kNotPlayed) return;
     const int row = 51 + 9 * k;
     text::draw_layout(g, text::Script()
                              .at(56, row)

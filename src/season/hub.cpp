@@ -6,10 +6,9 @@
 #include "season/fixtures_screen.h"
 #include "season/league.h"
 #include "season/record.h"
+#include "season/squad_screens.h"
 #include "shell/ask.h"
 #include "shell/main_menu.h"
-#include "squad/formation_screen.h"
-#include "squad/squad_screen.h"
 #include "text/layout.h"
 #include "text/script.h"
 
@@ -89,12 +88,12 @@ shell::ScreenResult club_office(game::Game& g) {
 }
 
 shell::ScreenResult squad_screen(game::Game& g) {
-  shell::run_screen(g, squad::kSquadScreen);
+  shell::run_screen(g, kSquadScreen);
   return shell::kStay;
 }
 
 shell::ScreenResult formation_screen(game::Game& g) {
-  shell::run_screen(g, squad::kFormationScreen);
+  shell::run_screen(g, kFormationScreen);
   return shell::kStay;
 }
 

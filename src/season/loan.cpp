@@ -38,7 +38,7 @@ void raise_loan(game::Game& g) {
   // A loan at or past the ceiling offers nothing; and money, a 16-bit count, is never
   // taken past 65535, where it would wrap to nearly nothing.
   const uint16_t headroom = loan < ceiling ? static_cast<uint16_t>(ceiling - loan) : 0;
-  g.season.amount_limit = std::min(headroom, static_cast<uint16_t>(kMoneyMax - g.world.money()));
+  g.season.amount_limit = std::min(headroom, static_cast<uint16_t>(data::kMoneyMax - g.world.money()));
   const uint16_t amount = choose_amount(g);
   g.world.loan() = static_cast<uint16_t>(loan + amount);
   g.world.money() = static_cast<uint16_t>(g.world.money() + amount);

@@ -1,5 +1,5 @@
 #pragma once
-// Club strength, the simulated result of a game, its scorers and the result card.
+// The simulated result of a game, its scorers and the result card.
 
 #include <cstdint>
 #include <span>
@@ -9,15 +9,6 @@
 
 namespace season {
 
-// ((the four skills) / 4 + speed) / 2, skills and speed read as signed bytes.
-uint16_t base_rating(const data::PlayerRecord& p);
-// The base rating with the adjustments of the player's position (0 for N/A).
-uint16_t player_rating(const data::PlayerRecord& p);
-// 0-1100 from the club's PICKED players; the managed club also pays for a missing
-// goalkeeper and, outside the top three, for picked lines that do not fit its formation.
-int team_rating(game::Game& g, int club);
-// team_rating / 11: 0-100.
-uint16_t team_strength(game::Game& g, int club);
 // Sets up g.season.match from a pair of club numbers (club index + 1), writes the two
 // club indexes into `pair`, and counts a game for the first eleven of every club in it
 // other than the managed club.

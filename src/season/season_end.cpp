@@ -33,14 +33,14 @@ void count_honours(World& w) {
 
 void cup_prizes(game::Game& g) {
   uint8_t& flags = g.world.competition_flags();
-  if (flags & kLeagueCupFlag) add_money(g, 100);
+  if (flags & kLeagueCupFlag) data::add_money(g.world, 100);
   if (flags & kFaCupFlag) {
-    add_money(g, 500);
+    data::add_money(g.world, 500);
     flags |= kCharityShieldFlag;
   }
-  if (flags & kEuropeanCupFlag) add_money(g, 1000);
-  if (flags & kEfaCupFlag) add_money(g, 400);
-  if (flags & kUefaCupFlag) add_money(g, 500);
+  if (flags & kEuropeanCupFlag) data::add_money(g.world, 1000);
+  if (flags & kEfaCupFlag) data::add_money(g.world, 400);
+  if (flags & kUefaCupFlag) data::add_money(g.world, 500);
   if (flags & kFaCupFlag) flags |= kEfaCupFlag;
   if (flags & kLeagueCupFlag) flags |= kUefaCupFlag;
 }
@@ -49,7 +49,7 @@ void league_prizes(game::Game& g, int position) {
   World& w = g.world;
   constexpr unsigned kPrize[] = {0, 1000, 500, 300, 200, 100};
   if (position < 1 || position > 5) return;
-  add_money(g, kPrize[position]);
+  data::add_money(g.world, kPrize[position]);
   if (position == 1) {
     w.league_wins() += 1;
     w.competition_flags() |= kEuropeanCupFlag | kCharityShieldFlag;

@@ -1,6 +1,7 @@
 // Setting up a game and drawing its result from the two strengths.
 
 #include "data/world.h"
+#include "squad/team_rating.h"
 #include "season/results.h"
 #include "shell/random.h"
 
@@ -87,8 +88,8 @@ void prepare_match(game::Game& g, uint8_t home_number, uint8_t away_number, game
   game::MatchRecord& match = g.season.match;
   match.home = pair.home = static_cast<uint8_t>(home_number - 1);
   match.away = pair.away = static_cast<uint8_t>(away_number - 1);
-  match.home_strength = team_strength(g, match.home);
-  match.away_strength = team_strength(g, match.away);
+  match.home_strength = squad::team_strength(g, match.home);
+  match.away_strength = squad::team_strength(g, match.away);
   count_first_eleven(g, match.home);
   count_first_eleven(g, match.away);
 }

@@ -6,8 +6,9 @@
 
 namespace squad {
 
-extern const shell::ScreenDescriptor kFormationScreen;
-
+// The screen's page: its header strip over an empty text area. Its top bar goes
+// back to the screen that opened it, which says how.
+void draw_formation_screen(game::Game& g);
 shell::ScreenResult choose_formation(game::Game& g);
 shell::ScreenResult pick_players(game::Game& g);
 shell::ScreenResult change_position(game::Game& g);

@@ -2,7 +2,7 @@
 
 #include "data/squad.h"
 #include "data/value_lists.h"
-#include "season/results.h"
+#include "squad/team_rating.h"
 #include "squad/formation_screen.h"
 #include "text/format.h"
 #include "text/layout.h"
@@ -28,7 +28,7 @@ constexpr int kFirstSlotIndex = 2;  // line 3 within the run from line 1
 void draw_heading(game::Game& g) {
   const data::ClubRecord club = g.world.managed();
   const auto picked = static_cast<uint16_t>(data::count_picked(g.world, club));
-  const uint16_t strength = season::team_strength(g, g.world.managed_club());
+  const uint16_t strength = squad::team_strength(g, g.world.managed_club());
   // A space after each number covers the last digit of a longer one.
   text::draw_layout(g, text::Script()
                            .at(0, 24).text("PLAYERS PICKED = ").word_number(picked).text(" ")

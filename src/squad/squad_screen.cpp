@@ -2,7 +2,6 @@
 
 #include "data/pickers.h"
 #include "data/player_card.h"
-#include "season/record.h"
 #include "text/layout.h"
 #include "text/script.h"
 
@@ -12,17 +11,12 @@ namespace {
 
 constexpr int kSquadStrip = 4;
 
+}  // namespace
+
 void draw_squad_screen(game::Game& g) {
   shell::draw_header_strip(g, kSquadStrip);
   shell::clear_text_area(g);
 }
-
-constexpr shell::Handler kSquadHandlers[] = {season::back_to_hub, reserve_game, injury_list, view_player};
-
-}  // namespace
-
-// The top bar and the first three buttons.
-const shell::ScreenDescriptor kSquadScreen{draw_squad_screen, shell::ZoneTable(shell::kHeaderZones, 4), kSquadHandlers};
 
 shell::ScreenResult view_player(game::Game& g) {
   shell::clear_text_area(g);

@@ -1,7 +1,7 @@
 #include "data/pickers.h"
 #include "data/player_card.h"
 #include "data/squad.h"
-#include "season/finances.h"
+#include "data/money.h"
 #include "shell/screens.h"
 #include "text/layout.h"
 #include "transfers/transfers.h"
@@ -14,7 +14,7 @@ constexpr int kSmallestSellingSquad = 16;  // the board keeps at least fifteen
 
 void sell(game::Game& g) {
   const data::PlayerRecord p = g.current_player();
-  season::add_money(g, g.focus.current_worth);
+  data::add_money(g.world, g.focus.current_worth);
   p.flags() = 0;  // no longer contracted: a pool record can be offered again
   data::squad_remove(g.world.managed(), g.focus.current_player);
 }

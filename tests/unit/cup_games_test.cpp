@@ -11,6 +11,7 @@
 #include "season/cups.h"
 #include "season/hub.h"
 #include "season/results.h"
+#include "squad/team_rating.h"
 #include "support/season_rig.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(CupTables, EveryCupPlaysOnTheCalendarDaysOfItsCode) {
       if (season::kSeasonCalendar[n] == 3 + c) days.push_back(n + 1);
     }
     ASSERT_EQ(days.size(), info.games.size()) << c;
-    EXPECT_EQ(static_cast<int>(info.games.size()), season::kCupListGames[info.list]) << c;
+    EXPECT_EQ(static_cast<int>(info.games.size()), data::kCupListGames[info.list]) << c;
     for (std::size_t k = 0; k < days.size(); ++k) EXPECT_EQ(info.games[k].game, days[k]) << c << " " << k;
     EXPECT_EQ(info.games.back().round, info.last_round) << c;
   }
@@ -166,7 +167,7 @@ TEST_F(CupGames, OnlyAWinInTheDecidingGameGoesThroughAndADrawShowsAGoalMore) {
       // The card shows the score as kept, opponent's extra goal included.
       EXPECT_EQ(s_.text_at(32, 60, 1), std::to_string(pair.home_goals)) << label;
       EXPECT_EQ(s_.text_at(40, 60, 1), std::to_string(pair.away_goals)) << label;
-      const std::size_t list = season::cup_list_offset(season::cup_info(c.cup).list);
+      const std::size_t list = data::cup_list_offset(season::cup_info(c.cup).list);
       EXPECT_EQ(s_.w().byte(list), pair.home_goals) << label;
       EXPECT_EQ(s_.w().byte(list + 1), pair.away_goals) << label;
       EXPECT_EQ(s_.w().cup_result_end(season::cup_info(c.cup).list), list + 2) << label;
@@ -195,7 +196,7 @@ TEST_F(CupGames, TheFirstLegDecidesNothingAndTheSecondAloneDecidesTheRound) {
     first_leg_won_then_out += first.home_goals > first.away_goals && !through;
     first_leg_lost_then_through += first.home_goals < first.away_goals && through;
     // Both legs are kept in order.
-    const std::size_t list = season::cup_list_offset(season::kLeagueCupList);
+    const std::size_t list = data::cup_list_offset(data::kLeagueCupList);
     EXPECT_EQ(s_.w().word(list), first.home_goals | first.away_goals << 8);
     EXPECT_EQ(s_.w().word(list + 2), second.home_goals | second.away_goals << 8);
   }
@@ -219,8 +220,8 @@ TEST_F(CupGames, OnlyTheFaCupsHomeGamesKeepTheOpponentsOwnStrength) {
     for (uint16_t seed = 1; seed <= 40; ++seed) {
       start(c.cup, c.entry, seed);
       const int opponent = s_.w().cup_base(season::cup_info(c.cup).base) + game.round - 1;
-      const uint16_t own = season::team_strength(s_.g(), opponent);
-      const uint16_t managed = season::team_strength(s_.g(), 0);
+      const uint16_t own = squad::team_strength(s_.g(), opponent);
+      const uint16_t managed = squad::team_strength(s_.g(), 0);
       ASSERT_LT(own, 50) << "the opponent's own strength must tell itself apart from a random one";
       season::play_cup_game(s_.g(), c.cup);
       const game::MatchRecord& m = s_.g().season.match;
@@ -249,16 +250,16 @@ TEST_F(CupGames, ACupTheClubIsNotInPlaysNothing) {
   EXPECT_TRUE(s_.g().season.no_game_for_manager);
   EXPECT_EQ(season::cup_game_index(s_.g(), Cup::UefaCup), 3);
   EXPECT_EQ(s_.g().random_state, random);
-  EXPECT_EQ(s_.w().word(season::cup_list_offset(season::kUefaCupList)), season::kNotPlayed);
+  EXPECT_EQ(s_.w().word(data::cup_list_offset(data::kUefaCupList)), data::kNotPlayed);
 }
 
 TEST_F(CupGames, ADamagedResultEndWritesNothingOutsideItsList) {
   start(Cup::FaCup, 0, 7);
-  const std::size_t league_list = season::cup_list_offset(season::kLeagueCupList);
-  s_.w().cup_result_end(season::kFaCupList) = static_cast<uint16_t>(league_list);  // points into the next list
+  const std::size_t league_list = data::cup_list_offset(data::kLeagueCupList);
+  s_.w().cup_result_end(data::kFaCupList) = static_cast<uint16_t>(league_list);  // points into the next list
   season::play_cup_game(s_.g(), Cup::FaCup);
-  EXPECT_EQ(s_.w().word(league_list), season::kNotPlayed);
-  EXPECT_EQ(s_.w().cup_result_end(season::kFaCupList), league_list);
+  EXPECT_EQ(s_.w().word(league_list), data::kNotPlayed);
+  EXPECT_EQ(s_.w().cup_result_end(data::kFaCupList), league_list);
   EXPECT_EQ(season::cup_game_index(s_.g(), Cup::FaCup), 1);
 }
 

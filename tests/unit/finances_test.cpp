@@ -119,14 +119,14 @@ TEST_F(Finances, MoneyRunsOutAtDebtAndNeverWrapsPastItsTop) {
   s_.w().system_flags() = 0;
   s_.w().money() = 65530;
   book(true, 1, 1);
-  EXPECT_EQ(s_.w().money(), season::kMoneyMax);
+  EXPECT_EQ(s_.w().money(), data::kMoneyMax);
   EXPECT_FALSE(s_.w().system_flags() & data::kMoneyRanOut);
 
   s_.w().money() = 65000;
-  season::add_money(s_.g(), 1000);
-  EXPECT_EQ(s_.w().money(), season::kMoneyMax);
+  data::add_money(s_.g().world, 1000);
+  EXPECT_EQ(s_.w().money(), data::kMoneyMax);
   s_.w().money() = 100;
-  season::add_money(s_.g(), 500);
+  data::add_money(s_.g().world, 500);
   EXPECT_EQ(s_.w().money(), 600);
 }
 

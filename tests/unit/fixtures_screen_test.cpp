@@ -89,7 +89,7 @@ TEST_F(FixtureLists, TheListEndsWithTheSeason) {
 TEST_F(FixtureLists, CupVenuesListEveryOpponentAndTheScoresOfGamesPlayed) {
   s_.w().competition_flags() = data::kLeagueCupFlag;
   const int base = s_.w().cup_base(season::kLeagueCupBase);
-  const std::size_t list = season::cup_list_offset(season::kLeagueCupList);
+  const std::size_t list = data::cup_list_offset(data::kLeagueCupList);
   s_.w().word(list) = 3 | 1 << 8;      // round 1 won 3-1
   s_.w().word(list + 2) = 0 | 2 << 8;  // round 2, first leg lost 0-2
   season::show_cup_games(s_.g(), Cup::LeagueCup);

@@ -4,8 +4,10 @@
 
 #include "data/squad.h"
 #include "season/results.h"
+#include "squad/team_rating.h"
 #include "shell/screens.h"
 #include "squad/formation_screen.h"
+#include "season/squad_screens.h"
 #include "support/squad_fixture.h"
 #include "text/layout.h"
 #include "text/script.h"
@@ -116,7 +118,7 @@ TEST_F(PickListOfSixteen, ATwelfthIsRefusedUntilOneIsDropped) {
     headings.push_back(heading());
     slot_rows.push_back(row_text(rig_, 42, 1, 15) + "|" + row_text(rig_, 141, 1, 15));
     // TT is the strength of the eleven as it stands at each look.
-    const std::string tt = std::to_string(season::team_strength(g(), 0));
+    const std::string tt = std::to_string(squad::team_strength(g(), 0));
     expected_headings.push_back(row_of({{0, "PLAYERS PICKED = " + std::to_string(counts[expected_headings.size() % 3])},
                                         {21, "TT = " + tt},
                                         {34, "EXIT"}}));
@@ -277,7 +279,7 @@ TEST(FormationScreen, ButtonsOneToThreeOpenTheirHandlersAndTheTopBarRedrawsTheHu
   for (std::size_t i = 0; i < 1560; ++i) g.display.graphics[3 * 1560 + i] = static_cast<uint8_t>(i * 13 + 7);
   std::optional<host::Picture> during;
   test::on_f2(g, [&] { during = rig.page(game::kCompositionPage); });
-  shell::run_screen(g, squad::kFormationScreen);
+  shell::run_screen(g, season::kFormationScreen);
   ASSERT_TRUE(during);
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 312; ++x) {

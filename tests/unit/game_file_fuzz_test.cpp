@@ -99,9 +99,9 @@ bool is_sound(World& w) {
     }
   }
   for (int list = 0; list < 5; ++list) {
-    const std::size_t start = season::cup_list_offset(list);
+    const std::size_t start = data::cup_list_offset(list);
     const uint16_t end = w.cup_result_end(list);
-    if (end < start || end > start + 2 * static_cast<std::size_t>(season::kCupListGames[list])) return false;
+    if (end < start || end > start + 2 * static_cast<std::size_t>(data::kCupListGames[list])) return false;
   }
   return true;
 }
@@ -123,8 +123,8 @@ struct Baseline {
 TEST(GameFileFuzz, MutatedFilesAreRefusedWithTheGameUntouchedOrLoadSound) {
   test::SavedGameRig s("");
   World& w = s.w();
-  w.word(season::cup_list_offset(season::kFaCupList)) = 0x0102;
-  w.cup_result_end(season::kFaCupList) = static_cast<uint16_t>(season::cup_list_offset(season::kFaCupList) + 2);
+  w.word(data::cup_list_offset(data::kFaCupList)) = 0x0102;
+  w.cup_result_end(data::kFaCupList) = static_cast<uint16_t>(data::cup_list_offset(data::kFaCupList) + 2);
   const std::vector<uint8_t> base = data::game_file_image(w);
   const Baseline before(w);
   Mutator mutator(20261222);

@@ -165,11 +165,11 @@ TEST_F(NewGame, VariablesCupsAndTablesStartAfresh) {
     EXPECT_EQ(w().cup_base(season::kEuropeanCupBase), w().word(data::at::kCupBase + 4));
     EXPECT_EQ(w().cup_base(season::kEfaCupBase), w().word(data::at::kCupBase + 6));
     for (int list = 0; list < 5; ++list) {
-      EXPECT_EQ(w().cup_result_end(list), season::cup_list_offset(list));
-      EXPECT_EQ(w().word(season::cup_list_offset(list)), season::kNotPlayed);
+      EXPECT_EQ(w().cup_result_end(list), data::cup_list_offset(list));
+      EXPECT_EQ(w().word(data::cup_list_offset(list)), data::kNotPlayed);
     }
   }
-  EXPECT_EQ(season::cup_list_offset(4) + 2 * 14, data::at::kCupResultEnd);
+  EXPECT_EQ(data::cup_list_offset(4) + 2 * 14, data::at::kCupResultEnd);
 }
 
 TEST(CupDraw, TheManagedClubIsNeverAmongItsOwnCupOpponents) {

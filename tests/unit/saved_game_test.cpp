@@ -45,7 +45,7 @@ TEST(GameFileLayout, EveryVariableSitsAtItsOffset) {
       {at::kPoolCursorSchool, 6004}};
   for (const auto& [offset, expected] : offsets) EXPECT_EQ(offset, expected);
   const std::size_t lists[] = {5901, 5911, 5927, 5945, 5963};
-  for (int list = 0; list < 5; ++list) EXPECT_EQ(season::cup_list_offset(list), lists[list]) << list;
+  for (int list = 0; list < 5; ++list) EXPECT_EQ(data::cup_list_offset(list), lists[list]) << list;
   EXPECT_EQ(data::kClubBlockSize, 6005u);
   EXPECT_EQ(data::kGameFileSize, 32717u);
 }
@@ -54,15 +54,15 @@ TEST(GameFileLayout, TheImageHoldsBothBlocksAndPositionsOnTheEgaBase) {
   test::SavedGameRig s("");
   World& w = s.w();
   // Two F.A. cup games played.
-  w.word(season::cup_list_offset(season::kFaCupList)) = 0x0201;
-  w.word(season::cup_list_offset(season::kFaCupList) + 2) = 0x0003;
-  w.cup_result_end(season::kFaCupList) = static_cast<uint16_t>(season::cup_list_offset(season::kFaCupList) + 4);
+  w.word(data::cup_list_offset(data::kFaCupList)) = 0x0201;
+  w.word(data::cup_list_offset(data::kFaCupList) + 2) = 0x0003;
+  w.cup_result_end(data::kFaCupList) = static_cast<uint16_t>(data::cup_list_offset(data::kFaCupList) + 4);
   w.money() = 1234;
   const std::vector<uint8_t> file = data::game_file_image(w);
   ASSERT_EQ(file.size(), 32717u);
   EXPECT_EQ(word_at(file, at::kManagedClubRecord), 24602);  // club 3
-  EXPECT_EQ(word_at(file, at::kCupResultEnd + 2 * season::kFaCupList), 30203);
-  EXPECT_EQ(word_at(file, at::kCupResultEnd + 2 * season::kUefaCupList), 24298 + 5963);
+  EXPECT_EQ(word_at(file, at::kCupResultEnd + 2 * data::kFaCupList), 30203);
+  EXPECT_EQ(word_at(file, at::kCupResultEnd + 2 * data::kUefaCupList), 24298 + 5963);
   EXPECT_EQ(word_at(file, at::kMoney), 1234);
   EXPECT_TRUE(std::equal(file.begin(), file.begin() + at::kManagedClubRecord, w.club_block.begin()));
   // Records 1-635 follow the club block; record 0 is not saved; 42 zero bytes end it.
@@ -198,20 +198,20 @@ TEST(SavedGames, TheSchoolBoysCursorMayPointAtItsLastRecordAndCupListsMayBeFull)
   std::vector<uint8_t> file = data::game_file_image(s.w());
   file[at::kPoolCursorSchool] = 59;
   file[at::kPoolCursorReserved] = 0x77;  // means nothing, so nothing is checked
-  put_word(file, at::kCupResultEnd + 2 * season::kUefaCupList, 24298 + 5991);
+  put_word(file, at::kCupResultEnd + 2 * data::kUefaCupList, 24298 + 5991);
   const auto loaded = data::read_game_file(file);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(data::read_word(&loaded->club_block[at::kCupResultEnd + 2 * season::kUefaCupList]), 5991);
+  EXPECT_EQ(data::read_word(&loaded->club_block[at::kCupResultEnd + 2 * data::kUefaCupList]), 5991);
   EXPECT_EQ(data::read_word(&loaded->club_block[at::kManagedClubRecord]), World::club_place(3));
 }
 
 TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists) {
   test::SavedGameRig s("");
   World& w = s.w();
-  const std::size_t fa = season::cup_list_offset(season::kFaCupList);
+  const std::size_t fa = data::cup_list_offset(data::kFaCupList);
   w.word(fa) = 0x0102;
   w.word(fa + 2) = 0x0300;
-  const std::size_t euro = season::cup_list_offset(season::kEuropeanCupList);
+  const std::size_t euro = data::cup_list_offset(data::kEuropeanCupList);
   for (int k = 0; k < 9; ++k) w.word(euro + 2 * static_cast<std::size_t>(k)) = 0x0101;  // full
   std::vector<uint8_t> file = data::game_file_image(w);
   put_word(file, at::kManagedClubRecord, static_cast<uint16_t>(32490 + World::club_place(3)));
@@ -219,9 +219,9 @@ TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists)
   const auto loaded = data::read_game_file(file);
   ASSERT_TRUE(loaded);
   auto end_of = [&](int list) { return data::read_word(&loaded->club_block[at::kCupResultEnd + 2 * static_cast<std::size_t>(list)]); };
-  EXPECT_EQ(end_of(season::kFaCupList), fa + 4);
-  EXPECT_EQ(end_of(season::kLeagueCupList), season::cup_list_offset(season::kLeagueCupList));
-  EXPECT_EQ(end_of(season::kEuropeanCupList), euro + 18);
+  EXPECT_EQ(end_of(data::kFaCupList), fa + 4);
+  EXPECT_EQ(end_of(data::kLeagueCupList), data::cup_list_offset(data::kLeagueCupList));
+  EXPECT_EQ(end_of(data::kEuropeanCupList), euro + 18);
   EXPECT_EQ(data::read_word(&loaded->club_block[at::kManagedClubRecord]), World::club_place(3));
   // A CGA position for another club than managed_club is refused.
   put_word(file, at::kManagedClubRecord, static_cast<uint16_t>(32490 + World::club_place(4)));

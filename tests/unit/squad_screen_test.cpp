@@ -6,6 +6,7 @@
 #include "shell/random.h"
 #include "shell/screens.h"
 #include "squad/squad_screen.h"
+#include "season/squad_screens.h"
 #include "support/squad_fixture.h"
 #include "text/layout.h"
 #include "text/script.h"
@@ -222,7 +223,7 @@ TEST(SquadScreen, ButtonsOneToThreeOpenTheirHandlersAndTheTopBarRedrawsTheHub) {
   test::give_managed_squad(g, 11);
   bool fit_shown = false;
   test::on_f2(g, [&] { fit_shown = rig.page_shows(game::kCompositionPage, "ALL PLAYERS ARE FIT"); });
-  shell::run_screen(g, squad::kSquadScreen);
+  shell::run_screen(g, season::kSquadScreen);
   EXPECT_TRUE(fit_shown);
   EXPECT_TRUE(rig.page_shows(game::kCompositionPage, "MANAGERS RECORD"));
 }

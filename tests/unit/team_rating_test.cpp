@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "season/results.h"
+#include "squad/team_rating.h"
 #include "support/squad_builder.h"
 #include "support/test_rig.h"
 
@@ -112,9 +113,9 @@ const OnePlayer kOnePlayer[] = {
 TEST_F(TeamRating, OnePickedPlayerRatesByHisPositionAndEveryAdjustment) {
   for (const OnePlayer& c : kOnePlayer) {
     test::give_squad(g(), kClub, 1, {PlayerTemplate{c.position, data::kPicked, c.change}});
-    EXPECT_EQ(season::team_rating(g(), kClub), c.rating) << c.what;
+    EXPECT_EQ(squad::team_rating(g(), kClub), c.rating) << c.what;
     if (c.rating > 0 && c.rating < 1100) {
-      EXPECT_EQ(season::player_rating(g().world.record(1)), c.rating) << c.what;
+      EXPECT_EQ(squad::player_rating(g().world.record(1)), c.rating) << c.what;
     }
   }
 }
@@ -125,15 +126,15 @@ TEST_F(TeamRating, TheBaseRatingSumsIn16BitsAndHalvesUnsigned) {
   p.tackling() = p.heading() = p.shooting() = p.control() = 200;
   p.speed() = 0;
   // -224 is 0xFF20; shifted right twice 0x3FC8, then once more after adding the speed.
-  EXPECT_EQ(season::base_rating(p), 0x3FC8 / 2);
+  EXPECT_EQ(squad::base_rating(p), 0x3FC8 / 2);
   p.speed() = 200;  // 0x3FC8 - 56 = 0x3F90
-  EXPECT_EQ(season::base_rating(p), 0x3F90 / 2);
+  EXPECT_EQ(squad::base_rating(p), 0x3F90 / 2);
   // A player's rating may fall below zero; the club's sum is read signed.
   make_plain_player(p, data::kLeftWing, data::kPicked);
   p.tackling() = p.heading() = p.shooting() = p.control() = p.speed() = 0;
   p.side() = 1;
-  EXPECT_EQ(season::player_rating(p), uint16_t(-40));
-  EXPECT_EQ(season::team_rating(g(), kClub), 0);
+  EXPECT_EQ(squad::player_rating(p), uint16_t(-40));
+  EXPECT_EQ(squad::team_rating(g(), kClub), 0);
 }
 
 // A goalkeeper, four defenders, three midfielders and three forwards: 4-3-3.
@@ -147,30 +148,30 @@ void give_plain_eleven(game::Game& g, int club, uint8_t goalkeeper_status = data
 
 TEST_F(TeamRating, OnlyPickedPlayersCountAndTheListEndsAtItsFirstGap) {
   give_plain_eleven(g(), kClub);
-  EXPECT_EQ(season::team_rating(g(), kClub), 810);
-  EXPECT_EQ(season::team_strength(g(), kClub), 810 / 11);
+  EXPECT_EQ(squad::team_rating(g(), kClub), 810);
+  EXPECT_EQ(squad::team_strength(g(), kClub), 810 / 11);
   for (uint8_t status : {data::kAvailable, data::kReserved, data::kInjured, data::kSuspended}) {
     g().world.record(10).status() = status;  // the striker
-    EXPECT_EQ(season::team_rating(g(), kClub), 730) << int{status};
+    EXPECT_EQ(squad::team_rating(g(), kClub), 730) << int{status};
   }
   g().world.record(10).status() = data::kPicked;
   g().world.club(kClub).set_player(3, 0);  // the list ends after the first defender
-  EXPECT_EQ(season::team_rating(g(), kClub), 70 + 80 + 70);
+  EXPECT_EQ(squad::team_rating(g(), kClub), 70 + 80 + 70);
 }
 
 TEST_F(TeamRating, ClubsWithNobodyPickedRateNothing) {
-  EXPECT_EQ(season::team_rating(g(), 30), 0);  // a European club has no players
+  EXPECT_EQ(squad::team_rating(g(), 30), 0);  // a European club has no players
   test::give_squad(g(), kClub, 1, {{data::kStriker, data::kAvailable}, {data::kGoalkeeper, data::kInjured}});
-  EXPECT_EQ(season::team_rating(g(), kClub), 0);
-  EXPECT_EQ(season::team_strength(g(), kClub), 0);
+  EXPECT_EQ(squad::team_rating(g(), kClub), 0);
+  EXPECT_EQ(squad::team_strength(g(), kClub), 0);
 }
 
 TEST_F(TeamRating, TheRatingStopsAt1100AndTheStrengthAt100) {
   // Eleven centre midfielders of 127 everywhere: 11 x 137 = 1507.
   const auto star = [](PlayerRecord& p) { p.tackling() = p.heading() = p.shooting() = p.control() = p.speed() = 127; };
   test::give_squad(g(), kClub, 1, std::vector<PlayerTemplate>(11, PlayerTemplate{data::kCentreMidfield, data::kPicked, star}));
-  EXPECT_EQ(season::team_rating(g(), kClub), 1100);
-  EXPECT_EQ(season::team_strength(g(), kClub), 100);
+  EXPECT_EQ(squad::team_rating(g(), kClub), 1100);
+  EXPECT_EQ(squad::team_strength(g(), kClub), 100);
 }
 
 struct ManagedCase {
@@ -195,40 +196,40 @@ TEST_F(TeamRating, TheManagedClubPaysForAMissingKeeperAndAShapeUnlikeItsFormatio
   for (const ManagedCase& c : cases) {
     g().world.club(kManaged).league_position() = static_cast<uint16_t>(c.league_position);
     g().world.club(kManaged).formation() = c.formation;
-    EXPECT_EQ(season::team_rating(g(), kManaged), c.rating) << c.what;
+    EXPECT_EQ(squad::team_rating(g(), kManaged), c.rating) << c.what;
   }
   // Another club pays for neither.
   give_plain_eleven(g(), kClub, data::kAvailable);
   g().world.club(kClub).league_position() = 10;
   g().world.club(kClub).formation() = 3;
-  EXPECT_EQ(season::team_rating(g(), kClub), 740);
+  EXPECT_EQ(squad::team_rating(g(), kClub), 740);
 }
 
 TEST_F(TeamRating, TheKeeperPenaltyIsThreeHundredAndASecondKeeperDoesNotHelp) {
   g().world.club(kManaged).league_position() = 2;  // no formation penalty
   g().world.club(kManaged).formation() = 1;
   give_plain_eleven(g(), kManaged, data::kAvailable);
-  EXPECT_EQ(season::team_rating(g(), kManaged), 740 - 300);
-  EXPECT_EQ(season::team_strength(g(), kManaged), 440 / 11);
+  EXPECT_EQ(squad::team_rating(g(), kManaged), 740 - 300);
+  EXPECT_EQ(squad::team_strength(g(), kManaged), 440 / 11);
   // Two goalkeepers instead of the striker: 800, the flag is still only 1; in tenth
   // place the two forwards cost 50.
   test::give_squad(g(), kManaged, 1,
                    {{data::kGoalkeeper}, {data::kGoalkeeper}, {data::kLeftBack}, {data::kCentreDefender},
                     {data::kCentreDefender}, {data::kRightBack}, {data::kLeftMidfield}, {data::kCentreMidfield},
                     {data::kRightMidfield}, {data::kLeftWing}, {data::kRightWing}});
-  EXPECT_EQ(season::team_rating(g(), kManaged), 800);
+  EXPECT_EQ(squad::team_rating(g(), kManaged), 800);
   g().world.club(kManaged).league_position() = 10;
-  EXPECT_EQ(season::team_rating(g(), kManaged), 750);
+  EXPECT_EQ(squad::team_rating(g(), kManaged), 750);
 }
 
 TEST_F(TeamRating, PenaltiesBelowZeroGiveZero) {
   // A lone striker in tenth place: 80 - 300 - 200 - 100 - 50.
   g().world.club(kManaged).league_position() = 10;
   test::give_squad(g(), kManaged, 1, {{data::kStriker}});
-  EXPECT_EQ(season::team_rating(g(), kManaged), 0);
+  EXPECT_EQ(squad::team_rating(g(), kManaged), 0);
   // The managed club is the one managed_club_record names.
   test::make_managed(g(), kClub);
-  EXPECT_EQ(season::team_rating(g(), kManaged), 80);
+  EXPECT_EQ(squad::team_rating(g(), kManaged), 80);
 }
 
 }  // namespace

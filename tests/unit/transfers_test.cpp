@@ -8,6 +8,7 @@
 #include "data/squad.h"
 #include "season/finances.h"
 #include "season/results.h"
+#include "squad/team_rating.h"
 #include "shell/input.h"
 #include "shell/random.h"
 #include "support/season_rig.h"
@@ -374,7 +375,7 @@ TEST(Purchase, AClubStrippedOfItsLastPlayerStillPlays) {
   const data::ClubRecord seller = s.w().club(kOtherClub);
   ASSERT_EQ(data::squad_size(seller), 0);
   EXPECT_TRUE(squad_closed_up(seller));
-  EXPECT_EQ(season::team_rating(s.g(), kOtherClub), 0);
+  EXPECT_EQ(squad::team_rating(s.g(), kOtherClub), 0);
   EXPECT_EQ(season::pick_scorer(s.g(), kOtherClub), 0);
   // Goals of the empty club have no scorer on the result card.
   const game::FixturePair pair{kOtherClub, 0, 2, 0};
@@ -475,7 +476,7 @@ TEST(Sale, TheBoardKeepsFifteenAndASaleEarnsTheWorth) {
     EXPECT_FALSE(squad_holds(squad, first));
     EXPECT_TRUE(squad_closed_up(squad));
     EXPECT_EQ(s.w().player(first).flags(), 0);
-    EXPECT_EQ(s.w().money(), std::min<unsigned>(c.money + worth, season::kMoneyMax));
+    EXPECT_EQ(s.w().money(), std::min<unsigned>(c.money + worth, data::kMoneyMax));
   }
 }
 

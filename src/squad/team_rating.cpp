@@ -1,10 +1,11 @@
 // A club's rating from its picked players, and the strength a result is drawn from.
 
+#include "squad/team_rating.h"
+
 #include "data/value_lists.h"
 #include "data/world.h"
-#include "season/results.h"
 
-namespace season {
+namespace squad {
 
 namespace {
 
@@ -174,4 +175,4 @@ int team_rating(game::Game& g, int index) {
 
 uint16_t team_strength(game::Game& g, int club) { return static_cast<uint16_t>(team_rating(g, club) / 11); }
 
-}  // namespace season
+}  // namespace squad
