@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "game/program.h"
+#include "program/program.h"
 #include "host/headless/headless_host.h"
 #include "pc/host.h"
 #include "pc/machine.h"
@@ -25,7 +25,7 @@ std::filesystem::path make_temporary_drives() {
 
 int run(pc::Machine& machine) {
   try {
-    return game::run_program(machine);
+    return program::run_program(machine);
   } catch (const pc::Terminated& t) {
     return t.status;
   } catch (const pc::HostExit& e) {

@@ -17,6 +17,10 @@ inline constexpr int kFirstDivision = 20;
 inline constexpr int kLowerDivisionNameCount = 19;
 inline constexpr int kPlayerRecordCount = 636;  // record 0 holds no player
 inline constexpr int kLastPlayerRecord = 635;
+// Record ranges of the squads and the three pools.
+inline constexpr int kFirstOtherDivisions = 446, kLastOtherDivisions = 485;
+inline constexpr int kFirstForeign = 486, kLastForeign = 525;
+inline constexpr int kFirstSchoolBoy = 576, kLastSchoolBoy = 635;
 
 // Offsets within the club block.
 namespace at {

@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "data/new_game.h"
 #include "data/world.h"
 #include "season/results.h"
 #include "shell/random.h"

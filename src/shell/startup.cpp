@@ -1,9 +1,7 @@
 #include "shell/startup.h"
 
-#include "data/new_game.h"
 #include "display/ega/ega_draw.h"
 #include "display/files.h"
-#include "season/league_table.h"
 #include "shell/input.h"
 #include "shell/main_menu.h"
 #include "text/layout.h"
@@ -82,8 +80,7 @@ void start_up(game::Game& g) {
   g.display.draw_page = game::kDisplayPage0;
   display::copy_page(g, game::kCompositionPage);
   g.display.draw_page = game::kCompositionPage;
-  g.league_fixtures = season::built_in_fixtures();
-  season::build_return_sets(g.league_fixtures);
+  g.links.build_league_fixtures(g);
 }
 
 void run_game(game::Game& g) {
@@ -91,7 +88,7 @@ void run_game(game::Game& g) {
     try {
       draw_header_strip(g, 0);
       g.world.system_flags() &= static_cast<uint8_t>(~data::kGameTouched);
-      data::new_game(g);
+      g.links.new_game(g);
       run_screen(g, kMainMenu);
       return;
     } catch (const Restart&) {

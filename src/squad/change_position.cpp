@@ -1,5 +1,5 @@
-#include "data/pickers.h"
-#include "data/player_card.h"
+#include "roster/pickers.h"
+#include "roster/player_card.h"
 #include "shell/ask.h"
 #include "squad/formation_screen.h"
 #include "text/layout.h"
@@ -26,8 +26,8 @@ constexpr shell::Answer kPositions[] = {
 
 shell::ScreenResult change_position(game::Game& g) {
   shell::clear_text_area(g);
-  if (!data::choose_player(g)) return shell::kStay;  // an empty squad offers nobody to move
-  data::show_player_card(g);
+  if (!roster::choose_player(g)) return shell::kStay;  // an empty squad offers nobody to move
+  roster::show_player_card(g);
   if (wants_change(g)) {
     shell::clear_text_area(g);
     g.current_player().position() = static_cast<uint8_t>(1 + shell::ask(g, kPositions));

@@ -1,7 +1,7 @@
 #include "squad/squad_screen.h"
 
-#include "data/pickers.h"
-#include "data/player_card.h"
+#include "roster/pickers.h"
+#include "roster/player_card.h"
 #include "text/layout.h"
 #include "text/script.h"
 
@@ -21,15 +21,15 @@ void draw_squad_screen(game::Game& g) {
 shell::ScreenResult view_player(game::Game& g) {
   shell::clear_text_area(g);
   text::print_centred(g, 33, "CHOOSE TEAM");
-  data::choose_team(g);
+  roster::choose_team(g);
   shell::clear_text_area(g);
   text::draw_layout(g, text::Script().at(2, 24).text("CHOSEN TEAM:").call(text::Routine::PrintClubName).bytes());
-  if (!data::choose_player(g)) {
+  if (!roster::choose_player(g)) {
     // A club whose squad has been bought up has nobody to show.
     shell::clear_text_area(g);
     return shell::kStay;
   }
-  data::show_player_card(g);
+  roster::show_player_card(g);
   return shell::kStay;
 }
 

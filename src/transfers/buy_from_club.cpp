@@ -1,5 +1,5 @@
-#include "data/pickers.h"
-#include "data/player_card.h"
+#include "roster/pickers.h"
+#include "roster/player_card.h"
 #include "shell/random.h"
 #include "shell/screens.h"
 #include "text/layout.h"
@@ -15,15 +15,15 @@ constexpr uint16_t kAvailableDraw = 1;  // one look in four finds the player for
 
 void buy_from_club(game::Game& g) {
   shell::clear_text_area(g);
-  const int club = data::choose_team(g);
+  const int club = roster::choose_team(g);
   shell::clear_text_area(g);
   if (club == g.world.managed_club()) {
     text::print_centred(g, 60, "YOU CANT BUY FROM YOUR OWN TEAM!");
     return;
   }
   // A club whose every player has been bought has no list to choose from: back to the office.
-  if (!data::choose_player(g)) return;
-  data::show_player_card(g);
+  if (!roster::choose_player(g)) return;
+  roster::show_player_card(g);
   if (g.focus.current_worth > g.world.money()) {
     text::print_centred(g, 168, "YOU CANT AFFORD THIS PLAYER!");
     return;

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "data/pickers.h"
-#include "data/player_card.h"
+#include "roster/pickers.h"
+#include "roster/player_card.h"
 #include "shell/random.h"
 #include "text/layout.h"
 #include "shell/screens.h"
@@ -82,8 +82,8 @@ Outcome try_line(game::Game& g, Negotiation& talks, int line) {
 // Without a purchase the manager first picks one of his own players.
 bool choose_own_player(game::Game& g) {
   g.focus.current_club = data::World::club_place(g.world.managed_club());
-  if (!data::choose_player(g)) return false;  // an empty squad has nobody to talk to
-  data::show_player_card(g);
+  if (!roster::choose_player(g)) return false;  // an empty squad has nobody to talk to
+  roster::show_player_card(g);
   shell::wait_for_any_line(g);
   return true;
 }

@@ -1,6 +1,5 @@
-#include "data/new_game.h"
-#include "data/pickers.h"
-#include "data/player_card.h"
+#include "roster/pickers.h"
+#include "roster/player_card.h"
 #include "shell/screens.h"
 #include "text/layout.h"
 #include "transfers/transfers.h"
@@ -37,10 +36,10 @@ uint8_t& cursor_of(game::Game& g, Pool pool) {
 void set_price(game::Game& g, Pool pool) {
   switch (pool) {
     case Pool::kSchoolBoys: g.focus.current_worth = 0; return;  // free, whatever his worth would be
-    case Pool::kOtherDivisions: data::compute_worth(g); return;
+    case Pool::kOtherDivisions: roster::compute_worth(g); return;
     case Pool::kForeign: break;
   }
-  data::compute_worth(g);
+  roster::compute_worth(g);
   g.focus.current_worth = static_cast<uint16_t>(g.focus.current_worth + kForeignPremium);
 }
 
@@ -70,7 +69,7 @@ void offer_pool_player(game::Game& g, Pool pool) {
 
 void offer_player(game::Game& g) {
   g.focus.current_club = static_cast<uint16_t>(data::at::kNoClub);
-  data::show_player_card(g);
+  roster::show_player_card(g);
   if (g.focus.current_worth > g.world.money()) {
     text::print_centred(g, 168, "YOU CANT AFFORD THIS PLAYER!");
     return;

@@ -1,5 +1,5 @@
-#include "data/pickers.h"
-#include "data/player_card.h"
+#include "roster/pickers.h"
+#include "roster/player_card.h"
 #include "data/squad.h"
 #include "data/money.h"
 #include "shell/screens.h"
@@ -34,8 +34,8 @@ shell::ScreenResult sell_player(game::Game& g) {
     return shell::kStay;
   }
   g.focus.current_club = data::World::club_place(g.world.managed_club());
-  if (!data::choose_player(g)) return shell::kStay;
-  data::show_player_card(g);
+  if (!roster::choose_player(g)) return shell::kStay;
+  roster::show_player_card(g);
   if (confirm_yes_no(g, text::Script().at(56, 159).text("SELL?"))) sell(g);
   shell::clear_text_area(g);
   return shell::kStay;

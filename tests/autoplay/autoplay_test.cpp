@@ -14,6 +14,7 @@
 #include "data/game_file.h"
 #include "data/squad.h"
 #include "data/world.h"
+#include "program/links.h"
 #include "random_player.h"
 #include "shell/startup.h"
 
@@ -95,6 +96,7 @@ TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
   pc::Machine machine(config);
   machine.attach(*player);
   auto g = std::make_unique<game::Game>(machine);
+  program::connect(*g);
   game_ptr = g.get();
   player->set_game(*g);
   int status = -1;

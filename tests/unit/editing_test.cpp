@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "data/editing.h"
+#include "roster/editing.h"
 #include "support/saved_game_rig.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST(PlayerDetails, EachLineOfTheCardChangesItsItem) {
     const data::PlayerRecord p = s.w().player(ref);
     p.age() = p.speed() = p.height() = p.side() = p.fitness() = p.morale() = 77;
     p.tackling() = p.heading() = p.shooting() = p.control() = 77;
-    const shell::ScreenResult result = data::edit_player_details(s.g());
+    const shell::ScreenResult result = roster::edit_player_details(s.g());
     EXPECT_TRUE(result.leave) << e.clicks;
     EXPECT_EQ(e.field(p), e.value) << e.clicks;
   }
@@ -67,7 +67,7 @@ TEST(PlayerDetails, LinesWithoutAnItemAndAnAbandonedNameChangeNothing) {
                        "line 17\nwait 3\nline 1 20\nwait 3\ntype XYZ\nkey ESC" + kExit);
   const data::PlayerRecord p = s.w().player(s.w().club(0).player(0));
   const std::vector<uint8_t> before(p.bytes(), p.bytes() + data::PlayerRecord::kSize);
-  data::edit_player_details(s.g());
+  roster::edit_player_details(s.g());
   EXPECT_EQ(std::vector<uint8_t>(p.bytes(), p.bytes() + data::PlayerRecord::kSize), before);
 }
 
@@ -76,7 +76,7 @@ TEST(PlayerDetails, ANewNameIsTheTypedLettersFilledWithSpacesAndTheCardShowsTheN
                        "line 3 20\nwait 3\ntype 16\nkey ENTER\nwait 3\nline 18 280\nwait 100000\n");
   const data::PlayerRecord p = s.w().player(s.w().club(0).player(0));
   p.age() = 25;
-  data::edit_player_details(s.g());
+  roster::edit_player_details(s.g());
   EXPECT_EQ(p.name_text(), "ABC         ");
   EXPECT_EQ(p.bytes()[12], 0);
   EXPECT_EQ(s.g().focus.current_worth, 0);  // worked out again for the card at 16
@@ -91,7 +91,7 @@ TEST(TeamNames, ATypedNameReplacesTheClubsAndEscKeepsIt) {
                {"type ABCDEFGHIJKLMN", "ABCDEFGHIJKL"}};
   for (const Case& c : cases) {
     test::SavedGameRig s(std::string("line 5 20\nwait 3\n") + c.keys + "\nwait 100000\n");
-    const shell::ScreenResult result = data::edit_team_name(s.g());
+    const shell::ScreenResult result = roster::edit_team_name(s.g());
     EXPECT_TRUE(result.leave);
     EXPECT_EQ(s.w().club(1).name_text(), c.name) << c.keys;
     EXPECT_EQ(s.w().club(1).image()[12], 0) << c.keys;

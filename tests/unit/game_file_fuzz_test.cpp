@@ -10,7 +10,7 @@
 #include <random>
 
 #include "data/game_file.h"
-#include "data/saved_game.h"
+#include "saves/saved_game.h"
 #include "season/cups.h"
 #include "support/saved_game_rig.h"
 
@@ -161,7 +161,7 @@ TEST(GameFileFuzz, RefusedFilesThroughTheLoadButtonLeaveTheGameAsItWas) {
     const bool sound = data::read_game_file(file).has_value();
     s.put_file(file);
     const Baseline before(s.w());
-    data::load_game(s.g());
+    saves::load_game(s.g());
     EXPECT_EQ(s.shows("MS-DOS ERROR NUMBER:13"), !sound) << i;
     if (!sound) {
       ++refused;

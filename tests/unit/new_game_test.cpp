@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "data/new_game.h"
+#include "career/new_game.h"
 #include "data/squad.h"
 #include "season/cups.h"
 #include "season/league_table.h"
@@ -33,7 +33,7 @@ class NewGame : public ::testing::Test {
 TEST_F(NewGame, TheFirstDrawsGoToTheFirstPlayerInFieldOrder) {
   w().record(1).age() = 18;  // no career draws
   w().record(1).position() = data::kGoalkeeper;
-  data::setup_new_game(g());
+  career::setup_new_game(g());
   // The generator's first five results, 0xAF74 0xFCBD 0x7706 0xC447 0x17D0, masked to 0-31, plus 58.
   const data::PlayerRecord p = w().record(1);
   EXPECT_EQ(p.heading(), 58 + 20);
@@ -47,11 +47,11 @@ TEST_F(NewGame, TheFirstDrawsGoToTheFirstPlayerInFieldOrder) {
 
 TEST_F(NewGame, SquadsAreDealtInClubOrderWithTheFirstElevenPicked) {
   w().managed_club() = 7;
-  data::setup_new_game(g());
+  career::setup_new_game(g());
   int record = 1;
   for (int k = 0; k < 20; ++k) {
     const data::ClubRecord club = w().club(k);
-    ASSERT_EQ(data::squad_size(club), data::squad_records_of(k)) << k;
+    ASSERT_EQ(data::squad_size(club), career::squad_records_of(k)) << k;
     EXPECT_EQ(club.formation(), 1);
     EXPECT_EQ(club.league_position(), k + 1);
     for (int s = 0; s < data::squad_size(club); ++s, ++record) {
@@ -69,7 +69,7 @@ TEST_F(NewGame, SquadsAreDealtInClubOrderWithTheFirstElevenPicked) {
   }
   EXPECT_EQ(record, 446);
   EXPECT_EQ(data::squad_size(w().club(20)), 0);
-  EXPECT_EQ(data::squad_records_of(0) + data::squad_records_of(19), 45);
+  EXPECT_EQ(career::squad_records_of(0) + career::squad_records_of(19), 45);
 }
 
 TEST_F(NewGame, CareerFiguresAndSpeedsFollowTheirRules) {
@@ -77,7 +77,7 @@ TEST_F(NewGame, CareerFiguresAndSpeedsFollowTheirRules) {
   w().record(6).age() = 30;
   w().record(6).position() = data::kGoalkeeper;
   for (int r = 1; r <= 25; ++r) w().record(r).speed() = 123;
-  data::setup_new_game(g());
+  career::setup_new_game(g());
   EXPECT_EQ(w().record(5).career_games(), 0);
   EXPECT_EQ(w().record(5).career_goals(), 0);
   EXPECT_GT(w().record(6).career_games(), 0);
@@ -95,7 +95,7 @@ TEST_F(NewGame, CareerFiguresAndSpeedsFollowTheirRules) {
 TEST_F(NewGame, PoolsAreRegeneratedAndTheUnusedRecordsLeftAlone) {
   w().record(530).speed() = 77;
   w().record(530).flags() = 0x80;
-  data::setup_new_game(g());
+  career::setup_new_game(g());
   struct Pool {
     int first, last, min_age, max_age;
   } pools[] = {{446, 485, 20, 27}, {486, 525, 22, 29}};
@@ -142,7 +142,7 @@ TEST_F(NewGame, VariablesCupsAndTablesStartAfresh) {
   season::table_cell(g(), season::Table::Home, 3, season::kWon) = 5;
   for (int managed : {0, 6, 12, 19}) {
     w().managed_club() = static_cast<uint8_t>(managed);
-    data::setup_new_game(g());
+    career::setup_new_game(g());
     EXPECT_EQ(w().money(), 2000);
     EXPECT_EQ(w().loan(), 0);
     EXPECT_EQ(w().year(), 1989);
@@ -256,7 +256,7 @@ TEST(NewGameChoice, TheClubChosenSetsTheLoanCeiling) {
   for (const auto& c : cases) {
     test::TestRig rig(c.script);
     test::take_over_input(rig.game());
-    data::new_game(rig.game());
+    career::new_game(rig.game());
     EXPECT_EQ(rig.game().world.managed_club(), c.club) << c.script;
     EXPECT_EQ(rig.game().world.loan_ceiling(), c.ceiling);
     EXPECT_EQ(rig.game().world.managed_club_record(), World::club_place(c.club));
@@ -270,7 +270,7 @@ TEST(NewGameChoice, ATouchedGameAsksFirstAndNoChangesNothing) {
   g.world.system_flags() |= data::kGameTouched;
   g.world.managed_club() = 3;
   g.world.money() = 123;
-  data::new_game(g);
+  career::new_game(g);
   EXPECT_EQ(g.world.managed_club(), 3);
   EXPECT_EQ(g.world.money(), 123);
   EXPECT_FALSE(rig.page_shows(game::kCompositionPage, "RE-START GAME. ARE YOU SURE?"));  // cleared again

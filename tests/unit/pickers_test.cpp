@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/new_game.h"
-#include "data/pickers.h"
+#include "career/new_game.h"
+#include "roster/pickers.h"
 #include "data/squad.h"
 #include "season/league_table.h"
 #include "shell/input.h"
@@ -28,7 +28,7 @@ TEST(ChooseTeam, TwoColumnsOfTenAndTheRightColumnFromPixel160) {
   for (const auto& c : cases) {
     test::TestRig rig(c.script);
     test::take_over_input(rig.game());
-    EXPECT_EQ(data::choose_team(rig.game()), c.club) << c.script;
+    EXPECT_EQ(roster::choose_team(rig.game()), c.club) << c.script;
     EXPECT_EQ(rig.game().focus.current_club, World::club_place(c.club));
     const auto first = find(rig, "LIVERPOOL"), eleventh = find(rig, "WIMBLEDON"), last = find(rig, "MAN CITY");
     ASSERT_TRUE(first && eleventh && last);
@@ -50,7 +50,7 @@ TEST(ChooseTeam, TheHeadingIsCentredOnRowThirtyThreeWhileTheManagerChooses) {
     shell::keyboard_interrupt(g);
     if (g.input.scan_code == 0x3C) heading = find(rig, "CHOOSE TEAM");
   });
-  data::new_game(g);
+  career::new_game(g);
   ASSERT_TRUE(heading);
   EXPECT_EQ(heading->x, 8 * 13);  // (38 - 11) / 2 = column 13
   EXPECT_EQ(heading->y, 33);
@@ -81,7 +81,7 @@ class ChoosePlayer : public ::testing::Test {
 TEST_F(ChoosePlayer, AClickPastTheSquadIsIgnoredAndTheChoiceGetsItsWorthAndWages) {
   test::take_over_input(rig_.game());
   squad_of(17);
-  const auto slot = data::choose_player(rig_.game());
+  const auto slot = roster::choose_player(rig_.game());
   ASSERT_TRUE(slot);
   EXPECT_EQ(*slot, 16);  // line 10 on the right would be slot 22: ignored; line 4 on the right is 16
   EXPECT_EQ(rig_.game().focus.current_player, World::reference_of(116));
@@ -97,7 +97,7 @@ TEST_F(ChoosePlayer, AClickPastTheSquadIsIgnoredAndTheChoiceGetsItsWorthAndWages
 TEST_F(ChoosePlayer, AnEmptySquadGivesNoChoice) {
   test::take_over_input(rig_.game());
   squad_of(0);
-  EXPECT_FALSE(data::choose_player(rig_.game()).has_value());
+  EXPECT_FALSE(roster::choose_player(rig_.game()).has_value());
 }
 
 TEST(Restart, ARestartFromAnOpenScreenStartsANewGameWithoutReloadingOrReswapping) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/pickers.h"
-#include "data/player_card.h"
+#include "roster/pickers.h"
+#include "roster/player_card.h"
 #include "support/squad_fixture.h"
 #include "text/layout.h"
 #include "text/script.h"
@@ -46,10 +46,10 @@ TEST_F(PlayerCard, EveryLabelAndValueStandsInItsPlace) {
   p.shooting() = 63;
   p.control() = 64;
   p.position() = data::kStriker;
-  data::compute_worth(g());      // (62 + 60) x 10 = 1220
+  roster::compute_worth(g());      // (62 + 60) x 10 = 1220
   g().focus.current_wages = 1;   // stale: the card works the wages out itself
   scribble();
-  data::show_player_card(g());
+  roster::show_player_card(g());
 
   const struct {
     int y;
@@ -80,8 +80,8 @@ TEST_F(PlayerCard, EveryLabelAndValueStandsInItsPlace) {
 
 TEST_F(PlayerCard, APoolPlayerShowsNoClubAndNoFormation) {
   g().focus.current_club = 0;  // no_club, formation 6
-  data::compute_worth(g());
-  data::show_player_card(g());
+  roster::compute_worth(g());
+  roster::show_player_card(g());
   EXPECT_EQ(row_text(rig_, 24, 21, 18), "TEAM:N/A          ");
   EXPECT_EQ(row_text(rig_, 123, 12), "TEAM FORMATION :           ");
 }
@@ -94,8 +94,8 @@ TEST_F(PlayerCard, ASchoolBoyIsWorthNothingAndHasNoPosition) {
   p.tackling() = p.heading() = p.shooting() = p.control() = 99;
   p.career_games() = 0;
   g().focus.current_club = 0;
-  data::compute_worth(g());
-  data::show_player_card(g());
+  roster::compute_worth(g());
+  roster::show_player_card(g());
   EXPECT_EQ(row_text(rig_, 33, 20, 19), "WORTH:0            ");
   EXPECT_EQ(row_text(rig_, 42, 20, 19), "WAGES:100          ");  // a flat 100 at 18 and under
   EXPECT_EQ(row_text(rig_, 132, 12), "PLAYER POSITION:N/A        ");
@@ -103,7 +103,7 @@ TEST_F(PlayerCard, ASchoolBoyIsWorthNothingAndHasNoPosition) {
 
 TEST_F(PlayerCard, TheWorthIsTheOneHeldNotRecomputed) {
   g().focus.current_worth = 1200;  // e.g. a pool price set by the market
-  data::show_player_card(g());
+  roster::show_player_card(g());
   EXPECT_EQ(row_text(rig_, 33, 20, 19), "WORTH:1200000      ");
 }
 
@@ -113,7 +113,7 @@ TEST_F(PlayerCard, CodedValuesOutsideTheirListsPrintNothing) {
   p.height() = 17;
   p.side() = 3;
   p.position() = 11;
-  data::show_player_card(g());
+  roster::show_player_card(g());
   EXPECT_EQ(row_text(rig_, 33, 0, 20), "STATUS:             ");
   EXPECT_EQ(row_text(rig_, 96, 11), row_of({{0, "HEIGHT:"}, {13, "SIDE:"}}).substr(0, 28));
   EXPECT_EQ(row_text(rig_, 132, 12), "PLAYER POSITION:           ");
@@ -134,7 +134,7 @@ TEST_F(PlayerCard, TheLastEntriesOfEachListAreReached) {
     p.height() = c.height;
     p.side() = c.side;
     p.position() = c.position;
-    data::show_player_card(g());
+    roster::show_player_card(g());
     EXPECT_EQ(row_text(rig_, 33, 7, 9), row_of({{0, c.status_text}}).substr(0, 9));
     EXPECT_EQ(row_text(rig_, 96, 18, 4), row_of({{0, c.height_text}}).substr(0, 4));
     EXPECT_EQ(row_text(rig_, 96, 29, 5), row_of({{0, c.side_text}}).substr(0, 5));

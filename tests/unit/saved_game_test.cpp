@@ -6,8 +6,9 @@
 #include <functional>
 
 #include "data/game_file.h"
-#include "data/new_game.h"
-#include "data/saved_game.h"
+#include "career/new_game.h"
+#include "saves/disk_prompt.h"
+#include "saves/saved_game.h"
 #include "season/cups.h"
 #include "shell/startup.h"
 #include "support/saved_game_rig.h"
@@ -77,7 +78,7 @@ TEST(GameFileLayout, TheImageHoldsBothBlocksAndPositionsOnTheEgaBase) {
 
 TEST(SavedGames, ALoadAfterANewGameBringsBackTheSavedWorldAndASecondSaveIsTheSameFile) {
   test::SavedGameRig s(std::string(kGoOn) + kGoOn + kGoOnAndYes + "wait 100000\n");
-  data::save_game(s.g());
+  saves::save_game(s.g());
   ASSERT_FALSE(s.shows("** DISK ERROR **"));
   const std::vector<uint8_t> first = s.file_bytes();
   ASSERT_EQ(first.size(), 32717u);
@@ -89,10 +90,10 @@ TEST(SavedGames, ALoadAfterANewGameBringsBackTheSavedWorldAndASecondSaveIsTheSam
   s.w().managed_club_record() = World::club_place(7);
   s.w().pool_cursor_foreign() = 4;
   s.w().money() = 1;
-  data::setup_new_game(s.g());
+  career::setup_new_game(s.g());
   ASSERT_FALSE(saved.same_as(s.w()));
 
-  data::load_game(s.g());
+  saves::load_game(s.g());
   ASSERT_FALSE(s.shows("** DISK ERROR **"));
   EXPECT_TRUE(saved.same_as(s.w()));
   // The pools offer from their first free records again.
@@ -100,7 +101,7 @@ TEST(SavedGames, ALoadAfterANewGameBringsBackTheSavedWorldAndASecondSaveIsTheSam
   EXPECT_EQ(s.w().pool_cursor_foreign(), 0xFF);
   EXPECT_EQ(s.w().pool_cursor_school(), 0xFF);
 
-  data::save_game(s.g());
+  saves::save_game(s.g());
   EXPECT_EQ(s.file_bytes(), first);
 }
 
@@ -110,7 +111,7 @@ TEST(SavedGames, TheMousePresentBitStaysThisMachines) {
   file[at::kSystemFlags] = static_cast<uint8_t>((file[at::kSystemFlags] & ~data::kMousePresent) | data::kMoneyRanOut);
   s.put_file(file);
   ASSERT_TRUE(s.w().system_flags() & data::kMousePresent);
-  data::load_game(s.g());
+  saves::load_game(s.g());
   EXPECT_TRUE(s.w().system_flags() & data::kMousePresent);
   EXPECT_TRUE(s.w().system_flags() & data::kMoneyRanOut);
 }
@@ -153,7 +154,7 @@ TEST(SavedGames, AFileThatFailsACheckIsRefusedWithErrorThirteenAndTheGameStaysAs
     s.put_file(file);
     s.w().money() = 4321;  // not what the file holds
     const Snapshot before(s.w());
-    data::load_game(s.g());
+    saves::load_game(s.g());
     // A load touches the game whether or not the file is sound; nothing else changes.
     EXPECT_TRUE(s.w().system_flags() & data::kGameTouched) << c.what;
     s.w().system_flags() = before.club_block[at::kSystemFlags];
@@ -174,21 +175,21 @@ TEST(SavedGames, NamesOfAnyBytesAndALongerFileLoadBackAsTheyWereSaved) {
   w.club(4).bytes()[3] = 0x00;
   w.club(4).bytes()[12] = 0xFF;
   w.lower_division_name(0)[0] = 0x80;
-  data::save_game(s.g());
+  saves::save_game(s.g());
   ASSERT_FALSE(s.shows("** DISK ERROR **"));
   const Snapshot saved(w);
   std::vector<uint8_t> file = s.file_bytes();
-  data::setup_new_game(s.g());
-  data::load_game(s.g());
+  career::setup_new_game(s.g());
+  saves::load_game(s.g());
   ASSERT_FALSE(s.shows("** DISK ERROR **"));
   EXPECT_TRUE(saved.same_as(w));
 
   // Bytes after the two blocks are not read.
   file.resize(file.size() + 5000, 0x05);
   s.put_file(file);
-  data::setup_new_game(s.g());
+  career::setup_new_game(s.g());
   w.money() = 1;
-  data::load_game(s.g());
+  saves::load_game(s.g());
   ASSERT_FALSE(s.shows("** DISK ERROR **"));
   EXPECT_TRUE(saved.same_as(w));
 }
@@ -231,12 +232,12 @@ TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists)
 TEST(SavedGames, ASaveThatFailsPartWayLeavesThePreviousGameFileAsItWas) {
   for (std::size_t budget : {std::size_t{0}, std::size_t{100}, std::size_t{6005}, std::size_t{32000}}) {
     test::SavedGameRig s(std::string(kGoOn) + kGoOnAndYes + "wait 100000\n");
-    data::save_game(s.g());
+    saves::save_game(s.g());
     const std::vector<uint8_t> first = s.file_bytes();
     ASSERT_EQ(first.size(), 32717u);
     s.w().money() = static_cast<uint16_t>(s.w().money() + 1);
     s.g().pc.dos().fail_writes_after(budget);
-    data::save_game(s.g());
+    saves::save_game(s.g());
     s.g().pc.dos().fail_writes_after(std::nullopt);
     EXPECT_TRUE(s.shows("** DISK ERROR **")) << budget;
     EXPECT_TRUE(s.shows("MS-DOS ERROR NUMBER:29")) << budget;
@@ -247,13 +248,13 @@ TEST(SavedGames, ASaveThatFailsPartWayLeavesThePreviousGameFileAsItWas) {
 TEST(SavedGames, AFailedFirstSaveLeavesNoGameFileAndAFailedCreateShowsItsError) {
   test::SavedGameRig s(std::string(kGoOn) + kGoOn + "wait 100000\n");
   s.g().pc.dos().fail_writes_after(10);
-  data::save_game(s.g());
+  saves::save_game(s.g());
   s.g().pc.dos().fail_writes_after(std::nullopt);
   EXPECT_FALSE(std::filesystem::exists(s.game_file()));
   // The new file's place is taken by a folder: the create fails with access denied.
   std::filesystem::remove(s.game_file().parent_path() / "GAME.$$$");
   std::filesystem::create_directories(s.game_file().parent_path() / "GAME.$$$");
-  data::save_game(s.g());
+  saves::save_game(s.g());
   EXPECT_TRUE(s.shows("MS-DOS ERROR NUMBER:5"));
   EXPECT_FALSE(std::filesystem::exists(s.game_file()));
 }
@@ -261,14 +262,14 @@ TEST(SavedGames, AFailedFirstSaveLeavesNoGameFileAndAFailedCreateShowsItsError) 
 TEST(SavedGames, NoAnswerAndExitChangeNothing) {
   // Save, then a second save answered NO, then a prompt left by EXIT.
   test::SavedGameRig s(std::string(kGoOn) + "line 5\nwait 3\nline 8\nwait 3\nline 9\nwait 100000\n");
-  data::save_game(s.g());
+  saves::save_game(s.g());
   const std::vector<uint8_t> first = s.file_bytes();
   s.w().money() = static_cast<uint16_t>(s.w().money() + 5);
   const Snapshot before(s.w());
-  data::save_game(s.g());
+  saves::save_game(s.g());
   EXPECT_EQ(s.file_bytes(), first);
   EXPECT_FALSE(s.shows("GAME FILE ALREADY EXISTS. OVERWRITE?"));
-  data::load_game(s.g());
+  saves::load_game(s.g());
   EXPECT_TRUE(before.same_as(s.w()));
   EXPECT_FALSE(s.shows("LOAD GAME"));
 }
@@ -276,16 +277,16 @@ TEST(SavedGames, NoAnswerAndExitChangeNothing) {
 TEST(Drives, ChangingDriveSwapsTheLettersAndTheStartUpDriveIsCurrentAtExit) {
   test::SavedGameRig s("");
   game::Game& g = s.g();
-  data::change_drive(g);
+  saves::change_drive(g);
   EXPECT_EQ(g.startup.save_drive, 1);
   EXPECT_EQ(g.pc.dos().current_drive(), 1);
   EXPECT_EQ(g.startup.insert_disk_text, "INSERT DISK INTO DRIVE B:");
   EXPECT_EQ(g.startup.change_drive_text, "CHANGE DRIVE TO A:");
-  data::change_drive(g);
+  saves::change_drive(g);
   EXPECT_EQ(g.pc.dos().current_drive(), 0);
   EXPECT_EQ(g.startup.insert_disk_text, "INSERT DISK INTO DRIVE A:");
   EXPECT_EQ(g.startup.change_drive_text, "CHANGE DRIVE TO B:");
-  data::change_drive(g);
+  saves::change_drive(g);
   EXPECT_THROW(shell::shut_down(g), pc::Terminated);
   EXPECT_EQ(g.pc.dos().current_drive(), g.startup.startup_drive);
 }

@@ -6,7 +6,7 @@
 #include <random>
 #include <set>
 
-#include "data/new_game.h"
+#include "career/new_game.h"
 #include "season/results.h"
 #include "shell/random.h"
 #include "support/screen_check.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/new_game.h"
+#include "career/new_game.h"
 #include "season/record.h"
 #include "shell/input.h"
 #include "shell/random.h"
@@ -20,7 +20,7 @@ class SeasonEnd : public ::testing::Test {
     test::take_over_input(g);
     for (int r = 1; r <= 635; ++r) g.world.record(r).age() = 25;
     g.world.managed_club() = 0;
-    data::setup_new_game(g);
+    career::setup_new_game(g);
     g.world.managed_club_record() = World::club_place(0);
   }
   World& w() { return rig_.game().world; }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/new_game.h"
+#include "career/new_game.h"
 #include "data/squad.h"
 #include "season/finances.h"
 #include "season/results.h"

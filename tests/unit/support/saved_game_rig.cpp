@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/new_game.h"
+#include "career/new_game.h"
 #include "display/files.h"
 
 namespace test {
@@ -15,7 +15,7 @@ SavedGameRig::SavedGameRig(const std::string& script, int floppies) : rig(script
   display::load_file(g(), display::kFileLoadTable[display::kPlayerDataFile]);
   w().managed_club() = 3;
   w().managed_club_record() = data::World::club_place(3);
-  data::setup_new_game(g());
+  career::setup_new_game(g());
 }
 
 std::vector<uint8_t> SavedGameRig::file_bytes() const {

@@ -1,6 +1,6 @@
 #include "support/season_rig.h"
 
-#include "data/new_game.h"
+#include "career/new_game.h"
 #include "season/league_table.h"
 #include "shell/input.h"
 #include "text/layout.h"
@@ -45,7 +45,7 @@ SeasonRig::SeasonRig(const std::string& script) : rig_(script) {
   });
   for (int r = 1; r <= data::kLastPlayerRecord; ++r) world.record(r).age() = 25;
   world.managed_club() = 0;
-  data::setup_new_game(game);
+  career::setup_new_game(game);
   world.managed_club_record() = data::World::club_place(0);
   game.focus.current_club = data::World::club_place(0);
   game.league_fixtures = season::built_in_fixtures();

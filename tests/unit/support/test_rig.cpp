@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "program/links.h"
 #include "shell/input.h"
 #include "text/layout.h"
 
@@ -76,6 +77,7 @@ TestRig::TestRig(const std::string& script, int floppies, bool mouse) {
   host_ = std::make_unique<host::headless::HeadlessHost>(parsed ? std::move(*parsed) : host::headless::Script{}, messages_);
   machine_->attach(*host_);
   game_ = std::make_unique<game::Game>(*machine_);
+  program::connect(*game_);
   fill_test_font(*game_);
 }
 

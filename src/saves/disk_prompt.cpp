@@ -1,9 +1,11 @@
-#include "data/saved_game.h"
+#include "saves/disk_prompt.h"
+
 #include "text/layout.h"
 #include "shell/ask.h"
+#include "shell/screens.h"
 #include "text/script.h"
 
-namespace data {
+namespace saves {
 
 namespace {
 
@@ -57,4 +59,4 @@ void show_disk_error(game::Game& g, uint16_t error) {
   text::draw_layout(g, text::Script().centred(33, "** DISK ERROR **").at(2, 51).text("MS-DOS ERROR NUMBER:").word_number(error).bytes());
 }
 
-}  // namespace data
+}  // namespace saves

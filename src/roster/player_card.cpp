@@ -1,20 +1,20 @@
-#include "data/player_card.h"
+#include "roster/player_card.h"
 
 #include <vector>
 
-#include "data/pickers.h"
+#include "roster/pickers.h"
 #include "data/value_lists.h"
 #include "text/format.h"
 #include "text/layout.h"
 #include "text/script.h"
 
-namespace data {
+namespace roster {
 
 namespace {
 
 using text::Routine;
 
-// Byte offsets of the numeric fields in a PlayerRecord.
+// Byte offsets of the numeric fields in a data::PlayerRecord.
 constexpr uint8_t kAgeField = 15;
 constexpr uint8_t kContractGamesField = 18;
 constexpr uint8_t kSpeedField = 21;
@@ -77,14 +77,14 @@ void print_player_name(game::Game& g) {
   text::print_db_string(g, offset);
 }
 
-void print_status_text(game::Game& g) { print_list_entry(g, kStatusNames, g.current_player().status()); }
-void print_height_text(game::Game& g) { print_list_entry(g, kHeightNames, g.current_player().height()); }
-void print_side_text(game::Game& g) { print_list_entry(g, kSideNames, g.current_player().side()); }
-void print_position_text(game::Game& g) { print_list_entry(g, kPositionNames, g.current_player().position()); }
+void print_status_text(game::Game& g) { print_list_entry(g, data::kStatusNames, g.current_player().status()); }
+void print_height_text(game::Game& g) { print_list_entry(g, data::kHeightNames, g.current_player().height()); }
+void print_side_text(game::Game& g) { print_list_entry(g, data::kSideNames, g.current_player().side()); }
+void print_position_text(game::Game& g) { print_list_entry(g, data::kPositionNames, g.current_player().position()); }
 
 void print_player_wages(game::Game& g) {
   compute_wages(g);
   text::print_number(g, g.focus.current_wages);
 }
 
-}  // namespace data
+}  // namespace roster

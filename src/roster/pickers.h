@@ -5,7 +5,7 @@
 
 #include "game/game.h"
 
-namespace data {
+namespace roster {
 
 // Shows the 20 first-division clubs and waits for one; it becomes current_club.
 int choose_team(game::Game& g);
@@ -17,4 +17,4 @@ std::optional<int> choose_player(game::Game& g);
 void compute_worth(game::Game& g);
 void compute_wages(game::Game& g);
 
-}  // namespace data
+}  // namespace roster

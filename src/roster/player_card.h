@@ -3,7 +3,7 @@
 
 #include "game/game.h"
 
-namespace data {
+namespace roster {
 
 // Clears the text area and prints the card; rows 159-177 are left to the caller.
 void show_player_card(game::Game& g);
@@ -16,4 +16,4 @@ void print_side_text(game::Game& g);
 void print_position_text(game::Game& g);
 void print_player_wages(game::Game& g);
 
-}  // namespace data
+}  // namespace roster

@@ -1,8 +1,8 @@
-#include "data/new_game.h"
+#include "career/new_game.h"
 
 #include <algorithm>
 
-#include "data/pickers.h"
+#include "roster/pickers.h"
 #include "season/cups.h"
 #include "season/league_table.h"
 #include "shell/ask.h"
@@ -11,7 +11,7 @@
 #include "text/layout.h"
 #include "text/script.h"
 
-namespace data {
+namespace career {
 
 namespace {
 
@@ -32,17 +32,17 @@ uint8_t byte_of(int v) { return static_cast<uint8_t>(v); }
 // Career goals come from career games through a divisor that depends on the position.
 int goal_divisor(uint8_t position) {
   switch (position) {
-    case kCentreDefender: return 16;
-    case kCentreMidfield: return 8;
-    case kLeftMidfield: case kRightMidfield: case kLeftWing: return 4;
-    case kStriker: return 2;
-    case kRightWing: return 8;
+    case data::kCentreDefender: return 16;
+    case data::kCentreMidfield: return 8;
+    case data::kLeftMidfield: case data::kRightMidfield: case data::kLeftWing: return 4;
+    case data::kStriker: return 2;
+    case data::kRightWing: return 8;
     default: return 32;  // the backs, and a player with no position yet
   }
 }
 
-void generate_squad_player(game::Game& g, PlayerRecord p, int club, int slot) {
-  p.status() = slot < kPickedPerClub ? kPicked : kAvailable;
+void generate_squad_player(game::Game& g, data::PlayerRecord p, int club, int slot) {
+  p.status() = slot < kPickedPerClub ? data::kPicked : data::kAvailable;
   if (club != 0) {
     // The first club's speeds are taken from the player data as they are.
     const int speed = random_below_64(g) + 30 - 2 * (club + 1);
@@ -54,11 +54,11 @@ void generate_squad_player(game::Game& g, PlayerRecord p, int club, int slot) {
   p.season_goals() = 0;
   p.season_games() = 0;
   p.morale() = kStartingMorale;
-  p.flags() = PlayerRecord::kContracted;
+  p.flags() = data::PlayerRecord::kContracted;
   int games = 0;
   for (int year = 18; year < p.age(); ++year) games += random_below_64(g);
   p.career_games() = static_cast<uint16_t>(games);
-  if (p.position() == kGoalkeeper || games < 10) {
+  if (p.position() == data::kGoalkeeper || games < 10) {
     p.career_goals() = 0;
   } else {
     p.career_goals() = static_cast<uint16_t>(games / goal_divisor(p.position()) + random_below_4(g));
@@ -67,15 +67,15 @@ void generate_squad_player(game::Game& g, PlayerRecord p, int club, int slot) {
 
 void deal_squads(game::Game& g) {
   int record = 1;
-  for (int k = 0; k < kFirstDivision; ++k) {
-    const ClubRecord club = g.world.club(k);
-    for (int s = 0; s < kSquadSlots; ++s) club.set_player(s, 0);
+  for (int k = 0; k < data::kFirstDivision; ++k) {
+    const data::ClubRecord club = g.world.club(k);
+    for (int s = 0; s < data::kSquadSlots; ++s) club.set_player(s, 0);
     club.formation() = 1;
     club.league_position() = static_cast<uint16_t>(k + 1);
-    for (int s = 0; s < squad_records_of(k); ++s) club.set_player(s, World::reference_of(record++));
+    for (int s = 0; s < squad_records_of(k); ++s) club.set_player(s, data::World::reference_of(record++));
   }
-  for (int k = 0; k < kFirstDivision; ++k) {
-    const ClubRecord club = g.world.club(k);
+  for (int k = 0; k < data::kFirstDivision; ++k) {
+    const data::ClubRecord club = g.world.club(k);
     for (int s = 0; s < squad_records_of(k); ++s) generate_squad_player(g, g.world.player(club.player(s)), k, s);
   }
 }
@@ -96,10 +96,10 @@ struct PoolRules {
 constexpr PoolRules kOtherDivisionsRules{60, 20, 64, 16, 3, 40, 40, 20};
 constexpr PoolRules kForeignRules{80, 22, 32, 8, 2, 70, 60, 50};
 
-void generate_pool_player(game::Game& g, PlayerRecord p, const PoolRules& rules) {
+void generate_pool_player(game::Game& g, data::PlayerRecord p, const PoolRules& rules) {
   p.morale() = rules.morale;
   p.age() = byte_of(rules.base_age + random_below_8(g));
-  p.status() = kAvailable;
+  p.status() = data::kAvailable;
   p.season_goals() = 0;
   p.season_games() = 0;
   p.flags() = 0;
@@ -114,11 +114,11 @@ void generate_pool_player(game::Game& g, PlayerRecord p, const PoolRules& rules)
   while (position == 0);
   p.position() = byte_of(position);
   switch (p.position()) {
-    case kGoalkeeper: p.career_goals() = 0; break;
-    case kLeftBack: case kRightBack:
+    case data::kGoalkeeper: p.career_goals() = 0; break;
+    case data::kLeftBack: case data::kRightBack:
       p.career_goals() = static_cast<uint16_t>(games / rules.back_divisor + random_below_8(g));
       break;
-    case kCentreDefender: case kLeftMidfield: case kRightMidfield: case kStriker:
+    case data::kCentreDefender: case data::kLeftMidfield: case data::kRightMidfield: case data::kStriker:
       p.career_goals() = static_cast<uint16_t>(games / rules.middle_divisor + random_below_4(g));
       break;
     default:  // C.MIDFIELD and the wings
@@ -132,11 +132,11 @@ void generate_pool_player(game::Game& g, PlayerRecord p, const PoolRules& rules)
   }
 }
 
-void generate_school_boy(game::Game& g, PlayerRecord p) {
+void generate_school_boy(game::Game& g, data::PlayerRecord p) {
   p.morale() = 40;
   p.age() = 16;
-  p.status() = kAvailable;
-  p.position() = kNoPosition;
+  p.status() = data::kAvailable;
+  p.position() = data::kNoPosition;
   p.season_goals() = 0;
   p.season_games() = 0;
   p.career_goals() = 0;
@@ -155,16 +155,16 @@ void generate_school_boy(game::Game& g, PlayerRecord p) {
 
 void generate_pools(game::Game& g) {
   g.world.pool_cursor_other() = kPoolUnused;
-  for (int r = kFirstOtherDivisions; r <= kLastOtherDivisions; ++r) generate_pool_player(g, g.world.record(r), kOtherDivisionsRules);
+  for (int r = data::kFirstOtherDivisions; r <= data::kLastOtherDivisions; ++r) generate_pool_player(g, g.world.record(r), kOtherDivisionsRules);
   g.world.pool_cursor_foreign() = kPoolUnused;
-  for (int r = kFirstForeign; r <= kLastForeign; ++r) generate_pool_player(g, g.world.record(r), kForeignRules);
+  for (int r = data::kFirstForeign; r <= data::kLastForeign; ++r) generate_pool_player(g, g.world.record(r), kForeignRules);
   g.world.pool_cursor_school() = kPoolUnused;
-  for (int r = kFirstSchoolBoy; r <= kLastSchoolBoy; ++r) generate_school_boy(g, g.world.record(r));
+  for (int r = data::kFirstSchoolBoy; r <= data::kLastSchoolBoy; ++r) generate_school_boy(g, g.world.record(r));
 }
 
 void reset_variables(game::Game& g) {
-  World& w = g.world;
-  w.competition_flags() = kLeagueCupFlag | kFaCupFlag;
+  data::World& w = g.world;
+  w.competition_flags() = data::kLeagueCupFlag | data::kFaCupFlag;
   w.year() = kStartingYear;
   w.years_in_charge() = 0;
   w.league_wins() = 0;
@@ -190,7 +190,7 @@ void setup_new_game(game::Game& g) {
   g.world.money() = kStartingMoney;
   g.world.loan() = 0;
   for (int i = 0; i < 9; ++i) g.world.game_accounts(i) = 0;
-  g.world.system_flags() &= kMousePresent;
+  g.world.system_flags() &= data::kMousePresent;
   if (g.mouse_present()) {
     g.pc.mouse().set_position(0, 0);
     g.pc.mouse().set_horizontal_range(0, 308);
@@ -199,7 +199,7 @@ void setup_new_game(game::Game& g) {
 }
 
 void new_game(game::Game& g) {
-  if (g.world.system_flags() & kGameTouched) {
+  if (g.world.system_flags() & data::kGameTouched) {
     shell::clear_text_area(g);
     if (!shell::ask_yes_no(g, "RE-START GAME. ARE YOU SURE?")) {
       shell::clear_text_area(g);
@@ -208,12 +208,12 @@ void new_game(game::Game& g) {
   }
   shell::clear_text_area(g);
   text::print_centred(g, 33, "CHOOSE TEAM");
-  const int index = choose_team(g);
+  const int index = roster::choose_team(g);
   g.world.managed_club() = static_cast<uint8_t>(index);
   g.world.loan_ceiling() = static_cast<uint16_t>((21 - index) * 2000);
-  g.world.managed_club_record() = World::club_place(index);
+  g.world.managed_club_record() = data::World::club_place(index);
   setup_new_game(g);
   shell::clear_text_area(g);
 }
 
-}  // namespace data
+}  // namespace career

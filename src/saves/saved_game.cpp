@@ -1,11 +1,13 @@
-#include "data/saved_game.h"
+#include "saves/saved_game.h"
 
 #include "data/game_file.h"
+#include "saves/disk_prompt.h"
 #include "shell/ask.h"
+#include "shell/screens.h"
 #include "text/layout.h"
 #include "text/script.h"
 
-namespace data {
+namespace saves {
 
 namespace {
 
@@ -31,8 +33,8 @@ uint16_t write_game_file(pc::Dos& dos, std::span<const uint8_t> image) {
   const pc::DosResult made = dos.create(kNewGameFileName);
   if (!made.ok()) return made.error;
   const auto handle = static_cast<uint16_t>(made.value);
-  pc::DosResult step = dos.write(handle, image.first(kClubBlockSize));
-  if (step.ok()) step = dos.write(handle, image.subspan(kClubBlockSize));
+  pc::DosResult step = dos.write(handle, image.first(data::kClubBlockSize));
+  if (step.ok()) step = dos.write(handle, image.subspan(data::kClubBlockSize));
   if (step.ok()) step = dos.commit(handle);
   dos.close(handle);
   if (step.ok()) step = dos.rename(kNewGameFileName, kGameFileName);
@@ -44,7 +46,7 @@ pc::DosResult read_game_blocks(pc::Dos& dos, std::vector<uint8_t>& file) {
   const pc::DosResult opened = dos.open(kGameFileName, kReadOnly);
   if (!opened.ok()) return opened;
   const auto handle = static_cast<uint16_t>(opened.value);
-  file.assign(kGameFileSize, 0);
+  file.assign(data::kGameFileSize, 0);
   std::size_t got = 0;
   pc::DosResult step;
   while (got < file.size()) {
@@ -59,39 +61,37 @@ pc::DosResult read_game_blocks(pc::Dos& dos, std::vector<uint8_t>& file) {
 
 }  // namespace
 
-shell::ScreenResult save_game(game::Game& g) {
-  if (disk_prompt(g, "SAVE GAME") == DiskChoice::GiveUp) return shell::kStay;
-  if (game_file_exists(g.pc.dos()) && !overwrite_agreed(g)) return shell::kStay;
-  g.world.system_flags() |= kGameTouched;
-  const std::vector<uint8_t> image = game_file_image(g.world);
+void save_game(game::Game& g) {
+  if (disk_prompt(g, "SAVE GAME") == DiskChoice::GiveUp) return;
+  if (game_file_exists(g.pc.dos()) && !overwrite_agreed(g)) return;
+  g.world.system_flags() |= data::kGameTouched;
+  const std::vector<uint8_t> image = data::game_file_image(g.world);
   if (const uint16_t error = write_game_file(g.pc.dos(), image)) {
     show_disk_error(g, error);
-    return shell::kStay;
+    return;
   }
   shell::clear_text_area(g);
-  return shell::kStay;
 }
 
-shell::ScreenResult load_game(game::Game& g) {
-  if (disk_prompt(g, "LOAD GAME") == DiskChoice::GiveUp) return shell::kStay;
+void load_game(game::Game& g) {
+  if (disk_prompt(g, "LOAD GAME") == DiskChoice::GiveUp) return;
   // Touched before the file is opened: after a failed load too, a new game asks first.
-  g.world.system_flags() |= kGameTouched;
+  g.world.system_flags() |= data::kGameTouched;
   std::vector<uint8_t> file;
   const pc::DosResult read = read_game_blocks(g.pc.dos(), file);
   if (!read.ok()) {
     show_disk_error(g, read.error);
-    return shell::kStay;
+    return;
   }
   // Nothing in memory changes unless the whole file is sound.
-  const std::optional<SavedGame> saved = read_game_file(file);
+  const std::optional<data::SavedGame> saved = data::read_game_file(file);
   if (!saved) {
     show_disk_error(g, pc::dos_error::kInvalidData);
-    return shell::kStay;
+    return;
   }
-  install_saved_game(g.world, *saved);
-  g.world.system_flags() |= kGameTouched;  // whatever the file says: a loaded game counts as touched
+  data::install_saved_game(g.world, *saved);
+  g.world.system_flags() |= data::kGameTouched;  // whatever the file says: a loaded game counts as touched
   shell::clear_text_area(g);
-  return shell::kStay;
 }
 
-}  // namespace data
+}  // namespace saves

@@ -1,14 +1,14 @@
-#include "data/editing.h"
+#include "roster/editing.h"
 
-#include "data/pickers.h"
-#include "data/player_card.h"
 #include "data/value_lists.h"
+#include "roster/pickers.h"
+#include "roster/player_card.h"
 #include "text/format.h"
 #include "text/layout.h"
 #include "text/script.h"
 #include "text/text_entry.h"
 
-namespace data {
+namespace roster {
 
 namespace {
 
@@ -59,7 +59,7 @@ uint8_t choose_height(game::Game& g) {
   text::Script list;
   list.at(2, 42).text("CHANGE HEIGHT TO?");
   // The shortest height (index 0) is not offered.
-  for (int h = 1; h <= kHeightChoices; ++h) list.at(kListX, shell::text_row(kFirstHeightLine + h - 1)).text(text::nth_string(kHeightNames, h));
+  for (int h = 1; h <= kHeightChoices; ++h) list.at(kListX, shell::text_row(kFirstHeightLine + h - 1)).text(text::nth_string(data::kHeightNames, h));
   text::draw_layout(g, list.bytes());
   return static_cast<uint8_t>(1 + shell::wait_for_line(g, kFirstHeightLine, kHeightChoices).index);
 }
@@ -68,13 +68,13 @@ uint8_t choose_side(game::Game& g) {
   shell::clear_text_area(g);
   text::Script list;
   list.at(6, 42).text("CHANGE SIDE TO?");
-  for (int s = 0; s < kSideChoices; ++s) list.at(kListX, shell::text_row(kFirstSideLine + s)).text(text::nth_string(kSideNames, s));
+  for (int s = 0; s < kSideChoices; ++s) list.at(kListX, shell::text_row(kFirstSideLine + s)).text(text::nth_string(data::kSideNames, s));
   text::draw_layout(g, list.bytes());
   return static_cast<uint8_t>(shell::wait_for_line(g, kFirstSideLine, kSideChoices).index);
 }
 
 void change_item(game::Game& g, Item item) {
-  const PlayerRecord p = g.current_player();
+  const data::PlayerRecord p = g.current_player();
   switch (item) {
     case Item::Name:
       if (const auto name = type_name(g, 14, p.name_text())) p.set_name(*name);
@@ -105,7 +105,7 @@ void show_editable_card(game::Game& g) {
 shell::ScreenResult edit_team_name(game::Game& g) {
   shell::clear_text_area(g);
   choose_team(g);
-  const ClubRecord club = g.current_club();
+  const data::ClubRecord club = g.current_club();
   if (const auto name = type_name(g, 16, club.name_text())) club.set_name(*name);
   return shell::end_screen(g);
 }
@@ -127,4 +127,28 @@ shell::ScreenResult edit_player_details(game::Game& g) {
   }
 }
 
-}  // namespace data
+namespace {
+
+void draw_change_menu(game::Game& g) {
+  shell::clear_text_area(g);
+  text::draw_layout(g, text::Script()
+                           .centred(33, "CHANGE")
+                           .centred(69, "TEAM NAMES")
+                           .centred(87, "PLAYER DETAILS")
+                           .centred(105, "EXIT")
+                           .bytes());
+}
+
+constexpr shell::ClickZone kChangeZones[] = {{0, 69, 319, 77}, {0, 87, 319, 95}, {0, 105, 319, 113}};
+constexpr shell::Handler kChangeHandlers[] = {edit_team_name, edit_player_details, shell::end_screen};
+const shell::ScreenDescriptor kChangeMenu{draw_change_menu, kChangeZones, kChangeHandlers};
+
+}  // namespace
+
+void change_menu(game::Game& g) {
+  g.world.system_flags() |= data::kGameTouched;  // a later restart asks first, changed or not
+  shell::run_screen(g, kChangeMenu);
+  shell::clear_text_area(g);
+}
+
+}  // namespace roster

@@ -3,18 +3,14 @@
 
 #include "game/game.h"
 
-namespace data {
+namespace career {
 
 // The main menu's new-game handler, also run by every restart.
 void new_game(game::Game& g);
 // Rebuilds squads, pools, cups, tables and money for managed_club.
 void setup_new_game(game::Game& g);
 
-// Record ranges of the squads and the three pools.
-inline constexpr int kFirstOtherDivisions = 446, kLastOtherDivisions = 485;
-inline constexpr int kFirstForeign = 486, kLastForeign = 525;
-inline constexpr int kFirstSchoolBoy = 576, kLastSchoolBoy = 635;
 // How many records each first-division club is given, by club index.
 int squad_records_of(int club);
 
-}  // namespace data
+}  // namespace career

@@ -3,9 +3,9 @@
 
 #include "pc/machine.h"
 
-namespace game {
+namespace program {
 
 // Runs the game on `machine` until it ends; returns the process exit status.
 int run_program(pc::Machine& machine);
 
-}  // namespace game
+}  // namespace program

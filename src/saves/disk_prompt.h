@@ -1,12 +1,11 @@
 #pragma once
-// Keeping one game on disk: the disk prompt, the drives, saving and loading.
+// The disk prompt before a save or a load, the drive change, and disk errors.
+
+#include <cstdint>
 
 #include "game/game.h"
-#include "shell/screens.h"
 
-namespace data {
-
-inline constexpr const char* kGameFileName = "GAME.DAT";
+namespace saves {
 
 enum class DiskChoice : uint8_t { GoOn, GiveUp };
 
@@ -17,8 +16,4 @@ void change_drive(game::Game& g);
 // Clears the text area and shows the DOS error number.
 void show_disk_error(game::Game& g, uint16_t error);
 
-// The main menu's save and load buttons; both keep the menu running.
-shell::ScreenResult save_game(game::Game& g);
-shell::ScreenResult load_game(game::Game& g);
-
-}  // namespace data
+}  // namespace saves

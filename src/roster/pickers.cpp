@@ -1,11 +1,11 @@
-#include "data/pickers.h"
+#include "roster/pickers.h"
 
 #include "data/squad.h"
 #include "shell/screens.h"
 #include "text/layout.h"
 #include "text/script.h"
 
-namespace data {
+namespace roster {
 
 namespace {
 
@@ -20,21 +20,21 @@ constexpr int kFirstPlayerLine = 3;
 }  // namespace
 
 int choose_team(game::Game& g) {
-  for (int i = 0; i < kFirstDivision; ++i) {
+  for (int i = 0; i < data::kFirstDivision; ++i) {
     const int column = i < kClubsPerColumn ? kLeftColumnX : kRightColumnX;
     text::set_text_position(g, column, shell::text_row(kFirstClubLine + i % kClubsPerColumn));
     // The record is its own script: the name and the zero byte behind it.
-    text::draw_layout(g, g.world.club(i).image().first(kNameLength + 1));
+    text::draw_layout(g, g.world.club(i).image().first(data::kNameLength + 1));
   }
   const shell::LineClick click = shell::wait_for_line(g, kFirstClubLine, kClubsPerColumn);
   const int index = click.index + (click.x >= kRightColumnPixel ? kClubsPerColumn : 0);
-  g.focus.current_club = World::club_place(index);
+  g.focus.current_club = data::World::club_place(index);
   return index;
 }
 
 std::optional<int> choose_player(game::Game& g) {
-  const ClubRecord club = g.current_club();
-  const int size = squad_size(club);
+  const data::ClubRecord club = g.current_club();
+  const int size = data::squad_size(club);
   // Departure: an empty squad has no line to accept, so the picker gives up.
   if (size == 0) return std::nullopt;
   text::Script names;
@@ -54,7 +54,7 @@ std::optional<int> choose_player(game::Game& g) {
   }
 }
 
-void compute_worth(game::Game& g) { g.focus.current_worth = worth_of(g.current_player()); }
-void compute_wages(game::Game& g) { g.focus.current_wages = wages_of(g.current_player()); }
+void compute_worth(game::Game& g) { g.focus.current_worth = data::worth_of(g.current_player()); }
+void compute_wages(game::Game& g) { g.focus.current_wages = data::wages_of(g.current_player()); }
 
-}  // namespace data
+}  // namespace roster
