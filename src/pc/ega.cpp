@@ -1,6 +1,9 @@
 #include "pc/ega.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "pc/palette.h"
 
 namespace pc {
 
@@ -94,6 +97,19 @@ void Ega::decode(uint16_t start, std::array<uint8_t, kWidth * kHeight>& pixels) 
     const uint64_t eight = kSpread.bytes[planes_[0][address]] | kSpread.bytes[planes_[1][address]] << 1 |
                            kSpread.bytes[planes_[2][address]] << 2 | kSpread.bytes[planes_[3][address]] << 3;
     std::memcpy(out, &eight, 8);  // little-endian: the lowest byte is the leftmost pixel
+  }
+}
+
+std::span<const uint32_t> Ega::palette() const { return kEgaPalette; }
+
+void Ega::shown_memory(std::vector<uint8_t>& bytes) const {
+  constexpr std::size_t kPageBytes = kHeight * kBytesPerRow;
+  bytes.resize(4 * kPageBytes);
+  const std::size_t first = std::min(kPageBytes, kPlaneSize - start_);
+  for (std::size_t p = 0; p < 4; ++p) {
+    uint8_t* out = &bytes[p * kPageBytes];
+    std::memcpy(out, &planes_[p][start_], first);
+    std::memcpy(out + first, planes_[p].data(), kPageBytes - first);
   }
 }
 

@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pc/display_adapter.h"
+
 namespace pc {
 
-class Ega {
+class Ega : public DisplayAdapter {
  public:
   static constexpr std::size_t kPlaneSize = 0x10000;
-  static constexpr int kWidth = 320;
-  static constexpr int kHeight = 200;
   static constexpr std::size_t kBytesPerRow = 40;
 
   enum class Function : uint8_t { Replace = 0, And = 1, Or = 2, Xor = 3 };
@@ -50,6 +50,13 @@ class Ega {
   uint8_t pixel(uint16_t start, int x, int y) const;
 
   const uint8_t* plane(int index) const { return planes_[static_cast<std::size_t>(index)].data(); }
+
+  // The page at the CRTC start address, in the BIOS default palette.
+  void shown_picture(Picture& pixels) const override { decode(start_, pixels); }
+  std::span<const uint32_t> palette() const override;
+  // The 8000 bytes of each plane from the start address (wrapping at 64 KiB, as the
+  // display's address counter does).
+  void shown_memory(std::vector<uint8_t>& bytes) const override;
 
  private:
   uint8_t combine(uint8_t value, uint8_t latch) const;

@@ -41,8 +41,9 @@ class Machine {
 
   void attach(Host& host) { host_ = &host; }
 
+  // The display adapter as the game's back-end drives it, and as a host reads it.
   Ega& ega() { return ega_; }
-  const Ega& ega() const { return ega_; }
+  const DisplayAdapter& display() const { return ega_; }
   Keyboard& keyboard() { return keyboard_; }
   MouseDriver& mouse() { return mouse_; }
   Dos& dos() { return dos_; }

@@ -42,7 +42,7 @@ void RandomPlayer::queue_picks() {
 
 RandomPlayer::Click RandomPlayer::choose(pc::Machine& machine) {
   machine_ = &machine;
-  picture_ = host::displayed_picture(machine.ega());
+  picture_ = host::displayed_picture(machine.display());
   auto below = [this](int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); };
   if (pick_when_listed_ && shows("PLAYERS PICKED =")) {
     pick_when_listed_ = false;
@@ -76,7 +76,7 @@ void RandomPlayer::retrace(pc::Machine& machine) {
   pc::MouseDriver& mouse = machine.mouse();
   switch (phase_++) {
     case 0: {
-      picture_ = host::displayed_picture(machine.ega());
+      picture_ = host::displayed_picture(machine.display());
       machine_ = &machine;
       if (shows("TYPE NEW TEXT") || shows("KEY IN DATA FOR")) {
         held_key_ = kTypedKeys[keys_typed_++ % 3];

@@ -42,7 +42,7 @@ std::optional<host::Picture> read_picture(const char* file) {
     std::cerr << file << ": " << image.message << "\n";
     return std::nullopt;
   }
-  if (image.width != pc::Ega::kWidth || image.height != pc::Ega::kHeight) {
+  if (image.width != host::kWidth || image.height != host::kHeight) {
     std::cerr << file << ": " << image.width << "x" << image.height << ", not 320x200\n";
     png_image_free(&image);
     return std::nullopt;
@@ -68,11 +68,11 @@ std::optional<host::Picture> read_picture(const char* file) {
 }
 
 int check_bars(const host::Picture& picture) {
-  for (int y = 0; y < pc::Ega::kHeight; ++y) {
-    for (int x = 0; x < pc::Ega::kWidth; ++x) {
+  for (int y = 0; y < host::kHeight; ++y) {
+    for (int x = 0; x < host::kWidth; ++x) {
       const int bar = x / kBarWidth;
       const int expected = y < kInvertedFrom ? bar : 15 - bar;
-      const int seen = picture[static_cast<std::size_t>(y * pc::Ega::kWidth + x)];
+      const int seen = picture[static_cast<std::size_t>(y * host::kWidth + x)];
       if (seen != expected) {
         std::cerr << "pixel (" << x << ", " << y << ") has colour " << seen << ", expected " << expected << "\n";
         return kWrong;

@@ -15,6 +15,8 @@
 #include "host/sdl/screenshot.h"
 #include "host/sdl/shown_page.h"
 #include "host/sdl/viewport.h"
+#include "pc/ega.h"
+#include "pc/palette.h"
 
 namespace {
 
@@ -258,13 +260,13 @@ TEST_F(Screenshots, TakeTheLowestFreeNumber) {
 TEST_F(Screenshots, SavingMakesTheFolderAndNumbersTheFiles) {
   const auto folder = folder_ / "new";
   const host::Picture picture{};
-  const auto first = host::sdl::save_screenshot(folder, picture);
-  const auto second = host::sdl::save_screenshot(folder, picture);
+  const auto first = host::sdl::save_screenshot(folder, picture, pc::kEgaPalette);
+  const auto second = host::sdl::save_screenshot(folder, picture, pc::kEgaPalette);
   EXPECT_EQ(first.error, "");
   EXPECT_EQ(first.file, folder / "gaffer-000.png");
   EXPECT_EQ(second.file, folder / "gaffer-001.png");
   EXPECT_GT(std::filesystem::file_size(second.file), 0u);
-  const auto refused = host::sdl::save_screenshot(folder / "gaffer-000.png" / "sub", picture);
+  const auto refused = host::sdl::save_screenshot(folder / "gaffer-000.png" / "sub", picture, pc::kEgaPalette);
   EXPECT_NE(refused.error, "");
   EXPECT_TRUE(refused.file.empty());
 }

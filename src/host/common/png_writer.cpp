@@ -6,17 +6,16 @@
 #include <memory>
 #include <vector>
 
-#include "pc/palette.h"
 
 namespace host {
 
-Picture displayed_picture(const pc::Ega& ega) {
+Picture displayed_picture(const pc::DisplayAdapter& display) {
   Picture pixels{};
-  ega.decode(ega.start_address(), pixels);
+  display.shown_picture(pixels);
   return pixels;
 }
 
-std::string write_png(const std::filesystem::path& file, const Picture& pixels) {
+std::string write_png(const std::filesystem::path& file, const Picture& pixels, std::span<const uint32_t> palette) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
   if (!out) return "cannot create " + file.string();
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -25,10 +24,10 @@ std::string write_png(const std::filesystem::path& file, const Picture& pixels) 
     png_destroy_write_struct(&png, nullptr);
     return "cannot start a PNG";
   }
-  constexpr int w = pc::Ega::kWidth, h = pc::Ega::kHeight;
+  constexpr int w = kWidth, h = kHeight;
   std::vector<uint8_t> rgb(static_cast<std::size_t>(w * h * 3));
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const uint32_t c = pc::kEgaPalette[pixels[i] & 15];
+    const uint32_t c = pixels[i] < palette.size() ? palette[pixels[i]] : 0;
     rgb[i * 3] = static_cast<uint8_t>(c >> 16);
     rgb[i * 3 + 1] = static_cast<uint8_t>(c >> 8);
     rgb[i * 3 + 2] = static_cast<uint8_t>(c);

@@ -6,16 +6,21 @@
 #include <filesystem>
 #include <string>
 
-#include "pc/ega.h"
+#include <span>
+
+#include "pc/display_adapter.h"
 
 namespace host {
 
-using Picture = std::array<uint8_t, pc::Ega::kWidth * pc::Ega::kHeight>;
+using Picture = pc::DisplayAdapter::Picture;
+inline constexpr int kWidth = pc::DisplayAdapter::kWidth;
+inline constexpr int kHeight = pc::DisplayAdapter::kHeight;
 
-// Returns an empty string on success, else a message naming the failure.
-std::string write_png(const std::filesystem::path& file, const Picture& pixels);
+// Returns an empty string on success, else a message naming the failure. The
+// colours are the palette's, 0xRRGGBB by colour index.
+std::string write_png(const std::filesystem::path& file, const Picture& pixels, std::span<const uint32_t> palette);
 
-// The picture the machine shows now (the EGA page at the CRTC start address).
-Picture displayed_picture(const pc::Ega& ega);
+// The picture the machine's display adapter shows now.
+Picture displayed_picture(const pc::DisplayAdapter& display);
 
 }  // namespace host

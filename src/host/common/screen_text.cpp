@@ -16,7 +16,7 @@ bool cell_matches(const Picture& pixels, const TextFont& font, std::size_t glyph
     for (int c = 0; c < kCell; ++c) {
       if (covered && covered->contains(x + c, y + r)) continue;
       const bool ink = (rows[r] >> (7 - c)) & 1;
-      const uint8_t colour = pixels[static_cast<std::size_t>((y + r) * pc::Ega::kWidth + x + c)];
+      const uint8_t colour = pixels[static_cast<std::size_t>((y + r) * kWidth + x + c)];
       if (colour != (ink ? font.ink : font.paper)) return false;
       ink_seen = ink_seen || ink;
     }
@@ -29,7 +29,7 @@ bool cell_matches(const Picture& pixels, const TextFont& font, std::size_t glyph
 
 std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, std::string_view text,
                                    std::optional<Covered> covered) {
-  const int columns = pc::Ega::kWidth / kCell;
+  const int columns = kWidth / kCell;
   const int length = static_cast<int>(text.size());
   if (length == 0 || length > columns) return std::nullopt;
   std::size_t glyphs[64];
@@ -38,7 +38,7 @@ std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, 
     if (g == std::string_view::npos || (g + 1) * kCell > font.glyphs.size()) return std::nullopt;
     glyphs[i] = g;
   }
-  for (int y = 0; y + kCell <= pc::Ega::kHeight; ++y) {
+  for (int y = 0; y + kCell <= kHeight; ++y) {
     for (int col = 0; col + length <= columns; ++col) {
       int i = 0;
       while (i < length && cell_matches(pixels, font, glyphs[i], (col + i) * kCell, y, covered)) ++i;

@@ -25,7 +25,7 @@ std::optional<TextPlace> HeadlessHost::find(pc::Machine& machine, std::string_vi
     const pc::MouseState mouse = machine.mouse().read();
     pointer = Covered{mouse.x, mouse.y, kPointerSize};
   }
-  return find_text(displayed_picture(machine.ega()), font, text, pointer);
+  return find_text(displayed_picture(machine.display()), font, text, pointer);
 }
 
 void HeadlessHost::fail(const Step& step, std::string_view why) {
@@ -72,7 +72,7 @@ HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step:
 }
 
 HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Screenshot& shot) {
-  if (const auto error = write_png(shot.file, displayed_picture(m.ega())); !error.empty()) fail(s, error);
+  if (const auto error = write_png(shot.file, displayed_picture(m.display()), m.display().palette()); !error.empty()) fail(s, error);
   return {};
 }
 

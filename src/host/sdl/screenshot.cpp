@@ -26,14 +26,15 @@ std::filesystem::path next_screenshot_path(const std::filesystem::path& folder) 
   return {};
 }
 
-Screenshot save_screenshot(const std::filesystem::path& where, const Picture& picture) {
+Screenshot save_screenshot(const std::filesystem::path& where, const Picture& picture,
+                           std::span<const uint32_t> palette) {
   const std::filesystem::path folder = where.empty() ? std::filesystem::path(".") : where;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) return {{}, "cannot make " + folder.string() + ": " + ec.message()};
   auto file = next_screenshot_path(folder);
   if (file.empty()) return {{}, "no free screenshot name in " + folder.string()};
-  if (auto error = write_png(file, picture); !error.empty()) return {{}, std::move(error)};
+  if (auto error = write_png(file, picture, palette); !error.empty()) return {{}, std::move(error)};
   return {std::move(file), {}};
 }
 

@@ -2,6 +2,7 @@
 // The screenshot key's files: gaffer-000.png, gaffer-001.png, ... in one folder.
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "host/common/png_writer.h"
@@ -19,6 +20,7 @@ struct Screenshot {
 
 // Writes `picture` in exact palette colours to the next free file, making the folder
 // first if need be (no folder: the current one).
-Screenshot save_screenshot(const std::filesystem::path& folder, const Picture& picture);
+Screenshot save_screenshot(const std::filesystem::path& folder, const Picture& picture,
+                           std::span<const uint32_t> palette);
 
 }  // namespace host::sdl

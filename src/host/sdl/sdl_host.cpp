@@ -99,8 +99,8 @@ void SdlHost::Impl::pump(pc::Machine& machine) {
 
 void SdlHost::Impl::present(pc::Machine& machine, bool always) {
   if (!window) return;
-  if (!shown.update(machine.ega()) && !always) return;
-  window->show(displayed_picture(machine.ega()));
+  if (!shown.update(machine.display()) && !always) return;
+  window->show(displayed_picture(machine.display()), machine.display().palette());
 }
 
 // Sleeps until the next frame boundary. Input that comes meanwhile wakes the wait and
@@ -124,7 +124,8 @@ void SdlHost::Impl::wait_for_frame(pc::Machine& machine, uint64_t deadline_us) {
 }
 
 void SdlHost::Impl::take_screenshot(pc::Machine& machine) const {
-  const Screenshot shot = save_screenshot(options.screenshot_folder, displayed_picture(machine.ega()));
+  const Screenshot shot = save_screenshot(options.screenshot_folder, displayed_picture(machine.display()),
+                                          machine.display().palette());
   if (shot.error.empty()) {
     std::cout << shot.file.string() << std::endl;
   } else {

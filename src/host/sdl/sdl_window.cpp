@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "pc/palette.h"
 
 namespace host::sdl {
 
@@ -29,14 +28,14 @@ Size display_size(SDL_Window* window) {
   return {bounds.w, bounds.h};
 }
 
-uint32_t argb(uint8_t colour) { return 0xFF000000u | pc::kEgaPalette[colour & 15]; }
 
 }  // namespace
 
 Window::Window(const WindowSettings& settings) : pixel_perfect_(settings.pixel_perfect) {
   open(settings);
   update_layout();
-  show(Picture{});  // black until the game's first picture
+  const uint32_t black = 0;
+  show(Picture{}, std::span(&black, 1));  // black until the game's first picture
 }
 
 void Window::open(const WindowSettings& settings) {
@@ -85,14 +84,16 @@ void Window::make_enlarged_texture() {
   SDL_SetTextureScaleMode(enlarged_.get(), pixel_perfect_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
-void Window::show(const Picture& picture) {
+void Window::show(const Picture& picture, std::span<const uint32_t> palette) {
+  std::array<uint32_t, 256> argb{};
+  for (std::size_t i = 0; i < palette.size() && i < argb.size(); ++i) argb[i] = 0xFF000000u | palette[i];
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(picture_.get(), nullptr, &pixels, &pitch) != 0) return;
   for (int y = 0; y < kGameHeight; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
     const uint8_t* source = &picture[static_cast<std::size_t>(y * kGameWidth)];
-    for (int x = 0; x < kGameWidth; ++x) row[x] = argb(source[x]);
+    for (int x = 0; x < kGameWidth; ++x) row[x] = argb[source[x]];
   }
   SDL_UnlockTexture(picture_.get());
   draw();

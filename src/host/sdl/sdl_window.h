@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 #include "host/common/png_writer.h"
@@ -32,7 +33,8 @@ class Window {
   bool has_mouse_focus() const { return SDL_GetMouseFocus() == window_.get(); }
 
   // Shows a new picture.
-  void show(const Picture& picture);
+  // The picture in the adapter's colours, 0xRRGGBB by colour index.
+  void show(const Picture& picture, std::span<const uint32_t> palette);
   // Draws the last picture again (the window was uncovered or the renderer lost its targets).
   void redraw();
   // The window changed size: back to 4:3 unless fullscreen or maximised, new layout, redraw.

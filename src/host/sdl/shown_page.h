@@ -1,27 +1,26 @@
 #pragma once
-// Remembers the display memory of the page last put on the screen, so the window is
-// redrawn only when what it would show has changed: an idle menu then costs nothing
-// but one compare of 32000 bytes a frame.
+// Remembers the display memory of the picture last put on the screen, so the window
+// is redrawn only when what it would show has changed: an idle menu then costs
+// nothing but one compare of the shown memory a frame.
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
-#include "pc/ega.h"
+#include "pc/display_adapter.h"
 
 namespace host::sdl {
 
 class ShownPage {
  public:
-  static constexpr std::size_t kPageBytes = pc::Ega::kHeight * pc::Ega::kBytesPerRow;
-
-  // True when the bytes of the displayed page (at the CRTC start address) differ from
-  // those remembered, or nothing is remembered; remembers them either way.
-  bool update(const pc::Ega& ega);
+  // True when the memory the adapter shows differs from what is remembered, or
+  // nothing is remembered; remembers it either way.
+  bool update(const pc::DisplayAdapter& display);
   // Makes the next update report a change (a new window has nothing on it).
   void forget() { known_ = false; }
 
  private:
-  std::array<std::array<uint8_t, kPageBytes>, 4> planes_{};
+  std::vector<uint8_t> kept_;
+  std::vector<uint8_t> now_;
   bool known_ = false;
 };
 
