@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <stdexcept>
 
 #include "pc/host.h"
 
@@ -20,17 +21,31 @@ constexpr uint64_t kTimerHz = 1193182;  // the timer's input clock
 constexpr uint64_t kTimerDivisor = 65536;
 constexpr uint32_t kTicksPerDay = 0x1800B0;
 
+std::unique_ptr<DisplayAdapter> make_adapter(Adapter adapter) {
+  switch (adapter) {
+    case Adapter::Ega: break;
+  }
+  return std::make_unique<Ega>();
+}
+
 }  // namespace
 
 Machine::Machine(const MachineConfig& config)
-    : mouse_(config.mouse),
+    : display_(make_adapter(config.adapter)),
+      mouse_(config.mouse),
       dos_(config.drives, config.data_folder, 0),
       console_(config.console ? config.console : &std::cout),
       equipment_(make_equipment_word(config.floppies)),
       ticks_at_start_(config.ticks_at_start),
       vectors_(256) {
+  ega_ = dynamic_cast<Ega*>(display_.get());
   // The machine's own keyboard handler just swallows the byte.
   vectors_[kKeyboardInterrupt] = [this] { out(0x20, 0x20); };
+}
+
+Ega& Machine::ega() {
+  if (!ega_) throw std::logic_error("the machine has no EGA");
+  return *ega_;
 }
 
 void Machine::set_video_mode(uint8_t mode) {

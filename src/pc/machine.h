@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <vector>
@@ -18,7 +19,11 @@ namespace pc {
 
 class Host;
 
+// The display adapter the machine is fitted with.
+enum class Adapter : uint8_t { Ega };
+
 struct MachineConfig {
+  Adapter adapter = Adapter::Ega;
   int floppies = 2;                                 // diskette drives in the equipment word
   bool mouse = true;                                // a mouse driver and mouse are present
   std::vector<std::filesystem::path> drives;        // host folder of A:, B:, ...
@@ -41,9 +46,10 @@ class Machine {
 
   void attach(Host& host) { host_ = &host; }
 
-  // The display adapter as the game's back-end drives it, and as a host reads it.
-  Ega& ega() { return ega_; }
-  const DisplayAdapter& display() const { return ega_; }
+  // The display adapter as a host reads it, and as the game's back-end for it drives
+  // it (only the adapter the machine has; asking for another is a fault).
+  const DisplayAdapter& display() const { return *display_; }
+  Ega& ega();
   Keyboard& keyboard() { return keyboard_; }
   MouseDriver& mouse() { return mouse_; }
   Dos& dos() { return dos_; }
@@ -84,7 +90,8 @@ class Machine {
  private:
   void deliver_keyboard_interrupt();
 
-  Ega ega_;
+  std::unique_ptr<DisplayAdapter> display_;
+  Ega* ega_ = nullptr;  // display_, when it is an EGA
   Keyboard keyboard_;
   MouseDriver mouse_;
   Dos dos_;
