@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/world.h"
+#include "match/objects.h"
 #include "pc/machine.h"
 
 namespace game {
@@ -121,6 +122,7 @@ struct Game {
   std::array<uint8_t, 2> kick_length{};  // per side of the match view; side 0 is the manager's
   LeagueFixtureTable league_fixtures{};
   SeasonState season;
+  match::MatchState match;  // the match view; some of it lasts from game to game
 
   data::ClubRecord current_club();
   data::PlayerRecord current_player() { return world.player(focus.current_player); }
