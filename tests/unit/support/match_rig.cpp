@@ -13,7 +13,7 @@ constexpr uint8_t kPositions[11] = {data::kStriker,       data::kGoalkeeper,    
 
 }  // namespace
 
-MatchRig::MatchRig(bool managed_at_home, uint8_t formation) {
+MatchRig::MatchRig(bool managed_at_home, uint8_t formation) : rig_("wait 10000000\n") {
   game::Game& game = rig_.game();
   game.world.system_flags() = game.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
   std::vector<test::PlayerTemplate> squad;
