@@ -10,6 +10,7 @@
 
 #include "data/world.h"
 #include "game/links.h"
+#include "game/match_state.h"
 #include "pc/machine.h"
 
 namespace game {
@@ -123,6 +124,7 @@ struct Game {
   LeagueFixtureTable league_fixtures{};
   SeasonState season;
   Links links;  // the layers above, as the program connects them
+  match::MatchState match;  // the match view; some of it lasts from game to game
 
   data::ClubRecord current_club();
   data::PlayerRecord current_player() { return world.player(focus.current_player); }

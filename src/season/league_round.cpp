@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/world.h"
+#include "match/match.h"
 #include "season/league.h"
 #include "season/results.h"
 #include "shell/screens.h"
@@ -34,10 +35,11 @@ void play_game(game::Game& g, int k, const std::array<uint8_t, 2>& numbers) {
   prepare_match(g, numbers[0], numbers[1], pair);
   if (plays_in(g, g.season.match)) {
     g.season.manager_pair = k;
-    // With watch_game 1 this game belongs in the match view, which the game does
-    // not have yet: until it has, a watched game is simulated like the others.
+    if (g.season.watch_game == 1) match::match_view(g, g.season.match);
+    else simulate_result(g);
+  } else {
+    simulate_result(g);
   }
-  simulate_result(g);
   pair.home_goals = g.season.match.home_goals;
   pair.away_goals = g.season.match.away_goals;
   record_league_result(g, g.season.match);

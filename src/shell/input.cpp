@@ -95,8 +95,9 @@ PointerPoll poll_pointer(game::Game& g) {
     x = m.x;
     y = m.y;
   } else {
-    // Nothing to read and nothing moves; the wait still lets a frame pass.
-    display::wait_vertical_retrace(g);
+    // Nothing to read and nothing moves; a menu's wait still lets a frame pass (the
+    // match view's frame waits for its own retrace).
+    if (g.display.draw_page == game::kCompositionPage) display::wait_vertical_retrace(g);
     return poll;
   }
   poll.x = g.input.pointer_x = static_cast<uint16_t>(std::clamp(x, 0, kPointerMaxX));

@@ -76,8 +76,14 @@ void RandomPlayer::retrace(pc::Machine& machine) {
   pc::MouseDriver& mouse = machine.mouse();
   switch (phase_++) {
     case 0: {
-      picture_ = host::displayed_picture(machine.display());
       machine_ = &machine;
+      if (game_ && (game_->world.system_flags() & data::kMatchRunning)) {
+        // Nothing is asked during a match: pick up and send players anywhere.
+        mouse.host_move(static_cast<int>(random_() % 320), static_cast<int>(random_() % 120));
+        mouse.host_button(0, true);
+        break;
+      }
+      picture_ = host::displayed_picture(machine.display());
       if (shows("TYPE NEW TEXT") || shows("KEY IN DATA FOR")) {
         held_key_ = kTypedKeys[keys_typed_++ % 3];
         machine.keyboard().press(held_key_, false);

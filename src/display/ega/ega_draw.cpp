@@ -14,13 +14,14 @@ using Scratch = std::array<std::array<uint8_t, kScratchWidth>, kScratchRows>;
 
 uint16_t row_address(int row) { return static_cast<uint16_t>(kBytesPerRow * row); }
 
-// Moves every scratch row one pixel right as one 24-bit value: ones enter the mask
+// Moves every scratch row `pixels` right as one 24-bit value: ones enter the mask
 // rows from the left, zeros the colour rows.
-void shift_sprite(Scratch& scratch) {
+void shift_sprite(Scratch& scratch, int pixels) {
+  const uint32_t fill = (0xFFFFFFu << (24 - pixels)) & 0xFFFFFFu;
   for (int r = 0; r < kScratchRows; ++r) {
     auto& row = scratch[static_cast<std::size_t>(r)];
     uint32_t v = static_cast<uint32_t>(row[0] << 16 | row[1] << 8 | row[2]);
-    v = (v >> 1) | (r < kSpriteRows ? 0x800000u : 0u);
+    v = (v >> pixels) | (r < kSpriteRows ? fill : 0u);
     row = {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
   }
 }
@@ -74,27 +75,30 @@ void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page) {
     const bool mask = r < kSpriteRows;
     scratch[static_cast<std::size_t>(r)] = {source[2 * r], source[2 * r + 1], static_cast<uint8_t>(mask ? 0xFF : 0x00)};
   }
-  for (int s = 0; s < x % 8; ++s) shift_sprite(scratch);
+  if (x % 8 != 0) shift_sprite(scratch, x % 8);
 
   pc::Ega& ega = g.pc.ega();
   const auto first = static_cast<uint16_t>(kBytesPerRow * (top + clipped) + x / 8 + page);
-  auto pass = [&](int first_scratch_row) {
+  // A byte that would leave the screen as it is (all mask, or no colour) is skipped.
+  auto pass = [&](int first_scratch_row, uint8_t no_change) {
     for (int r = clipped; r < kSpriteRows; ++r) {
       const auto row = static_cast<uint16_t>(first + kBytesPerRow * (r - clipped));
       for (int b = 0; b < kScratchWidth; ++b) {
+        const uint8_t value = scratch[static_cast<std::size_t>(first_scratch_row + r)][static_cast<std::size_t>(b)];
+        if (value == no_change) continue;
         const auto address = static_cast<uint16_t>(row + b);
         ega.read(address);
-        ega.write(address, scratch[static_cast<std::size_t>(first_scratch_row + r)][static_cast<std::size_t>(b)]);
+        ega.write(address, value);
       }
     }
   };
   ega.set_map_mask(0x0F);
   ega.set_data_rotate(0x08);  // AND with the latches: clear where the mask is 0
-  pass(0);
+  pass(0, 0xFF);
   ega.set_data_rotate(0x10);  // OR with the latches: add each plane's colour bits
   for (int plane = 0; plane < 4; ++plane) {
     ega.set_map_mask(static_cast<uint8_t>(1 << plane));
-    pass(kSpriteRows * (plane + 1));
+    pass(kSpriteRows * (plane + 1), 0x00);
   }
   ega.set_data_rotate(0x00);
   ega.set_map_mask(0x0F);
