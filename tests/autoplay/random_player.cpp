@@ -56,6 +56,9 @@ RandomPlayer::Click RandomPlayer::choose(pc::Machine& machine) {
   // Quitting would end the run; a restart now and then is part of the game.
   if (shows("QUIT PROGRAM?")) return {160, line_y(8)};
   if (shows("RE-START GAME. ARE YOU SURE?")) return {160, line_y(below(20) == 0 ? 6 : 8)};
+  // A watched game is some 16,000 frames: watch one SHORT game in twelve, so that five
+  // seasons see a dozen or so and still run in reasonable time.
+  if (shows("PLAY YOUR GAME:-")) return {160, line_y(below(12) == 0 ? 9 : 7)};
   if (game_ && shows("YOU NEED 11 PLAYERS")) {
     // From the hub: the formation screen, then its pick list.
     pick_when_listed_ = true;

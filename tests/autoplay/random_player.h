@@ -3,7 +3,8 @@
 // button, the top bar or a text line, chosen by a seeded generator, as a restless
 // manager would. It answers the quit question NO so that the run goes on, and when
 // the next game needs eleven picked players it goes and picks them. Where the game
-// asks for a name or a number it types 25 and Enter.
+// asks for a name or a number it types 25 and Enter. It watches a league game now
+// and then, sending players about the pitch at random.
 
 #include <cstdint>
 #include <deque>
