@@ -1,6 +1,11 @@
+#include "season/club_office.h"
+
 #include "season/finances.h"
+#include "season/loan.h"
 #include "season/record.h"
-#include "transfers/transfers.h"
+#include "transfers/contract.h"
+#include "transfers/market.h"
+#include "transfers/sell.h"
 
 namespace season {
 

@@ -1,7 +1,8 @@
 #include "season/cup_games.h"
 
-#include "season/cups.h"
-#include "season/results.h"
+#include "season/cup_tables.h"
+#include "season/result_card.h"
+#include "season/simulate.h"
 #include "shell/random.h"
 #include "shell/screens.h"
 #include "text/layout.h"

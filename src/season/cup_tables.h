@@ -1,5 +1,5 @@
 #pragma once
-// The fixed run of games of each cup, its opponents and the texts that name it.
+// The five cups: the fixed run of games of each, its opponents and the texts that name it.
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +11,9 @@
 #include "season/cups.h"
 
 namespace season {
+
+// The five cups by calendar code order.
+enum class Cup : int { LeagueCup, UefaCup, EfaCup, EuropeanCup, FaCup };
 
 // Where a cup game is played, seen from the managed club.
 enum Venue : uint8_t {

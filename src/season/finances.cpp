@@ -1,5 +1,6 @@
 #include "season/finances.h"
 
+#include "data/money.h"
 #include "data/squad.h"
 #include "shell/random.h"
 #include "text/layout.h"

@@ -1,12 +1,14 @@
+#include "season/fixture_lists.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "season/cup_tables.h"
-#include "season/fixtures_screen.h"
 #include "season/hub.h"
-#include "season/league.h"
+#include "season/league_round.h"
+#include "season/league_table.h"
 #include "text/format.h"
 #include "text/layout.h"
 #include "text/script.h"

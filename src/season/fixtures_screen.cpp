@@ -1,7 +1,8 @@
 #include "season/fixtures_screen.h"
 
-#include "season/league.h"
+#include "season/fixture_lists.h"
 #include "season/record.h"
+#include "season/table_screen.h"
 
 namespace season {
 

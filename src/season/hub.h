@@ -1,5 +1,5 @@
 #pragma once
-// The season hub, its calendar of 84 games and the weekly squad update.
+// The season hub and its calendar of 84 games.
 
 #include <cstdint>
 
@@ -15,7 +15,5 @@ extern const uint8_t kSeasonCalendar[kSeasonGames + 1];
 extern const shell::ScreenDescriptor kSeasonHub;
 
 shell::ScreenResult play_next_game(game::Game& g);
-void clamp_attributes(game::Game& g);
-void weekly_squad_update(game::Game& g);
 
 }  // namespace season

@@ -1,12 +1,14 @@
 // One league round: the ten games of a fixture set, the tables, the ten cards.
 
+#include "season/league_round.h"
+
 #include <array>
 #include <utility>
 
 #include "data/world.h"
 #include "match/match.h"
-#include "season/league.h"
-#include "season/results.h"
+#include "season/result_card.h"
+#include "season/simulate.h"
 #include "shell/screens.h"
 #include "text/layout.h"
 #include "text/script.h"

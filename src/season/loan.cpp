@@ -1,7 +1,9 @@
+#include "season/loan.h"
+
 #include <algorithm>
 #include <string>
 
-#include "season/finances.h"
+#include "data/money.h"
 #include "shell/ask.h"
 #include "text/format.h"
 #include "text/layout.h"

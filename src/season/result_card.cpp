@@ -1,7 +1,9 @@
 // The card that shows one result: the two clubs, the score and the scorers.
 
+#include "season/result_card.h"
+
 #include "data/world.h"
-#include "season/results.h"
+#include "season/scorers.h"
 #include "shell/screens.h"
 #include "text/format.h"
 #include "text/layout.h"

@@ -1,10 +1,11 @@
 // Who scored a goal: a position drawn by percent, or a foreign international for a
 // club outside the first division.
 
+#include "season/scorers.h"
+
 #include <array>
 
 #include "data/world.h"
-#include "season/results.h"
 #include "shell/random.h"
 
 namespace season {

@@ -1,14 +1,18 @@
 // The end of a season: honours, prize money, qualification, the final table,
 // relegation and promotion, and a year on every player.
 
+#include "season/season_end.h"
+
 #include <algorithm>
 #include <optional>
 
+#include "data/money.h"
+#include "season/cup_games.h"
 #include "season/cups.h"
-#include "season/finances.h"
-#include "season/hub.h"
-#include "season/league.h"
+#include "season/league_table.h"
 #include "season/record.h"
+#include "season/table_screen.h"
+#include "season/weekly_update.h"
 #include "shell/random.h"
 #include "shell/screens.h"
 

@@ -1,9 +1,10 @@
 // Setting up a game and drawing its result from the two strengths.
 
+#include "season/simulate.h"
+
 #include "data/world.h"
-#include "squad/team_rating.h"
-#include "season/results.h"
 #include "shell/random.h"
+#include "squad/team_rating.h"
 
 namespace season {
 

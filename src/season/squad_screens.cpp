@@ -1,7 +1,12 @@
 #include "season/squad_screens.h"
 
 #include "season/record.h"
+#include "squad/change_position.h"
+#include "squad/choose_formation.h"
 #include "squad/formation_screen.h"
+#include "squad/injury_list.h"
+#include "squad/pick_list.h"
+#include "squad/reserve_game.h"
 #include "squad/squad_screen.h"
 
 namespace season {

@@ -1,7 +1,8 @@
 // The league table screen: two pages of ten clubs in league order.
 
+#include "season/table_screen.h"
+
 #include "data/world.h"
-#include "season/league.h"
 #include "shell/screens.h"
 #include "text/format.h"
 #include "text/layout.h"

@@ -1,7 +1,8 @@
 // The attribute limits after every calendar pass and the managed club's weekly update.
 
+#include "season/weekly_update.h"
+
 #include "data/squad.h"
-#include "season/hub.h"
 #include "shell/random.h"
 
 namespace season {

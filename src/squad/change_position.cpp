@@ -1,7 +1,8 @@
+#include "squad/change_position.h"
+
 #include "roster/pickers.h"
 #include "roster/player_card.h"
 #include "shell/ask.h"
-#include "squad/formation_screen.h"
 #include "text/layout.h"
 #include "text/script.h"
 

@@ -1,5 +1,6 @@
+#include "squad/choose_formation.h"
+
 #include "display/ega/ega_draw.h"
-#include "squad/formation_screen.h"
 #include "text/layout.h"
 #include "text/script.h"
 

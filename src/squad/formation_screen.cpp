@@ -1,5 +1,7 @@
 #include "squad/formation_screen.h"
 
+#include "shell/screens.h"
+
 namespace squad {
 
 namespace {

@@ -1,7 +1,8 @@
+#include "squad/injury_list.h"
+
 #include <vector>
 
 #include "data/squad.h"
-#include "squad/squad_screen.h"
 #include "text/layout.h"
 #include "text/script.h"
 

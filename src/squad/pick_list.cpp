@@ -1,9 +1,10 @@
+#include "squad/pick_list.h"
+
 #include <string>
 
 #include "data/squad.h"
 #include "data/value_lists.h"
 #include "squad/team_rating.h"
-#include "squad/formation_screen.h"
 #include "text/format.h"
 #include "text/layout.h"
 #include "text/script.h"

@@ -1,9 +1,10 @@
+#include "squad/reserve_game.h"
+
 #include <algorithm>
 #include <array>
 
 #include "data/squad.h"
 #include "shell/random.h"
-#include "squad/squad_screen.h"
 #include "text/layout.h"
 #include "text/script.h"
 

@@ -1,9 +1,12 @@
+#include "transfers/buy_from_club.h"
+
 #include "roster/pickers.h"
 #include "roster/player_card.h"
 #include "shell/random.h"
 #include "shell/screens.h"
 #include "text/layout.h"
-#include "transfers/transfers.h"
+#include "text/script.h"
+#include "transfers/market.h"
 
 namespace transfers {
 

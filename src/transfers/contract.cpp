@@ -1,11 +1,13 @@
+#include "transfers/contract.h"
+
 #include <array>
 
 #include "roster/pickers.h"
 #include "roster/player_card.h"
 #include "shell/random.h"
-#include "text/layout.h"
 #include "shell/screens.h"
-#include "transfers/transfers.h"
+#include "text/layout.h"
+#include "text/script.h"
 
 namespace transfers {
 

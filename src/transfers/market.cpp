@@ -1,10 +1,15 @@
+#include "transfers/market.h"
+
 #include <utility>
 
 #include "data/squad.h"
 #include "shell/ask.h"
 #include "shell/screens.h"
 #include "text/layout.h"
-#include "transfers/transfers.h"
+#include "text/script.h"
+#include "transfers/buy_from_club.h"
+#include "transfers/contract.h"
+#include "transfers/pools.h"
 
 namespace transfers {
 

@@ -1,8 +1,11 @@
+#include "transfers/pools.h"
+
 #include "roster/pickers.h"
 #include "roster/player_card.h"
 #include "shell/screens.h"
 #include "text/layout.h"
-#include "transfers/transfers.h"
+#include "text/script.h"
+#include "transfers/market.h"
 
 namespace transfers {
 

@@ -1,10 +1,13 @@
+#include "transfers/sell.h"
+
+#include "data/money.h"
+#include "data/squad.h"
 #include "roster/pickers.h"
 #include "roster/player_card.h"
-#include "data/squad.h"
-#include "data/money.h"
 #include "shell/screens.h"
 #include "text/layout.h"
-#include "transfers/transfers.h"
+#include "text/script.h"
+#include "transfers/market.h"
 
 namespace transfers {
 

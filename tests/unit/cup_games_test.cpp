@@ -10,7 +10,6 @@
 #include "season/cup_tables.h"
 #include "season/cups.h"
 #include "season/hub.h"
-#include "season/results.h"
 #include "squad/team_rating.h"
 #include "support/season_rig.h"
 

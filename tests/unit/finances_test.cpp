@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 
+#include "data/money.h"
+#include "season/club_office.h"
 #include "season/finances.h"
+#include "season/loan.h"
 #include "season/record.h"
 #include "support/season_rig.h"
 

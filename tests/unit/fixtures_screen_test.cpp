@@ -7,8 +7,9 @@
 
 #include "season/cup_tables.h"
 #include "season/cups.h"
+#include "season/fixture_lists.h"
 #include "season/fixtures_screen.h"
-#include "season/league.h"
+#include "season/league_round.h"
 #include "season/record.h"
 #include "support/season_rig.h"
 

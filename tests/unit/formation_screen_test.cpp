@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/squad.h"
-#include "season/results.h"
-#include "squad/team_rating.h"
-#include "shell/screens.h"
-#include "squad/formation_screen.h"
 #include "season/squad_screens.h"
+#include "shell/screens.h"
+#include "squad/change_position.h"
+#include "squad/choose_formation.h"
+#include "squad/pick_list.h"
+#include "squad/team_rating.h"
 #include "support/squad_fixture.h"
 #include "text/layout.h"
 #include "text/script.h"

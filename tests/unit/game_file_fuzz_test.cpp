@@ -9,9 +9,9 @@
 #include <cstring>
 #include <random>
 
+#include "data/cup_lists.h"
 #include "data/game_file.h"
 #include "saves/saved_game.h"
-#include "season/cups.h"
 #include "support/saved_game_rig.h"
 
 namespace {

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "season/league.h"
-#include "season/results.h"
+#include "season/league_round.h"
+#include "season/league_table.h"
+#include "season/table_screen.h"
 #include "support/screen_check.h"
 #include "support/squad_builder.h"
 #include "support/test_rig.h"

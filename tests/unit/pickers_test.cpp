@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "career/new_game.h"
-#include "roster/pickers.h"
 #include "data/squad.h"
-#include "season/league_table.h"
+#include "roster/pickers.h"
 #include "shell/input.h"
 #include "shell/startup.h"
 #include "support/test_rig.h"

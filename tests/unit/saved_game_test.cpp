@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "data/game_file.h"
 #include "career/new_game.h"
+#include "data/cup_lists.h"
+#include "data/game_file.h"
 #include "saves/disk_prompt.h"
 #include "saves/saved_game.h"
-#include "season/cups.h"
 #include "shell/startup.h"
 #include "support/saved_game_rig.h"
 

@@ -7,7 +7,8 @@
 #include <set>
 
 #include "career/new_game.h"
-#include "season/results.h"
+#include "season/result_card.h"
+#include "season/scorers.h"
 #include "shell/random.h"
 #include "support/screen_check.h"
 #include "support/squad_builder.h"

@@ -4,6 +4,7 @@
 
 #include "career/new_game.h"
 #include "season/record.h"
+#include "season/season_end.h"
 #include "shell/input.h"
 #include "shell/random.h"
 #include "shell/startup.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "season/results.h"
+#include "season/simulate.h"
 #include "shell/random.h"
 #include "support/test_rig.h"
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/squad.h"
+#include "season/squad_screens.h"
 #include "shell/random.h"
 #include "shell/screens.h"
+#include "squad/injury_list.h"
+#include "squad/reserve_game.h"
 #include "squad/squad_screen.h"
-#include "season/squad_screens.h"
 #include "support/squad_fixture.h"
 #include "text/layout.h"
 #include "text/script.h"

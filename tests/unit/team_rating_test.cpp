@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "season/results.h"
 #include "squad/team_rating.h"
 #include "support/squad_builder.h"
 #include "support/test_rig.h"

@@ -5,16 +5,22 @@
 #include <vector>
 
 #include "career/new_game.h"
+#include "data/money.h"
 #include "data/squad.h"
-#include "season/finances.h"
-#include "season/results.h"
-#include "squad/team_rating.h"
+#include "season/club_office.h"
+#include "season/result_card.h"
+#include "season/scorers.h"
 #include "shell/input.h"
 #include "shell/random.h"
+#include "squad/team_rating.h"
 #include "support/season_rig.h"
 #include "support/squad_builder.h"
 #include "text/layout.h"
-#include "transfers/transfers.h"
+#include "transfers/buy_from_club.h"
+#include "transfers/contract.h"
+#include "transfers/market.h"
+#include "transfers/pools.h"
+#include "transfers/sell.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "data/squad.h"
 #include "season/hub.h"
+#include "season/weekly_update.h"
 #include "shell/random.h"
 #include "support/test_rig.h"
 

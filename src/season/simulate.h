@@ -1,10 +1,8 @@
 #pragma once
-// The simulated result of a game, its scorers and the result card.
+// Setting up a game and drawing its result from the two strengths.
 
 #include <cstdint>
-#include <span>
 
-#include "data/records.h"
 #include "game/game.h"
 
 namespace season {
@@ -17,10 +15,5 @@ void prepare_match(game::Game& g, uint8_t home_number, uint8_t away_number, game
 int result_index(uint16_t home_strength, uint16_t away_strength);
 // Fills the goals and the result code of g.season.match from its two strengths.
 void simulate_result(game::Game& g);
-// The player who scored one goal of `club` (credited with it), or 0 when the club has
-// nobody who could have scored.
-uint16_t pick_scorer(game::Game& g, int club);
-// Draws the scorers, prints the card under the caller's heading and waits for a click.
-void show_result_card(game::Game& g, const game::FixturePair& pair, std::span<const uint8_t> heading);
 
 }  // namespace season

@@ -1,5 +1,5 @@
 #pragma once
-// League rounds and the league table screens.
+// League rounds: the fixture set each plays, its ten games and the tables they go into.
 
 #include <cstdint>
 
@@ -15,7 +15,5 @@ extern const uint8_t kRoundOrder[kFixtureSets];
 void play_league_round(game::Game& g);
 // Adds one finished league game to the home and away tables.
 void record_league_result(game::Game& g, const game::MatchRecord& match);
-// The table screen: two pages of ten clubs in league order.
-void show_league_table(game::Game& g, Table table);
 
 }  // namespace season
