@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/planes.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -28,20 +30,10 @@ Bytes read_data(const std::string& name) {
   return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-// Colour of pixel (x, y) in four plane blocks of `row_bytes` x `rows` at `offset`.
-int planar_pixel(const Bytes& data, std::size_t offset, int row_bytes, int rows, int x, int y) {
-  const std::size_t block = static_cast<std::size_t>(row_bytes * rows);
-  const std::size_t at = offset + static_cast<std::size_t>(y * row_bytes + x / 8);
-  int colour = 0;
-  for (std::size_t plane = 0; plane < 4; ++plane)
-    if ((data.at(at + plane * block) >> (7 - x % 8)) & 1) colour |= 1 << plane;
-  return colour;
-}
-
-int picture_pixel(const Bytes& picture, int x, int y) { return planar_pixel(picture, 0, 40, 200, x, y); }
+int picture_pixel(const Bytes& picture, int x, int y) { return test::planar_colour(picture, 0, 40, 200, x, y); }
 
 int strip_pixel(const Bytes& graphics, int strip, int x, int y) {
-  return planar_pixel(graphics, static_cast<std::size_t>(strip) * 1560, 39, 10, x, y);
+  return test::planar_colour(graphics, static_cast<std::size_t>(strip) * 1560, 39, 10, x, y);
 }
 
 constexpr std::string_view kCharacterMap = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !\"#'()*+,-./:;?=";
@@ -117,7 +109,7 @@ TEST(Assets, FormationDiagramBoxesDifferAndEachHasItsPlayers) {
     int red = 0;
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) {
-        const int colour = planar_pixel(graphics, 12831, 24, 128, (box % 3) * 64 + x, (box / 3) * 64 + y);
+        const int colour = test::planar_colour(graphics, 12831, 24, 128, (box % 3) * 64 + x, (box / 3) * 64 + y);
         pixels.push_back(colour);
         red += colour == 12;
       }
@@ -141,18 +133,16 @@ TEST(Assets, FontGlyphsAreDistinctAndOnlySpaceIsBlank) {
   EXPECT_EQ(glyphs.size(), kCharacterMap.size());
 }
 
-// A sprite frame's mask bit and colour at (x, y).
+// A sprite frame's mask bit and colour at (x, y): a 2 x 16 byte mask, then the four planes.
 struct SpritePixel {
   bool see_through;
   int colour;
 };
 
 SpritePixel sprite_pixel(const Bytes& sprites, int frame, int x, int y) {
-  const std::size_t base = static_cast<std::size_t>(frame) * 160 + static_cast<std::size_t>(y * 2 + x / 8);
-  const auto bit = [&](std::size_t block) { return (sprites.at(base + block * 32) >> (7 - x % 8)) & 1; };
-  int colour = 0;
-  for (std::size_t plane = 0; plane < 4; ++plane) colour |= bit(plane + 1) << plane;
-  return {bit(0) == 1, colour};
+  const std::size_t frame_at = static_cast<std::size_t>(frame) * 160;
+  const int mask = (sprites.at(frame_at + static_cast<std::size_t>(y * 2 + x / 8)) >> (7 - x % 8)) & 1;
+  return {mask == 1, test::planar_colour(sprites, frame_at + 32, 2, 16, x, y)};
 }
 
 TEST(Assets, SpriteFramesKeepTheMaskConvention) {

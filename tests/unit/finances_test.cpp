@@ -198,9 +198,9 @@ TEST(LoanScreenText, ShowsTheLoanTheCeilingTheQuestionsAndTheRunningAmount) {
   s.w().loan_ceiling() = 14000;
   s.w().money() = 900;
   season::loan_screen(s.g());
-  ASSERT_EQ(s.snapshots().size(), 3u);
+  ASSERT_EQ(s.snapshots().pictures.size(), 3u);
   const auto at = [&](int shot, int x, int y, int n) {
-    return season_test::SeasonRig::text_at(s.snapshots()[static_cast<std::size_t>(shot)], s.g(), x, y, n);
+    return test::read_cells(s.snapshots().pictures[static_cast<std::size_t>(shot)], s.g(), x, y, n);
   };
   EXPECT_EQ(at(0, 0, 24, 22), "CURRENT LOAN   :300000");
   EXPECT_EQ(at(0, 0, 42, 24), "MAXIMUM ALLOWED:14000000");
@@ -224,8 +224,8 @@ TEST(ClubOffice, ButtonsOpenFinancesAndLoanAndTheTopBarLeadsBackToTheHub) {
   season_test::SeasonRig s("button 1\nkey F2\ntopbar\nwait 100000\n");
   s.w().games_processed() = 9;
   shell::run_screen(s.g(), season::kClubOfficeScreen);
-  ASSERT_EQ(s.snapshots().size(), 1u);
-  EXPECT_EQ(season_test::SeasonRig::text_at(s.snapshots()[0], s.g(), 0, 24, 13), "GAME NUMBER:9");
+  ASSERT_EQ(s.snapshots().pictures.size(), 1u);
+  EXPECT_EQ(test::read_cells(s.snapshots().pictures[0], s.g(), 0, 24, 13), "GAME NUMBER:9");
   EXPECT_TRUE(s.rig().page_shows(game::kCompositionPage, "MANAGERS RECORD"));
   const shell::ScreenResult back = season::kClubOfficeScreen.handlers[0](s.g());
   EXPECT_EQ(back.continuation, season::draw_manager_record);

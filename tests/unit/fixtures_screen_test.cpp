@@ -148,10 +148,10 @@ TEST(FixturesScreens, TheCupsButtonOpensCupVenuesAndTheTopBarsLeadBackToTheHub) 
   season_test::SeasonRig s("button 5\nbutton 2\nkey F2\ntopbar\nkey F2\ntopbar\nwait 100000\n");
   s.w().competition_flags() = data::kLeagueCupFlag;
   shell::run_screen(s.g(), season::kFixturesScreen);
-  ASSERT_EQ(s.snapshots().size(), 2u);
-  EXPECT_EQ(season_test::SeasonRig::text_at(s.snapshots()[0], s.g(), 24, 33, 16), "LEAGUE CUP GAMES");
+  ASSERT_EQ(s.snapshots().pictures.size(), 2u);
+  EXPECT_EQ(test::read_cells(s.snapshots().pictures[0], s.g(), 24, 33, 16), "LEAGUE CUP GAMES");
   // Back on the fixtures screen, its text area cleared.
-  EXPECT_EQ(season_test::SeasonRig::text_at(s.snapshots()[1], s.g(), 24, 33, 16), std::string(16, ' '));
+  EXPECT_EQ(test::read_cells(s.snapshots().pictures[1], s.g(), 24, 33, 16), std::string(16, ' '));
   EXPECT_TRUE(s.rig().page_shows(game::kCompositionPage, "MANAGERS RECORD"));
 }
 

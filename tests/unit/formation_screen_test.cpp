@@ -9,6 +9,7 @@
 #include "squad/choose_formation.h"
 #include "squad/pick_list.h"
 #include "squad/team_rating.h"
+#include "support/planes.h"
 #include "support/squad_fixture.h"
 #include "text/layout.h"
 #include "text/script.h"
@@ -19,16 +20,6 @@ using test::row_of;
 using test::row_text;
 
 constexpr std::size_t kDiagram = 12831;
-
-// The colour of pixel (x, y) of a block of `width` bytes and `height` rows stored plane by plane.
-uint8_t block_colour(const uint8_t* block, int width, int height, int x, int y) {
-  uint8_t colour = 0;
-  for (int plane = 0; plane < 4; ++plane) {
-    const uint8_t byte = block[static_cast<std::size_t>(plane * width * height + y * width + x / 8)];
-    colour = static_cast<uint8_t>(colour | (((byte >> (7 - x % 8)) & 1) << plane));
-  }
-  return colour;
-}
 
 void fill_diagram(game::Game& g) {
   for (std::size_t i = kDiagram; i < g.display.graphics.size(); ++i) g.display.graphics[i] = static_cast<uint8_t>(i * 37 + i / 97);
@@ -54,7 +45,7 @@ TEST(ChooseFormation, ShowsThePictureAndThePresentFormationAndNoLeavesItAsItWas)
   const host::Picture page = rig.page(game::kCompositionPage);
   for (int y = 0; y < 128; ++y) {
     for (int x = 0; x < 192; ++x) {
-      ASSERT_EQ(page[static_cast<std::size_t>((49 + y) * 320 + 56 + x)], block_colour(&g.display.graphics[kDiagram], 24, 128, x, y))
+      ASSERT_EQ(page[static_cast<std::size_t>((49 + y) * 320 + 56 + x)], test::planar_colour(g.display.graphics, kDiagram, 24, 128, x, y))
           << x << "," << y;
     }
   }
@@ -284,7 +275,7 @@ TEST(FormationScreen, ButtonsOneToThreeOpenTheirHandlersAndTheTopBarRedrawsTheHu
   ASSERT_TRUE(during);
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 312; ++x) {
-      ASSERT_EQ((*during)[static_cast<std::size_t>((13 + y) * 320 + x)], block_colour(&g.display.graphics[3 * 1560], 39, 10, x, y));
+      ASSERT_EQ((*during)[static_cast<std::size_t>((13 + y) * 320 + x)], test::planar_colour(g.display.graphics, 3 * 1560, 39, 10, x, y));
     }
   }
   EXPECT_TRUE(rig.page_shows(game::kCompositionPage, "MANAGERS RECORD"));

@@ -5,6 +5,7 @@
 #include "display/ega/ega_draw.h"
 #include "shell/input.h"
 #include "shell/startup.h"
+#include "support/planes.h"
 #include "support/test_rig.h"
 
 namespace {
@@ -14,12 +15,9 @@ TEST(MainMenu, AfterTheClubChoiceItShowsStripZeroOverAnEmptyTextArea) {
   test::TestRig rig("until \"CHOOSE TEAM\" 1000\nline 4\nwait 10\nmove 300 190\nwait 5\nkey F2\ntopbar\nline 6\n");
   game::Game& g = rig.game();
   shell::start_up(g);
-  const auto handler = g.pc.get_vector(pc::Machine::kKeyboardInterrupt);
   std::optional<host::Picture> menu;
   int px = 0, py = 0;
-  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&] {
-    handler();
-    if (g.input.scan_code != 0x3C) return;
+  test::on_f2(g, [&] {
     menu = rig.shown();
     px = g.input.pointer_x;
     py = g.input.pointer_y;
@@ -36,12 +34,8 @@ TEST(MainMenu, AfterTheClubChoiceItShowsStripZeroOverAnEmptyTextArea) {
   // Rows 13-22 are header strip 0 as GRAPHICS.EGA holds it.
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 312; ++x) {
-      uint8_t colour = 0;
-      for (int plane = 0; plane < 4; ++plane) {
-        const uint8_t byte = g.display.graphics[static_cast<std::size_t>(plane * 390 + y * 39 + x / 8)];
-        colour = static_cast<uint8_t>(colour | (((byte >> (7 - x % 8)) & 1) << plane));
-      }
-      ASSERT_EQ((*menu)[static_cast<std::size_t>((13 + y) * 320 + x)], colour) << x << "," << y;
+      ASSERT_EQ((*menu)[static_cast<std::size_t>((13 + y) * 320 + x)], test::planar_colour(g.display.graphics, 0, 39, 10, x, y))
+          << x << "," << y;
     }
   }
 }

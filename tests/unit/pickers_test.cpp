@@ -15,8 +15,7 @@ namespace {
 using data::World;
 
 std::optional<host::TextPlace> find(test::TestRig& rig, const std::string& text) {
-  host::TextFont font{rig.game().display.font, text::kCharacterMap};
-  return host::find_text(rig.page(game::kCompositionPage), font, text);
+  return test::find_text(rig.page(game::kCompositionPage), rig.game(), text);
 }
 
 TEST(ChooseTeam, TwoColumnsOfTenAndTheRightColumnFromPixel160) {
@@ -45,10 +44,7 @@ TEST(ChooseTeam, TheHeadingIsCentredOnRowThirtyThreeWhileTheManagerChooses) {
   game::Game& g = rig.game();
   test::take_over_input(g);
   std::optional<host::TextPlace> heading;
-  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&] {
-    shell::keyboard_interrupt(g);
-    if (g.input.scan_code == 0x3C) heading = find(rig, "CHOOSE TEAM");
-  });
+  test::on_f2(g, [&] { heading = find(rig, "CHOOSE TEAM"); });
   career::new_game(g);
   ASSERT_TRUE(heading);
   EXPECT_EQ(heading->x, 8 * 13);  // (38 - 11) / 2 = column 13
@@ -108,11 +104,9 @@ TEST(Restart, ARestartFromAnOpenScreenStartsANewGameWithoutReloadingOrReswapping
   const game::LeagueFixtureTable fixtures = g.league_fixtures;
   g.display.font[8 * 40] ^= 0x01;  // a mark that a reload would wipe out
   const uint8_t marked = g.display.font[8 * 40];
-  const auto handler = g.pc.get_vector(pc::Machine::kKeyboardInterrupt);
   int restarts = 0;
-  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&] {
-    handler();
-    if (g.input.scan_code == 0x3B && restarts++ == 0) shell::restart_game();
+  test::on_key(g, [&](uint8_t scan_code) {
+    if (scan_code == 0x3B && restarts++ == 0) shell::restart_game();
   });
   shell::run_game(g);
   EXPECT_EQ(restarts, 1);

@@ -13,6 +13,7 @@
 #include "support/screen_check.h"
 #include "support/squad_builder.h"
 #include "support/test_rig.h"
+#include "text/layout.h"
 #include "text/script.h"
 
 namespace {
@@ -119,22 +120,18 @@ TEST_F(Scorers, AClubWithNobodyWhoCanScoreGivesNoScorer) {
   EXPECT_EQ(season::pick_scorer(g(), kEuropeanClub), 0);
 }
 
-// A generator state caught in a short cycle that never gives a percent of 0 or 1.
-uint16_t state_that_never_draws_a_left_back(game::Game& g) {
-  for (int s = 0; s <= 0xFFFF; ++s) {
-    g.random_state = static_cast<uint16_t>(s);
-    bool seen = false;
-    for (int n = 0; n < 5000 && !seen; ++n) seen = shell::random_percent(g) <= 1;
-    if (!seen) return static_cast<uint16_t>(s);
+// Whether the generator is caught in a short cycle that never gives a percent of 0 or 1.
+bool never_draws_a_left_back(game::Game& g) {
+  for (int n = 0; n < 5000; ++n) {
+    if (shell::random_percent(g) <= 1) return false;
   }
-  ADD_FAILURE() << "every state reaches a left back";
-  return 0;
+  return true;
 }
 
 TEST_F(Scorers, ASearchThatCannotSucceedWhileTheClockStandsStillGivesUp) {
   // Only a left back could score, and the generator never draws his percents.
   test::give_squad(g(), kFirstDivisionClub, 1, {{data::kGoalkeeper}, {data::kLeftBack}});
-  g().random_state = state_that_never_draws_a_left_back(g());
+  g().random_state = test::state_giving(never_draws_a_left_back);
   EXPECT_EQ(season::pick_scorer(g(), kFirstDivisionClub), 0);
   EXPECT_EQ(w().record(2).season_goals(), 0);
 }

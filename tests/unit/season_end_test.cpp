@@ -83,14 +83,7 @@ TEST_F(SeasonEnd, TheBottomThreeTakeLowerDivisionNamesAndTheirOwnWaitInTheList) 
 TEST_F(SeasonEnd, PromotionWithTheHighestDrawUsesEntries15_16And18) {
   finish(5);
   game::Game& g = rig_.game();
-  test::TestRig scratch;
-  for (int s = 1; s <= 0xFFFF; ++s) {
-    scratch.game().random_state = static_cast<uint16_t>(s);
-    if (shell::random_below_16(scratch.game()) == 15) {
-      g.random_state = static_cast<uint16_t>(s);
-      break;
-    }
-  }
+  g.random_state = test::state_giving([](game::Game& scratch) { return shell::random_below_16(scratch) == 15; });
   const std::string before_17 = std::string(reinterpret_cast<char*>(w().lower_division_name(17)), 12);
   const std::string clubs[3] = {w().club(17).name_text(), w().club(18).name_text(), w().club(19).name_text()};
   season::promote_clubs(g);

@@ -40,17 +40,18 @@ struct Seed {
   uint16_t start, end;
 };
 
-std::optional<Seed> seed_for(game::Game& g, const std::vector<Draw>& draws) {
-  for (int s = 0; s <= 0xFFFF; ++s) {
-    g.random_state = static_cast<uint16_t>(s);
-    bool fits = true;
+std::optional<Seed> seed_for(const std::vector<Draw>& draws) {
+  std::optional<Seed> seed;
+  test::state_giving([&](game::Game& g) {
+    const uint16_t start = g.random_state;
     for (const Draw& d : draws) {
       const int v = shell::random_percent(g);
-      fits = fits && d.low <= v && v <= d.high;
+      if (v < d.low || v > d.high) return false;
     }
-    if (fits) return Seed{static_cast<uint16_t>(s), g.random_state};
-  }
-  return std::nullopt;
+    seed = Seed{start, g.random_state};
+    return true;
+  });
+  return seed;
 }
 
 struct Boundary {
@@ -125,7 +126,7 @@ TEST(SimulateResult, EveryPercentTestActsAtItsBoundaryAndTheDrawsComeInOrder) {
   test::TestRig rig;
   game::Game& g = rig.game();
   for (const Boundary& b : kBoundaries) {
-    const std::optional<Seed> seed = seed_for(g, b.draws);
+    const std::optional<Seed> seed = seed_for(b.draws);
     ASSERT_TRUE(seed) << "no generator state starts with the draws of " << b.what;
     g.random_state = seed->start;
     g.season.match = {.home = 3, .home_strength = b.home_strength, .home_goals = 9, .away = 4,

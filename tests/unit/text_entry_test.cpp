@@ -81,13 +81,10 @@ TEST(TextEntry, TheFieldIsEchoedInPlaceOnTheCompositionPageShownDirectly) {
   test::TestRig rig(std::string(kSettle) + "type AB\nkey F2\nkey BACKSPACE\nkey F2\nkey ENTER\nwait 100000\n");
   game::Game& g = rig.game();
   test::take_over_input(g);
-  const auto handler = g.pc.get_vector(pc::Machine::kKeyboardInterrupt);
   std::vector<std::string> seen;
   std::vector<bool> waiting;
-  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&] {
-    handler();
-    if (g.input.scan_code != 0x3C) return;
-    seen.push_back(test::read_cells(rig.shown(), g.display.font, 4 * kFieldX, kFieldY, 12));
+  test::on_f2(g, [&] {
+    seen.push_back(test::read_cells(rig.shown(), g, kFieldX, kFieldY, 12));
     waiting.push_back(g.world.system_flags() & data::kTextEntryWaiting);
   });
   text::set_text_position(g, kFieldX, kFieldY);

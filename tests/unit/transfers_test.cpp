@@ -33,12 +33,10 @@ constexpr int kOtherClub = 10;  // the first of the right-hand column of the clu
 // A generator state whose next draw of random_below_4 is `draw`, taken without the
 // timer (a non-zero product), so the clock of the test cannot change it.
 uint16_t state_drawing(uint16_t draw) {
-  for (unsigned start = 1; start <= 0xFFFF; ++start) {
-    const auto s = static_cast<uint16_t>(start);
-    if ((s & 0xFF) * (s >> 8) != 0 && (shell::next_random_state(s, 0) & 3) == draw) return s;
-  }
-  ADD_FAILURE() << "no generator state draws " << draw;
-  return 0;
+  return test::state_giving([draw](game::Game& g) {
+    const uint16_t s = g.random_state;
+    return (s & 0xFF) * (s >> 8) != 0 && shell::random_below_4(g) == draw;
+  });
 }
 
 // The state after the draw that state_drawing(draw) gives.
@@ -56,24 +54,21 @@ class Controls {
  public:
   Controls(SeasonRig& s, std::vector<uint16_t> draws) : s_(s), draws_(std::move(draws)) {
     game::Game& g = s.g();
-    g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [this, &g] {
-      shell::keyboard_interrupt(g);
-      if (g.input.scan_code == kF3 && next_ < draws_.size()) g.random_state = state_drawing(draws_[next_++]);
-      if (g.input.scan_code == kF2) shots_.push_back(s_.rig().page(game::kCompositionPage));
+    test::on_key(g, [this, &g](uint8_t scan_code) {
+      if (scan_code == kF3 && next_ < draws_.size()) g.random_state = state_drawing(draws_[next_++]);
+      if (scan_code == kF2) s_.snapshots().take();
     });
   }
   // Whether the last picture shows `text`.
   bool showed(const std::string& text) const {
-    if (shots_.empty()) return false;
-    const host::TextFont font{s_.g().display.font, text::kCharacterMap};
-    return host::find_text(shots_.back(), font, text).has_value();
+    const std::vector<host::Picture>& shots = s_.snapshots().pictures;
+    return !shots.empty() && test::find_text(shots.back(), s_.g(), text).has_value();
   }
 
  private:
   SeasonRig& s_;
   std::vector<uint16_t> draws_;
   std::size_t next_ = 0;
-  std::vector<host::Picture> shots_;
 };
 
 std::string lines(const std::vector<int>& numbers) {

@@ -15,17 +15,6 @@ namespace {
 using data::PlayerRecord;
 using data::World;
 
-// The first generator state from which the draws satisfy `wanted`: lets a test
-// choose the dice without reaching into the generator.
-uint16_t state_where(game::Game& scratch, const std::function<bool(game::Game&)>& wanted) {
-  for (int s = 1; s <= 0xFFFF; ++s) {
-    scratch.random_state = static_cast<uint16_t>(s);
-    if (wanted(scratch)) return static_cast<uint16_t>(s);
-  }
-  ADD_FAILURE() << "no generator state gives those draws";
-  return 0;
-}
-
 class WeeklyUpdate : public ::testing::Test {
  protected:
   WeeklyUpdate() {
@@ -49,14 +38,13 @@ class WeeklyUpdate : public ::testing::Test {
     season::weekly_squad_update(rig_.game());
   }
   test::TestRig rig_;
-  test::TestRig scratch_;
 };
 
 TEST_F(WeeklyUpdate, APickedPlayerPlaysAndARestedOneRecovers) {
   slot(0).status() = data::kPicked;
   slot(1).fitness() = 95;
   // No morale slump, no injury, no booking: the first draw 2 or more, the second too.
-  const uint16_t calm = state_where(scratch_.game(), [](game::Game& g) {
+  const uint16_t calm = test::state_giving([](game::Game& g) {
     return shell::random_percent(g) >= 2 && shell::random_percent(g) >= 2 &&
            shell::random_percent(g) + shell::random_percent(g) < 170;
   });
@@ -75,14 +63,14 @@ TEST_F(WeeklyUpdate, APickedPlayerPlaysAndARestedOneRecovers) {
 TEST_F(WeeklyUpdate, AMoraleSlumpBelowSevenWrapsAndIsSetTo60) {
   slot(0).status() = data::kPicked;
   slot(0).morale() = 3;
-  update_from(state_where(scratch_.game(), [](game::Game& g) { return shell::random_percent(g) < 2; }));
+  update_from(test::state_giving([](game::Game& g) { return shell::random_percent(g) < 2; }));
   EXPECT_EQ(slot(0).morale(), 60);  // 3 + 1 - 7 wraps to 253, and 90 or more becomes 60
 }
 
 TEST_F(WeeklyUpdate, AnInjuryTakesAPlayerOutAndTheRestGivesSomeFitnessBack) {
   slot(0).status() = data::kPicked;
   slot(0).fitness() = 80;
-  update_from(state_where(scratch_.game(), [](game::Game& g) {
+  update_from(test::state_giving([](game::Game& g) {
     return shell::random_percent(g) >= 2 && shell::random_percent(g) < 2;
   }));
   // 80 - 75 = 5 is injured; no longer picked, the same update adds 10-19.

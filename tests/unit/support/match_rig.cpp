@@ -63,7 +63,7 @@ int MatchRig::frames_until_not(uint16_t from, int limit) {
 }
 
 std::string MatchRig::pitch_text(int x, int y, int count) {
-  return test::read_cells(rig_.page(game::kPitchPage), g().display.font, x, y, count);
+  return test::read_cells(rig_.page(game::kPitchPage), g(), x / 4, y, count);  // pixel x to half-columns
 }
 
 }  // namespace match_test

@@ -2,14 +2,10 @@
 
 #include "career/new_game.h"
 #include "season/league_table.h"
-#include "shell/input.h"
-#include "text/layout.h"
 
 namespace season_test {
 
 namespace {
-
-constexpr uint8_t kF2 = 0x3C;
 
 // The first eleven in the places of 4-3-3, the managed club's formation after set-up.
 constexpr data::Position kFirstEleven[11] = {
@@ -35,14 +31,9 @@ void strengthen_first_eleven(data::World& w) {
 
 std::string clicks(int n) { return "repeat " + std::to_string(n) + "\nline 1\nend\nwait 100000\n"; }
 
-SeasonRig::SeasonRig(const std::string& script) : rig_(script) {
+SeasonRig::SeasonRig(const std::string& script) : rig_(script), snapshots_(rig_) {
   game::Game& game = rig_.game();
   data::World& world = game.world;
-  world.system_flags() = game.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
-  game.pc.set_vector(pc::Machine::kKeyboardInterrupt, [this, &game] {
-    shell::keyboard_interrupt(game);
-    if (game.input.scan_code == kF2) snapshots_.push_back(rig_.page(game::kCompositionPage));
-  });
   for (int r = 1; r <= data::kLastPlayerRecord; ++r) world.record(r).age() = 25;
   world.managed_club() = 0;
   career::setup_new_game(game);
@@ -54,11 +45,7 @@ SeasonRig::SeasonRig(const std::string& script) : rig_(script) {
 }
 
 std::string SeasonRig::text_at(int x, int y, int count) {
-  return text_at(rig_.page(game::kCompositionPage), rig_.game(), x, y, count);
-}
-
-std::string SeasonRig::text_at(const host::Picture& page, const game::Game& g, int x, int y, int count) {
-  return test::read_cells(page, g.display.font, 8 * (x / 2), y, count);
+  return test::read_cells(rig_.page(game::kCompositionPage), rig_.game(), x, y, count);
 }
 
 }  // namespace season_test

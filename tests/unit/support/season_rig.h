@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "support/screen_check.h"
 #include "support/test_rig.h"
 
 namespace season_test {
@@ -21,16 +22,15 @@ class SeasonRig {
   data::World& w() { return rig_.game().world; }
   test::TestRig& rig() { return rig_; }
 
-  // `count` cells from half-column x on pixel row y, '?' for a cell that is no glyph.
+  // `count` cells of the composition page from the layout position (x, y).
   std::string text_at(int x, int y, int count);
-  static std::string text_at(const host::Picture& page, const game::Game& g, int x, int y, int count);
   std::string club_name(int club) { return w().club(club).name_text(); }
   // The composition page each time the script presses F2.
-  const std::vector<host::Picture>& snapshots() const { return snapshots_; }
+  test::Snapshots& snapshots() { return snapshots_; }
 
  private:
   test::TestRig rig_;
-  std::vector<host::Picture> snapshots_;
+  test::Snapshots snapshots_;
 };
 
 }  // namespace season_test

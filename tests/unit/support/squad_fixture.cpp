@@ -3,24 +3,14 @@
 #include <cstdio>
 
 #include "data/world.h"
-#include "shell/input.h"
-#include "text/layout.h"
 
 namespace test {
 
 namespace {
 
-constexpr uint8_t kF2 = 0x3C;
 constexpr int kFirstRecord = 100;
 
 }  // namespace
-
-void on_f2(game::Game& g, std::function<void()> look) {
-  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g, look = std::move(look)] {
-    shell::keyboard_interrupt(g);
-    if (g.input.scan_code == kF2) look();
-  });
-}
 
 std::string player_name(int slot) {
   char name[16];
@@ -52,7 +42,7 @@ data::PlayerRecord squad_player(game::Game& g, int slot) { return g.world.record
 
 std::string row_text(TestRig& rig, int y, int first, int count) {
   if (count == kToTheEnd) count = 39 - first;
-  return read_cells(rig.page(game::kCompositionPage), rig.game().display.font, 8 * first, y, count);
+  return read_cells(rig.page(game::kCompositionPage), rig.game(), 2 * first, y, count);
 }
 
 std::string row_of(std::vector<std::pair<int, std::string>> texts) {

@@ -1,9 +1,7 @@
 #pragma once
 // Helpers for the squad and formation screens' tests: a managed squad of named
-// players, the game's own input routine, a look at the screen in the middle of a
-// handler, and the text of a row of character cells.
+// players, the game's own input routine, and the text of a row of character cells.
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,9 +11,6 @@
 
 namespace test {
 
-// Calls `look` each time F2 is pressed (the script's "key F2"), while the code under test waits.
-void on_f2(game::Game& g, std::function<void()> look);
-
 // The managed club (club 0, focused as the hub leaves it) gets `size` players,
 // records 100 on, named "PLAYER 00", "PLAYER 01", ..., all AVAILABLE; the game
 // takes over the input, ready for the script's clicks.
@@ -24,8 +19,7 @@ std::string player_name(int slot);
 data::PlayerRecord squad_player(game::Game& g, int slot);
 
 // The characters of the composition page's cells on pixel row `y`, columns
-// `first` to `first + count - 1` (to column 38 by default): '?' for a cell that is
-// no glyph of the font.
+// `first` to `first + count - 1` (to column 38 by default), as read_cells reads them.
 inline constexpr int kToTheEnd = -1;
 std::string row_text(TestRig& rig, int y, int first = 0, int count = kToTheEnd);
 // A 39-cell row holding each text at its column, blank elsewhere.

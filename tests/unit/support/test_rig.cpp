@@ -20,9 +20,24 @@ void take_over_input(game::Game& g) {
   g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { shell::keyboard_interrupt(g); });
 }
 
+void on_key(game::Game& g, std::function<void(uint8_t scan_code)> look) {
+  g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g, look = std::move(look)] {
+    shell::keyboard_interrupt(g);
+    look(g.input.scan_code);
+  });
+}
+
+void on_f2(game::Game& g, std::function<void()> look) {
+  constexpr uint8_t kF2 = 0x3C;
+  on_key(g, [look = std::move(look)](uint8_t scan_code) {
+    if (scan_code == kF2) look();
+  });
+}
+
 namespace {
 
 bool cell_is(const host::Picture& page, const uint8_t* glyph, int x, int y) {
+  if (x < 0 || y < 0 || x + 8 > 320 || y + 8 > 200) return false;
   for (int r = 0; r < 8; ++r) {
     for (int c = 0; c < 8; ++c) {
       const bool ink = (glyph[r] >> (7 - c)) & 1;
@@ -34,12 +49,14 @@ bool cell_is(const host::Picture& page, const uint8_t* glyph, int x, int y) {
 
 }  // namespace
 
-std::string read_cells(const host::Picture& page, std::span<const uint8_t> font, int x, int y, int count) {
+std::string read_cells(const host::Picture& page, const game::Game& g, int x, int y, int count) {
+  const auto& font = g.display.font;
+  const int left = x / 2 * 8;
   std::string text;
   for (int cell = 0; cell < count; ++cell) {
-    char found = '?';
+    char found = kNoGlyph;
     for (std::size_t i = 0; i < text::kCharacterMap.size() && 8 * i + 8 <= font.size(); ++i) {
-      if (cell_is(page, &font[8 * i], x + 8 * cell, y)) {
+      if (cell_is(page, &font[8 * i], left + 8 * cell, y)) {
         found = text::kCharacterMap[i];
         break;
       }
@@ -47,6 +64,20 @@ std::string read_cells(const host::Picture& page, std::span<const uint8_t> font,
     text += found;
   }
   return text;
+}
+
+std::optional<host::TextPlace> find_text(const host::Picture& page, const game::Game& g, std::string_view text) {
+  return host::find_text(page, host::TextFont{g.display.font, text::kCharacterMap}, text);
+}
+
+uint16_t state_giving(const std::function<bool(game::Game&)>& wanted) {
+  TestRig scratch;
+  for (unsigned state = 0; state <= 0xFFFF; ++state) {
+    scratch.game().random_state = static_cast<uint16_t>(state);
+    if (wanted(scratch.game())) return static_cast<uint16_t>(state);
+  }
+  ADD_FAILURE() << "no generator state gives those draws";
+  return 0;
 }
 
 void fill_test_font(game::Game& g) {
@@ -95,8 +126,7 @@ host::Picture TestRig::page(uint16_t start) const {
 host::Picture TestRig::shown() const { return page(machine_->ega().start_address()); }
 
 bool TestRig::page_shows(uint16_t start, const std::string& text) const {
-  host::TextFont font{game_->display.font, text::kCharacterMap};
-  return host::find_text(page(start), font, text).has_value();
+  return find_text(page(start), *game_, text).has_value();
 }
 
 }  // namespace test
