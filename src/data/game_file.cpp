@@ -64,20 +64,23 @@ std::size_t free_entry_of(ClubBlock block, int list) {
   return place;
 }
 
+// A file of the other build carries that build's base.
+uint16_t other_base(uint16_t base) { return base == kEgaBase ? kCgaBase : kEgaBase; }
+
 // The places of the six positions; nullopt when one points outside its target.
-std::optional<Places> places_of(ClubBlock block) {
+std::optional<Places> places_of(ClubBlock block, uint16_t base) {
   const uint8_t managed = block[at::kManagedClub];
   if (managed >= kFirstDivision) return std::nullopt;
   Places places{World::club_place(managed)};
   const uint16_t written = read_word(&block[at::kManagedClubRecord]);
-  if (written == as_position(kCgaBase, places[0])) {
+  if (written == as_position(other_base(base), places[0])) {
     // The other build's file: the places follow from what the lists hold.
     for (int list = 0; list < 5; ++list) places[1 + static_cast<std::size_t>(list)] = static_cast<uint16_t>(free_entry_of(block, list));
     return places;
   }
-  if (written != as_position(kEgaBase, places[0])) return std::nullopt;
+  if (written != as_position(base, places[0])) return std::nullopt;
   for (int list = 0; list < 5; ++list) {
-    const uint16_t place = static_cast<uint16_t>(read_word(&block[end_place(list)]) - kEgaBase);
+    const uint16_t place = static_cast<uint16_t>(read_word(&block[end_place(list)]) - base);
     const std::size_t start = list_start(list);
     if (place < start || place > start + list_capacity(list) || (place - start) % 2 != 0) return std::nullopt;
     places[1 + static_cast<std::size_t>(list)] = place;
@@ -87,21 +90,21 @@ std::optional<Places> places_of(ClubBlock block) {
 
 }  // namespace
 
-std::vector<uint8_t> game_file_image(World& world) {
+std::vector<uint8_t> game_file_image(World& world, uint16_t base) {
   std::vector<uint8_t> file(kGameFileSize, 0);
   std::copy(world.club_block.begin(), world.club_block.end(), file.begin());
-  write_word(&file[at::kManagedClubRecord], as_position(kEgaBase, world.managed_club_record()));
-  for (int list = 0; list < 5; ++list) write_word(&file[end_place(list)], as_position(kEgaBase, world.cup_result_end(list)));
+  write_word(&file[at::kManagedClubRecord], as_position(base, world.managed_club_record()));
+  for (int list = 0; list < 5; ++list) write_word(&file[end_place(list)], as_position(base, world.cup_result_end(list)));
   const auto players = std::span(world.players).subspan(PlayerRecord::kSize, kSavedPlayersSize);
   std::copy(players.begin(), players.end(), file.begin() + kClubBlockSize);
   return file;
 }
 
-std::optional<SavedGame> read_game_file(std::span<const uint8_t> file) {
+std::optional<SavedGame> read_game_file(std::span<const uint8_t> file, uint16_t base) {
   // Only the two blocks are read: a longer file's tail means nothing. Player names
   // are drawn character by character and may hold any byte, as the player data may.
   if (file.size() < kGameFileSize) return std::nullopt;
-  const std::optional<Places> places = places_of(file.data());
+  const std::optional<Places> places = places_of(file.data(), base);
   if (!places || !clubs_are_sound(file.data()) || !pools_are_sound(file.data())) return std::nullopt;
   std::optional<SavedGame> saved(std::in_place);
   std::copy_n(file.begin(), kClubBlockSize, saved->club_block.begin());

@@ -19,15 +19,17 @@ inline constexpr std::size_t kGameFileSize = kClubBlockSize + kPlayerBlockSize; 
 inline constexpr uint16_t kEgaBase = 24298;
 inline constexpr uint16_t kCgaBase = 32490;
 
-// The file as this build writes it.
-std::vector<uint8_t> game_file_image(World& world);
+// The file as a build writes it, its positions on the build's base.
+std::vector<uint8_t> game_file_image(World& world, uint16_t base);
 
 // A file that passed every check, with its positions turned back into places.
 struct SavedGame {
   std::array<uint8_t, kClubBlockSize> club_block{};
   std::array<uint8_t, kSavedPlayersSize> players{};
 };
-std::optional<SavedGame> read_game_file(std::span<const uint8_t> file);
+// `base` is the reading build's; a file of the other build is accepted with its
+// positions rebuilt from the managed club and the lists' contents.
+std::optional<SavedGame> read_game_file(std::span<const uint8_t> file, uint16_t base);
 
 // Puts a checked file in place; the mouse-present bit stays this machine's.
 void install_saved_game(World& world, const SavedGame& saved);

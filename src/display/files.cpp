@@ -7,6 +7,12 @@ namespace display {
 
 namespace {
 
+void report(game::Game& g, const char* name, const std::string& what) {
+  g.pc.report_data_file_problem(std::string(name[0] == '\\' ? name + 1 : name) + ": " + what);
+}
+
+}  // namespace
+
 std::span<uint8_t> picture_buffer(game::Game& g) { return g.display.picture; }
 std::span<uint8_t> graphics_area(game::Game& g) { return g.display.graphics; }
 std::span<uint8_t> font_area(game::Game& g) { return g.display.font; }
@@ -15,18 +21,6 @@ std::span<uint8_t> sprite_buffer(game::Game& g) { return g.display.sprites; }
 std::span<uint8_t> player_database(game::Game& g) {
   return std::span<uint8_t>(g.world.players).subspan(data::PlayerRecord::kSize);
 }
-
-void report(game::Game& g, const char* name, const std::string& what) {
-  g.pc.report_data_file_problem(std::string(name[0] == '\\' ? name + 1 : name) + ": " + what);
-}
-
-}  // namespace
-
-const FileLoadEntry kFileLoadTable[kFileCount] = {
-    {picture_buffer, "TITLE.EGA"},   {picture_buffer, "SOCCER.EGA"}, {graphics_area, "GRAPHICS.EGA"},
-    {font_area, "FONT.EGA"},         {player_database, "\\SOCCER.DAT"}, {picture_buffer, "PITCH.EGA"},
-    {sprite_buffer, "PLAYER.EGA"},
-};
 
 bool load_file(game::Game& g, const FileLoadEntry& entry) {
   pc::Dos& dos = g.pc.dos();

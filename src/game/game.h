@@ -15,26 +15,14 @@
 
 namespace game {
 
-// Display pages: offsets within each EGA plane.
-inline constexpr uint16_t kDisplayPage0 = 0x0000;
-inline constexpr uint16_t kDisplayPage1 = 0x2000;
-inline constexpr uint16_t kPitchPage = 0x4000;
-inline constexpr uint16_t kCompositionPage = 0x6000;
-
-inline constexpr std::size_t kPictureSize = 32000;
-inline constexpr std::size_t kGraphicsSize = 25119;
-inline constexpr std::size_t kFontSize = 424;
-inline constexpr std::size_t kSpriteFrameSize = 160;
-inline constexpr std::size_t kSpriteFrames = 58;
-inline constexpr std::size_t kSpritesSize = kSpriteFrameSize * kSpriteFrames;
-
+// The display back-end's buffers and drawing targets, sized and set by it.
 struct DisplayState {
-  uint16_t draw_page = kCompositionPage;
-  uint16_t back_page = kDisplayPage0;
-  std::array<uint8_t, kPictureSize> picture{};    // one four-plane picture file
-  std::array<uint8_t, kGraphicsSize> graphics{};  // header strips, blank band, pitch diagram
-  std::array<uint8_t, kFontSize> font{};
-  std::array<uint8_t, kSpritesSize> sprites{};
+  uint16_t draw_page = 0;  // where drawing goes
+  uint16_t back_page = 0;  // the page being made ready to show next
+  std::vector<uint8_t> picture;   // one picture file
+  std::vector<uint8_t> graphics;  // header strips, blank band, pitch diagram
+  std::vector<uint8_t> font;
+  std::vector<uint8_t> sprites;
 };
 
 struct InputState {

@@ -68,8 +68,7 @@ void match_setup(game::Game& g, game::MatchRecord& record) {
   MatchState& m = g.match;
   m.record = &record;
   g.world.system_flags() |= data::kMatchRunning;
-  // The first frame is drawn on the second display page; text goes to the pitch page.
-  g.display.draw_page = game::kDisplayPage1;
+  start_drawing(g);
   build_team_sheet(g);
   record.home_goals = record.away_goals = 0;
   m.managed_is_home = record.home == g.world.managed_club();

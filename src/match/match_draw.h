@@ -6,6 +6,8 @@
 
 namespace match {
 
+// Drawing goes to the first frame's picture; text goes where every frame copies it from.
+void start_drawing(game::Game& g);
 void frame_start(game::Game& g);
 void draw_object(game::Game& g, int n);
 void draw_objects(game::Game& g);

@@ -8,6 +8,7 @@
 #include "shell/screens.h"
 #include "text/format.h"
 #include "text/layout.h"
+#include "display/ega/ega_pages.h"
 
 namespace match {
 
@@ -28,7 +29,7 @@ constexpr int kMenuStrip = 1;
 template <typename Print>
 void on_pitch_page(game::Game& g, Print print) {
   const uint16_t page = g.display.draw_page;
-  g.display.draw_page = game::kPitchPage;
+  g.display.draw_page = display::kPitchPage;
   print();
   g.display.draw_page = page;
 }
@@ -45,7 +46,10 @@ void print_at(game::Game& g, int column, int row, uint16_t value) {
 
 }  // namespace
 
-void frame_start(game::Game& g) { display::copy_page(g, game::kPitchPage); }
+// The first frame is drawn on the second display page.
+void start_drawing(game::Game& g) { g.display.draw_page = display::kDisplayPage1; }
+
+void frame_start(game::Game& g) { display::copy_page(g, display::kPitchPage); }
 
 void draw_object(game::Game& g, int n) {
   MatchObject& o = g.match.objects[static_cast<std::size_t>(n)];
@@ -84,7 +88,7 @@ void draw_kick_marker(game::Game& g) {
 
 void show_frame(game::Game& g) {
   display::set_display_start(g, g.display.draw_page);
-  g.display.draw_page ^= game::kDisplayPage1;
+  g.display.draw_page ^= display::kDisplayPage1;
 }
 
 void blank_clock(game::Game& g) {
@@ -125,10 +129,10 @@ void draw_team_sheet(game::Game& g) {
 }
 
 void restore_menu_display(game::Game& g) {
-  display::set_display_start(g, game::kDisplayPage0);
-  g.display.back_page = game::kDisplayPage1;
-  g.display.draw_page = game::kCompositionPage;
-  display::show_picture(g, g.display.picture, game::kDisplayPage0);
+  display::set_display_start(g, display::kDisplayPage0);
+  g.display.back_page = display::kDisplayPage1;
+  g.display.draw_page = display::kCompositionPage;
+  display::show_picture(g, g.display.picture, display::kDisplayPage0);
   shell::draw_header_strip(g, kMenuStrip);
 }
 

@@ -1,12 +1,18 @@
 #pragma once
-// Connects the layers of the game: what the lower ones call in those above them.
+// Connects the layers of the game: what the lower ones call in those above them,
+// and the display back-end.
 
+#include "display/display.h"
 #include "game/game.h"
 
 namespace program {
 
 game::Links game_links();
-// Gives a game its links; every game the program or a test runs needs them.
-inline void connect(game::Game& g) { g.links = game_links(); }
+// Gives a game its links and its display back-end; every game the program or a test
+// runs needs them before it starts.
+inline void connect(game::Game& g) {
+  g.links = game_links();
+  display::attach(g);
+}
 
 }  // namespace program

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/ega/ega_draw.h"
+#include "display/display.h"
 
 namespace shell {
 
@@ -53,16 +53,6 @@ constexpr KeyEntry kKeyTable[] = {
     {0x00, nullptr},
 };
 
-// Shows the finished menu picture: copy it to the hidden page, add the pointer, flip.
-void present_menu_frame(game::Game& g) {
-  g.display.draw_page = g.display.back_page;
-  display::copy_page(g, game::kCompositionPage);
-  if (!(g.world.system_flags() & data::kMatchRunning)) draw_pointer(g);
-  display::set_display_start(g, g.display.back_page);
-  g.display.back_page ^= game::kDisplayPage1;
-  g.display.draw_page = game::kCompositionPage;
-}
-
 }  // namespace
 
 void keyboard_interrupt(game::Game& g) {
@@ -97,13 +87,13 @@ PointerPoll poll_pointer(game::Game& g) {
   } else {
     // Nothing to read and nothing moves; a menu's wait still lets a frame pass (the
     // match view's frame waits for its own retrace).
-    if (g.display.draw_page == game::kCompositionPage) display::wait_vertical_retrace(g);
+    if (display::drawing_menus(g)) display::wait_vertical_retrace(g);
     return poll;
   }
   poll.x = g.input.pointer_x = static_cast<uint16_t>(std::clamp(x, 0, kPointerMaxX));
   poll.y = g.input.pointer_y = static_cast<uint16_t>(std::clamp(y, 0, kPointerMaxY));
   if (g.mouse_present()) g.pc.mouse().set_position(poll.x, poll.y);
-  if (g.display.draw_page == game::kCompositionPage) present_menu_frame(g);
+  if (display::drawing_menus(g)) display::present_menu_frame(g);
   return poll;
 }
 
@@ -113,8 +103,6 @@ void wait_buttons_released(game::Game& g) {
   while (g.pc.mouse().read().buttons != 0) display::wait_vertical_retrace(g);
 }
 
-void draw_pointer(game::Game& g) {
-  display::draw_sprite(g, kPointerFrame, g.input.pointer_x, g.input.pointer_y, g.display.back_page);
-}
+void draw_pointer(game::Game& g) { display::draw_pointer(g); }
 
 }  // namespace shell

@@ -1,16 +1,12 @@
 #include "shell/screens.h"
 
-#include "display/ega/ega_draw.h"
+#include "display/display.h"
 #include "shell/input.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int kStripBytes = 1560;
-constexpr int kStripRow = 13;
-constexpr int kBlankBandOffset = 12480;
-constexpr int kTextColumns = 39;
 
 constexpr ClickZone line_zone(int k) {
   return {0, static_cast<uint16_t>(kFirstTextRow + 9 * k), 319, static_cast<uint16_t>(kFirstTextRow + 8 + 9 * k)};
@@ -63,18 +59,12 @@ LineClick wait_for_line(game::Game& g, int first, int count) {
   }
 }
 
-void clear_band(game::Game& g, int y) {
-  display::draw_block(g, y, 0, kTextColumns, kTextLineHeight, &g.display.graphics[kBlankBandOffset],
-                      display::PlaneMode::AllPlanes);
-}
+void clear_band(game::Game& g, int y) { display::clear_band(g, y); }
 
 void clear_text_area(game::Game& g) {
   for (int line = 0; line < kTextLines; ++line) clear_band(g, kFirstTextRow + kTextLineHeight * line);
 }
 
-void draw_header_strip(game::Game& g, int n) {
-  display::draw_block(g, kStripRow, 0, kTextColumns, 10, &g.display.graphics[static_cast<std::size_t>(n * kStripBytes)],
-                      display::PlaneMode::PlaneByPlane);
-}
+void draw_header_strip(game::Game& g, int n) { display::draw_header_strip(g, n); }
 
 }  // namespace shell

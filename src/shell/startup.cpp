@@ -1,7 +1,6 @@
 #include "shell/startup.h"
 
-#include "display/ega/ega_draw.h"
-#include "display/files.h"
+#include "display/display.h"
 #include "shell/input.h"
 #include "shell/main_menu.h"
 #include "text/layout.h"
@@ -10,7 +9,6 @@ namespace shell {
 
 namespace {
 
-constexpr uint8_t kGraphicsMode = 0x0D;
 constexpr uint8_t kTextMode = 0x03;
 constexpr int kFatalExitStatus = 3;
 // Loading from a diskette once kept the title up for a while; loading here is
@@ -34,24 +32,6 @@ void check_machine(game::Game& g) {
       drive_letter(static_cast<uint8_t>(g.startup.save_drive ^ 1));
 }
 
-void load_files(game::Game& g) {
-  using display::kFileLoadTable;
-  g.pc.set_video_mode(kGraphicsMode);
-  g.display.back_page = game::kDisplayPage0;
-  // The title covers the loads; each picture is copied out before the next comes in.
-  display::load_file(g, kFileLoadTable[display::kTitleFile]);
-  display::show_picture(g, g.display.picture, game::kDisplayPage0);
-  display::load_file(g, kFileLoadTable[display::kPitchFile]);
-  display::show_picture(g, g.display.picture, game::kPitchPage);
-  display::load_file(g, kFileLoadTable[display::kSoccerFile]);
-  display::show_picture(g, g.display.picture, game::kCompositionPage);
-  display::load_file(g, kFileLoadTable[display::kGraphicsFile]);
-  display::load_file(g, kFileLoadTable[display::kFontFile]);
-  display::load_file(g, kFileLoadTable[display::kPlayerDataFile]);
-  display::load_file(g, kFileLoadTable[display::kSpriteFile]);
-  g.pc.publish_font(g.display.font, text::kCharacterMap);
-}
-
 // The game's keyboard routine is not in yet: the machine's own one latches each byte
 // at the data port, so a make code there is a key just pressed.
 bool key_pressed(game::Game& g) {
@@ -73,13 +53,12 @@ void restart_game() { throw Restart{}; }
 
 void start_up(game::Game& g) {
   check_machine(g);
-  load_files(g);
+  display::load_files(g);
+  g.pc.publish_font(g.display.font, text::kCharacterMap);
   hold_title(g);
   g.startup.old_keyboard_vector = g.pc.get_vector(pc::Machine::kKeyboardInterrupt);
   g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { keyboard_interrupt(g); });
-  g.display.draw_page = game::kDisplayPage0;
-  display::copy_page(g, game::kCompositionPage);
-  g.display.draw_page = game::kCompositionPage;
+  display::show_menus(g);
   g.links.build_league_fixtures(g);
 }
 
@@ -94,7 +73,7 @@ void run_game(game::Game& g) {
     } catch (const Restart&) {
       // Every screen that was open has been abandoned; a new game starts on the
       // menus' page, whatever page the abandoned code was drawing on.
-      g.display.draw_page = game::kCompositionPage;
+      display::draw_menus(g);
     }
   }
 }

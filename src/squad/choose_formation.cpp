@@ -1,19 +1,12 @@
 #include "squad/choose_formation.h"
 
-#include "display/ega/ega_draw.h"
+#include "display/display.h"
 #include "text/layout.h"
 #include "text/script.h"
 
 namespace squad {
 
 namespace {
-
-// The pitch diagram of the graphics file: 128 rows of 24 bytes, plane by plane.
-constexpr std::size_t kDiagramOffset = 12831;
-constexpr int kDiagramRow = 49;
-constexpr int kDiagramByteColumn = 7;
-constexpr int kDiagramWidth = 24;
-constexpr int kDiagramHeight = 128;
 
 constexpr shell::ClickZone kYesNoZones[] = {{0, 78, 112, 86}, {0, 96, 112, 104}};
 constexpr int kYes = 0;
@@ -23,11 +16,6 @@ constexpr shell::ClickZone kFormationCells[] = {
     {56, 49, 119, 112},  {120, 49, 183, 112},  {184, 49, 247, 112},
     {56, 113, 119, 176}, {120, 113, 183, 176}, {184, 113, 247, 176},
 };
-
-void draw_diagram(game::Game& g) {
-  display::draw_block(g, kDiagramRow, kDiagramByteColumn, kDiagramWidth, kDiagramHeight,
-                      &g.display.graphics[kDiagramOffset], display::PlaneMode::PlaneByPlane);
-}
 
 void ask_change(game::Game& g) {
   text::draw_layout(g, text::Script()
@@ -52,7 +40,7 @@ void blank_question(game::Game& g) {
 
 shell::ScreenResult choose_formation(game::Game& g) {
   shell::clear_text_area(g);
-  draw_diagram(g);
+  display::draw_formation_diagram(g);
   for (;;) {
     ask_change(g);
     const int answer = shell::wait_for_zone(g, kYesNoZones).zone;

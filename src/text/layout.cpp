@@ -1,6 +1,6 @@
 #include "text/layout.h"
 
-#include "display/ega/ega_draw.h"
+#include "display/display.h"
 #include "text/format.h"
 #include "text/routines.h"
 #include "text/script.h"
@@ -113,7 +113,7 @@ void interpret(game::Game& g, std::span<const uint8_t> script, int depth) {
 void draw_layout(game::Game& g, std::span<const uint8_t> script) { interpret(g, script, 0); }
 
 void set_text_position(game::Game& g, int x, int y) {
-  g.text.cursor = static_cast<uint16_t>(display::kBytesPerRow * y + x / 2);
+  g.text.cursor = display::text_cursor_at(x, y);
 }
 
 const uint8_t* find_glyph(game::Game& g, uint8_t character) {
@@ -123,8 +123,7 @@ const uint8_t* find_glyph(game::Game& g, uint8_t character) {
 }
 
 void draw_char(game::Game& g, uint8_t character) {
-  display::draw_glyph(g, g.text.cursor, find_glyph(g, character));
-  ++g.text.cursor;
+  display::draw_glyph(g, find_glyph(g, character));
 }
 
 void print_centred(game::Game& g, int row, std::string_view characters) {

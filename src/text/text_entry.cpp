@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/ega/ega_draw.h"
+#include "display/display.h"
 #include "text/format.h"
 #include "text/layout.h"
 #include "text/script.h"
@@ -52,7 +52,7 @@ char read_allowed_key(game::Game& g, EntryField& field, std::string_view allowed
 
 EntryField open_field(game::Game& g, int n) {
   EntryField field{std::string(static_cast<std::size_t>(n), ' '), 0};
-  display::set_display_start(g, game::kCompositionPage);
+  display::show_menus_as_drawn(g);
   print_field(g, field);
   return field;
 }

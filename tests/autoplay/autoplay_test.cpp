@@ -53,7 +53,7 @@ void check_world(game::Game& g, int season) {
   ASSERT_LT(w.managed_club(), data::kFirstDivision);
   ASSERT_LE(w.loan(), w.loan_ceiling());
   // Whatever the game leaves behind, it can save and load back, byte for byte.
-  const auto saved = data::read_game_file(data::game_file_image(w));
+  const auto saved = data::read_game_file(data::game_file_image(w, data::kEgaBase), data::kEgaBase);
   ASSERT_TRUE(saved) << "the saved game of season " << season << " is refused";
   auto loaded = std::make_unique<World>();
   loaded->system_flags() = w.system_flags() & data::kMousePresent;

@@ -12,6 +12,7 @@
 #include "season/hub.h"
 #include "squad/team_rating.h"
 #include "support/season_rig.h"
+#include "display/ega/ega_pages.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ class CupGames : public ::testing::Test {
     s_.g().season.no_game_for_manager = true;
   }
   uint8_t bit(Cup cup) { return s_.w().competition_flags() & season::cup_info(cup).flag; }
-  bool shows(const std::string& text) { return s_.rig().page_shows(game::kCompositionPage, text); }
+  bool shows(const std::string& text) { return s_.rig().page_shows(display::kCompositionPage, text); }
   season_test::SeasonRig s_;
 };
 

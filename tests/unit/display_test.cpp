@@ -2,19 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "display/ega/ega_draw.h"
 #include "display/files.h"
 #include "support/test_rig.h"
+#include "display/ega/ega_pages.h"
 
 namespace {
 
-constexpr uint16_t kPage = game::kCompositionPage;
+constexpr uint16_t kPage = display::kCompositionPage;
 
 // A frame whose mask is 0 everywhere (fully drawn) in colour 12 (planes 2 and 3).
 void make_solid_frame(game::Game& g, int frame) {
-  uint8_t* f = &g.display.sprites[static_cast<std::size_t>(frame) * game::kSpriteFrameSize];
+  uint8_t* f = &g.display.sprites[static_cast<std::size_t>(frame) * display::kSpriteFrameSize];
   std::fill(f, f + 32, 0x00);
   std::fill(f + 32, f + 96, 0x00);
   std::fill(f + 96, f + 160, 0xFF);
@@ -57,7 +59,7 @@ TEST(Sprite, ShiftingCoversAThirdByteAndTheMaskKeepsTheBackground) {
   EXPECT_EQ(at(23, 100), 12);
 
   // A transparent frame (mask all ones, no colour) leaves everything as it was.
-  uint8_t* f = &g.display.sprites[4 * game::kSpriteFrameSize];
+  uint8_t* f = &g.display.sprites[4 * display::kSpriteFrameSize];
   std::fill(f, f + 32, 0xFF);
   std::fill(f + 32, f + 160, 0x00);
   display::draw_sprite(g, 4, 100, 150, kPage);
@@ -70,24 +72,24 @@ TEST(Pages, CopyPageShowPictureAndBlocksKeepToTheirPlaces) {
   game::Game& g = rig.game();
   std::vector<uint8_t> picture(32000, 0);
   std::fill(picture.begin() + 24000, picture.end(), 0xFF);  // plane 3 set: colour 8
-  display::show_picture(g, picture, game::kPitchPage);
-  EXPECT_EQ(rig.page(game::kPitchPage)[12345], 8);
-  EXPECT_EQ(rig.page(game::kCompositionPage)[12345], 0);
-  g.display.draw_page = game::kDisplayPage1;
-  display::copy_page(g, game::kPitchPage);
-  EXPECT_EQ(rig.page(game::kDisplayPage1)[63999], 8);
-  EXPECT_EQ(rig.page(game::kDisplayPage0)[0], 0);
+  display::show_picture(g, picture, display::kPitchPage);
+  EXPECT_EQ(rig.page(display::kPitchPage)[12345], 8);
+  EXPECT_EQ(rig.page(display::kCompositionPage)[12345], 0);
+  g.display.draw_page = display::kDisplayPage1;
+  display::copy_page(g, display::kPitchPage);
+  EXPECT_EQ(rig.page(display::kDisplayPage1)[63999], 8);
+  EXPECT_EQ(rig.page(display::kDisplayPage0)[0], 0);
   EXPECT_EQ(g.pc.ega().write_mode(), 0);
 
   const uint8_t block[2 * 2 * 4] = {0xFF, 0xFF, 0xFF, 0xFF,  // plane 0
                                     0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
   display::draw_block(g, 10, 3, 2, 2, block, display::PlaneMode::PlaneByPlane);
-  EXPECT_EQ(rig.page(game::kDisplayPage1)[10 * 320 + 24], 9);
-  EXPECT_EQ(rig.page(game::kDisplayPage1)[11 * 320 + 39], 9);
-  EXPECT_EQ(rig.page(game::kDisplayPage1)[11 * 320 + 40], 8);
+  EXPECT_EQ(rig.page(display::kDisplayPage1)[10 * 320 + 24], 9);
+  EXPECT_EQ(rig.page(display::kDisplayPage1)[11 * 320 + 39], 9);
+  EXPECT_EQ(rig.page(display::kDisplayPage1)[11 * 320 + 40], 8);
 
-  display::set_display_start(g, game::kDisplayPage1);
-  EXPECT_EQ(g.pc.ega().start_address(), game::kDisplayPage1);
+  display::set_display_start(g, display::kDisplayPage1);
+  EXPECT_EQ(g.pc.ega().start_address(), display::kDisplayPage1);
 }
 
 class Files : public ::testing::Test {
@@ -118,13 +120,13 @@ TEST_F(Files, ALongFileFillsItsPlaceOnlyAndAMissingOneLeavesItAsItWas) {
   EXPECT_EQ(g.display.font[423], 0xAA);
   EXPECT_EQ(g.display.sprites[0], after_font);
 
-  g.display.graphics.fill(0x5C);
+  std::fill(g.display.graphics.begin(), g.display.graphics.end(), 0x5C);
   const display::FileLoadEntry missing{display::kFileLoadTable[display::kGraphicsFile].destination, "NOSUCH.EGA"};
   EXPECT_FALSE(display::load_file(g, missing));
   EXPECT_EQ(g.display.graphics[100], 0x5C);
 
   put("TITLE.EGA", 0, 0);
-  g.display.picture.fill(7);
+  std::fill(g.display.picture.begin(), g.display.picture.end(), 7);
   EXPECT_TRUE(display::load_file(g, display::kFileLoadTable[display::kTitleFile]));  // empty: loads nothing
   EXPECT_EQ(g.display.picture[0], 7);
 }

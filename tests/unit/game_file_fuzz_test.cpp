@@ -125,14 +125,14 @@ TEST(GameFileFuzz, MutatedFilesAreRefusedWithTheGameUntouchedOrLoadSound) {
   World& w = s.w();
   w.word(data::cup_list_offset(data::kFaCupList)) = 0x0102;
   w.cup_result_end(data::kFaCupList) = static_cast<uint16_t>(data::cup_list_offset(data::kFaCupList) + 2);
-  const std::vector<uint8_t> base = data::game_file_image(w);
+  const std::vector<uint8_t> base = data::game_file_image(w, data::kEgaBase);
   const Baseline before(w);
   Mutator mutator(20261222);
   int refused = 0;
   std::vector<uint8_t> file = base;
   for (int i = 0; i < kInMemoryInputs; ++i) {
     mutator.mutate_in_place(file, base);
-    const auto saved = data::read_game_file(file);
+    const auto saved = data::read_game_file(file, data::kEgaBase);
     if (!saved) {
       ++refused;
       ASSERT_TRUE(before.same_as(w)) << i;
@@ -153,12 +153,12 @@ TEST(GameFileFuzz, RefusedFilesThroughTheLoadButtonLeaveTheGameAsItWas) {
   std::string script;
   for (int i = 0; i < kThroughTheHandler; ++i) script += "line 5\nwait 2\n";
   test::SavedGameRig s(script + "wait 100000\n");
-  const std::vector<uint8_t> base = data::game_file_image(s.w());
+  const std::vector<uint8_t> base = data::game_file_image(s.w(), data::kEgaBase);
   Mutator mutator(7);
   int refused = 0;
   for (int i = 0; i < kThroughTheHandler; ++i) {
     const std::vector<uint8_t> file = mutator.mutate(base);
-    const bool sound = data::read_game_file(file).has_value();
+    const bool sound = data::read_game_file(file, data::kEgaBase).has_value();
     s.put_file(file);
     const Baseline before(s.w());
     saves::load_game(s.g());

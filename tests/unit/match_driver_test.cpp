@@ -7,6 +7,7 @@
 #include "match/match_draw.h"
 #include "match/movement.h"
 #include "support/match_rig.h"
+#include "display/ega/ega_pages.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ TEST(MatchOut, AwayFromHomeTheManagedClubStillAttacksToTheRightAndTheCodeIsFromT
   match::match_exit(r.g());
   EXPECT_EQ(r.record().result, 3);  // an away win
   EXPECT_FALSE(r.g().world.system_flags() & data::kMatchRunning);
-  EXPECT_EQ(r.g().display.draw_page, game::kCompositionPage);
-  EXPECT_EQ(r.g().pc.ega().start_address(), game::kDisplayPage0);
+  EXPECT_EQ(r.g().display.draw_page, display::kCompositionPage);
+  EXPECT_EQ(r.g().pc.ega().start_address(), display::kDisplayPage0);
 
   struct Result {
     bool home;

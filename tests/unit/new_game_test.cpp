@@ -11,6 +11,7 @@
 #include "season/league_table.h"
 #include "shell/input.h"
 #include "support/test_rig.h"
+#include "display/ega/ega_pages.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ TEST(NewGameChoice, ATouchedGameAsksFirstAndNoChangesNothing) {
   career::new_game(g);
   EXPECT_EQ(g.world.managed_club(), 3);
   EXPECT_EQ(g.world.money(), 123);
-  EXPECT_FALSE(rig.page_shows(game::kCompositionPage, "RE-START GAME. ARE YOU SURE?"));  // cleared again
+  EXPECT_FALSE(rig.page_shows(display::kCompositionPage, "RE-START GAME. ARE YOU SURE?"));  // cleared again
 }
 
 }  // namespace

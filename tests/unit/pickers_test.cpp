@@ -9,13 +9,14 @@
 #include "shell/startup.h"
 #include "support/test_rig.h"
 #include "text/layout.h"
+#include "display/ega/ega_pages.h"
 
 namespace {
 
 using data::World;
 
 std::optional<host::TextPlace> find(test::TestRig& rig, const std::string& text) {
-  return test::find_text(rig.page(game::kCompositionPage), rig.game(), text);
+  return test::find_text(rig.page(display::kCompositionPage), rig.game(), text);
 }
 
 TEST(ChooseTeam, TwoColumnsOfTenAndTheRightColumnFromPixel160) {

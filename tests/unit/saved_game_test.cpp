@@ -59,7 +59,7 @@ TEST(GameFileLayout, TheImageHoldsBothBlocksAndPositionsOnTheEgaBase) {
   w.word(data::cup_list_offset(data::kFaCupList) + 2) = 0x0003;
   w.cup_result_end(data::kFaCupList) = static_cast<uint16_t>(data::cup_list_offset(data::kFaCupList) + 4);
   w.money() = 1234;
-  const std::vector<uint8_t> file = data::game_file_image(w);
+  const std::vector<uint8_t> file = data::game_file_image(w, data::kEgaBase);
   ASSERT_EQ(file.size(), 32717u);
   EXPECT_EQ(word_at(file, at::kManagedClubRecord), 24602);  // club 3
   EXPECT_EQ(word_at(file, at::kCupResultEnd + 2 * data::kFaCupList), 30203);
@@ -107,7 +107,7 @@ TEST(SavedGames, ALoadAfterANewGameBringsBackTheSavedWorldAndASecondSaveIsTheSam
 
 TEST(SavedGames, TheMousePresentBitStaysThisMachines) {
   test::SavedGameRig s(std::string(kGoOn) + "wait 100000\n");
-  std::vector<uint8_t> file = data::game_file_image(s.w());
+  std::vector<uint8_t> file = data::game_file_image(s.w(), data::kEgaBase);
   file[at::kSystemFlags] = static_cast<uint8_t>((file[at::kSystemFlags] & ~data::kMousePresent) | data::kMoneyRanOut);
   s.put_file(file);
   ASSERT_TRUE(s.w().system_flags() & data::kMousePresent);
@@ -149,7 +149,7 @@ TEST(SavedGames, AFileThatFailsACheckIsRefusedWithErrorThirteenAndTheGameStaysAs
   };
   for (const Corruption& c : cases) {
     test::SavedGameRig s(std::string(kGoOn) + "wait 100000\n");
-    std::vector<uint8_t> file = data::game_file_image(s.w());
+    std::vector<uint8_t> file = data::game_file_image(s.w(), data::kEgaBase);
     c.apply(file);
     s.put_file(file);
     s.w().money() = 4321;  // not what the file holds
@@ -196,11 +196,11 @@ TEST(SavedGames, NamesOfAnyBytesAndALongerFileLoadBackAsTheyWereSaved) {
 
 TEST(SavedGames, TheSchoolBoysCursorMayPointAtItsLastRecordAndCupListsMayBeFull) {
   test::SavedGameRig s("");
-  std::vector<uint8_t> file = data::game_file_image(s.w());
+  std::vector<uint8_t> file = data::game_file_image(s.w(), data::kEgaBase);
   file[at::kPoolCursorSchool] = 59;
   file[at::kPoolCursorReserved] = 0x77;  // means nothing, so nothing is checked
   put_word(file, at::kCupResultEnd + 2 * data::kUefaCupList, 24298 + 5991);
-  const auto loaded = data::read_game_file(file);
+  const auto loaded = data::read_game_file(file, data::kEgaBase);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(data::read_word(&loaded->club_block[at::kCupResultEnd + 2 * data::kUefaCupList]), 5991);
   EXPECT_EQ(data::read_word(&loaded->club_block[at::kManagedClubRecord]), World::club_place(3));
@@ -214,10 +214,10 @@ TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists)
   w.word(fa + 2) = 0x0300;
   const std::size_t euro = data::cup_list_offset(data::kEuropeanCupList);
   for (int k = 0; k < 9; ++k) w.word(euro + 2 * static_cast<std::size_t>(k)) = 0x0101;  // full
-  std::vector<uint8_t> file = data::game_file_image(w);
+  std::vector<uint8_t> file = data::game_file_image(w, data::kEgaBase);
   put_word(file, at::kManagedClubRecord, static_cast<uint16_t>(32490 + World::club_place(3)));
   for (int list = 0; list < 5; ++list) put_word(file, at::kCupResultEnd + 2 * static_cast<std::size_t>(list), 1);
-  const auto loaded = data::read_game_file(file);
+  const auto loaded = data::read_game_file(file, data::kEgaBase);
   ASSERT_TRUE(loaded);
   auto end_of = [&](int list) { return data::read_word(&loaded->club_block[at::kCupResultEnd + 2 * static_cast<std::size_t>(list)]); };
   EXPECT_EQ(end_of(data::kFaCupList), fa + 4);
@@ -226,7 +226,7 @@ TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists)
   EXPECT_EQ(data::read_word(&loaded->club_block[at::kManagedClubRecord]), World::club_place(3));
   // A CGA position for another club than managed_club is refused.
   put_word(file, at::kManagedClubRecord, static_cast<uint16_t>(32490 + World::club_place(4)));
-  EXPECT_FALSE(data::read_game_file(file));
+  EXPECT_FALSE(data::read_game_file(file, data::kEgaBase));
 }
 
 TEST(SavedGames, ASaveThatFailsPartWayLeavesThePreviousGameFileAsItWas) {

@@ -15,6 +15,7 @@
 #include "support/test_rig.h"
 #include "text/layout.h"
 #include "text/script.h"
+#include "display/ega/ega_pages.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ class ResultCard : public ::testing::Test {
   }
   game::Game& g() { return rig_.game(); }
   World& w() { return rig_.game().world; }
-  host::Picture drawn() { return rig_.page(game::kCompositionPage); }
+  host::Picture drawn() { return rig_.page(display::kCompositionPage); }
   bool blank_at(const host::Picture& picture, int x, int y) {
     return test::shows_at(picture, g(), std::string(12, ' '), x, y);
   }

@@ -7,6 +7,7 @@
 #include "shell/screens.h"
 #include "shell/startup.h"
 #include "support/test_rig.h"
+#include "display/ega/ega_pages.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ TEST(Zones, AnAnswerIsChosenOnlyOnItsOwnLine) {
   const shell::Answer answers[] = {{"YES", 69}, {"NO", 87, 10}};
   EXPECT_EQ(shell::ask(rig.game(), answers), 0);
   EXPECT_EQ(shell::ask(rig.game(), answers), 1);
-  EXPECT_TRUE(rig.page_shows(game::kCompositionPage, "YES"));
-  EXPECT_TRUE(rig.page_shows(game::kCompositionPage, "NO"));
+  EXPECT_TRUE(rig.page_shows(display::kCompositionPage, "YES"));
+  EXPECT_TRUE(rig.page_shows(display::kCompositionPage, "NO"));
 }
 
 TEST(Pointer, CursorKeysMoveTwoPixelsAndWinOverTheMouse) {

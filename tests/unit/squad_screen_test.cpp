@@ -12,6 +12,7 @@
 #include "support/squad_fixture.h"
 #include "text/layout.h"
 #include "text/script.h"
+#include "display/ega/ega_pages.h"
 
 namespace {
 
@@ -224,10 +225,10 @@ TEST(SquadScreen, ButtonsOneToThreeOpenTheirHandlersAndTheTopBarRedrawsTheHub) {
   game::Game& g = rig.game();
   test::give_managed_squad(g, 11);
   bool fit_shown = false;
-  test::on_f2(g, [&] { fit_shown = rig.page_shows(game::kCompositionPage, "ALL PLAYERS ARE FIT"); });
+  test::on_f2(g, [&] { fit_shown = rig.page_shows(display::kCompositionPage, "ALL PLAYERS ARE FIT"); });
   shell::run_screen(g, season::kSquadScreen);
   EXPECT_TRUE(fit_shown);
-  EXPECT_TRUE(rig.page_shows(game::kCompositionPage, "MANAGERS RECORD"));
+  EXPECT_TRUE(rig.page_shows(display::kCompositionPage, "MANAGERS RECORD"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/test_rig.h"
 #include "text/layout.h"
 #include "text/text_entry.h"
+#include "display/ega/ega_pages.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST(TextEntry, TheFieldIsEchoedInPlaceOnTheCompositionPageShownDirectly) {
   EXPECT_EQ(waiting, (std::vector<bool>{true, true}));
   EXPECT_FALSE(g.world.system_flags() & data::kTextEntryWaiting);
   EXPECT_EQ(g.text.cursor, cursor);  // each print puts the cursor back
-  EXPECT_EQ(rig.shown(), rig.page(game::kCompositionPage));
+  EXPECT_EQ(rig.shown(), rig.page(display::kCompositionPage));
 }
 
 TEST(TextEntry, ReadKeyCharTranslatesTheAlphabetAndTheControlKeys) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "display/ega/ega_pages.h"
+
 namespace display {
 
 namespace {
@@ -69,7 +71,7 @@ void draw_glyph(game::Game& g, uint16_t cell, const uint8_t* glyph) {
 void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page) {
   int clipped = top < 0 ? -top : 0;
   if (clipped >= kSpriteRows) return;
-  const uint8_t* source = &g.display.sprites[static_cast<std::size_t>(frame) * game::kSpriteFrameSize];
+  const uint8_t* source = &g.display.sprites[static_cast<std::size_t>(frame) * kSpriteFrameSize];
   Scratch scratch{};
   for (int r = 0; r < kScratchRows; ++r) {
     const bool mask = r < kSpriteRows;

@@ -1,6 +1,7 @@
 #include "support/match_rig.h"
 
 #include "support/squad_builder.h"
+#include "display/ega/ega_pages.h"
 
 namespace match_test {
 
@@ -63,7 +64,7 @@ int MatchRig::frames_until_not(uint16_t from, int limit) {
 }
 
 std::string MatchRig::pitch_text(int x, int y, int count) {
-  return test::read_cells(rig_.page(game::kPitchPage), g(), x / 4, y, count);  // pixel x to half-columns
+  return test::read_cells(rig_.page(display::kPitchPage), g(), x / 4, y, count);  // pixel x to half-columns
 }
 
 }  // namespace match_test

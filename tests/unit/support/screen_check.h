@@ -7,6 +7,7 @@
 
 #include "host/common/png_writer.h"
 #include "support/test_rig.h"
+#include "display/ega/ega_pages.h"
 
 namespace test {
 
@@ -26,7 +27,7 @@ class Snapshots {
   }
   // A picture now, as an F2 takes it.
   void take() {
-    pictures.push_back(rig_.page(game::kCompositionPage));
+    pictures.push_back(rig_.page(display::kCompositionPage));
     number_widths.push_back(rig_.game().text.number_width);
   }
   std::vector<host::Picture> pictures;
