@@ -21,7 +21,6 @@ void match_exit(game::Game& g);
 void apply_clock_rules(game::Game& g);
 void run_state_routine(game::Game& g);
 void tick_clock(game::Game& g);
-void update_match_pointer(game::Game& g);
 // Goal and out-of-play test after every touch and every step of the ball.
 void check_ball_out(game::Game& g);
 // State 1.

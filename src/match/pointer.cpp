@@ -1,4 +1,4 @@
-// The manager's pointer in the match: pick up a standing player, send him.
+#include "match/pointer.h"
 
 #include <algorithm>
 

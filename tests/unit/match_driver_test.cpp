@@ -4,6 +4,7 @@
 
 #include "data/world.h"
 #include "match/match.h"
+#include "match/pointer.h"
 #include "match/match_draw.h"
 #include "match/movement.h"
 #include "support/match_rig.h"

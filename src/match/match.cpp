@@ -1,13 +1,15 @@
+#include "match/match.h"
+
 // Entry and exit of the match view, its set-up, the frame loop and the clock.
 
 #include <iterator>
 #include <utility>
 
 #include "data/world.h"
-#include "match/match.h"
 #include "match/match_draw.h"
 #include "match/movement.h"
 #include "match/opponent.h"
+#include "match/pointer.h"
 #include "match/restarts.h"
 
 namespace match {
