@@ -1,10 +1,12 @@
 #include "pc/dos.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace pc {
 
@@ -21,6 +23,14 @@ namespace {
 
 constexpr uint16_t kFirstHandle = 5;  // 0-4 are the standard devices
 constexpr std::size_t kMaxOpenFiles = 15;
+
+// A rename is on the disk only once its folder is.
+void sync_folder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
 bool is_name_char(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '$' || c == '!';
@@ -110,6 +120,31 @@ DosResult Dos::create(std::string_view name) {
   return add_handle(file, 2);
 }
 
+DosResult Dos::create_new(std::string_view name) {
+  const auto path = host_path(name);
+  if (!path) return {0, dos_error::kPathNotFound};
+  std::error_code ec;
+  std::filesystem::create_directories(path->parent_path(), ec);
+  // Exclusive: of two programs creating the same name, only one gets it.
+  const int fd = ::open(path->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return {0, errno == EEXIST ? dos_error::kFileExists : dos_error::kAccessDenied};
+  std::FILE* file = ::fdopen(fd, "w+b");
+  if (!file) {
+    ::close(fd);
+    return {0, dos_error::kAccessDenied};
+  }
+  return add_handle(file, 2);
+}
+
+DosResult Dos::remove(std::string_view name) {
+  const auto path = host_path(name);
+  if (!path) return {0, dos_error::kPathNotFound};
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*path, ec)) return {0, dos_error::kFileNotFound};
+  if (!std::filesystem::remove(*path, ec)) return {0, dos_error::kAccessDenied};
+  return {};
+}
+
 DosResult Dos::close(uint16_t handle) {
   if (!files_.erase(handle)) return {0, dos_error::kInvalidHandle};
   return {};
@@ -157,6 +192,7 @@ DosResult Dos::rename(std::string_view from, std::string_view to) {
   if (std::filesystem::is_directory(*target, ec)) return {0, dos_error::kAccessDenied};
   std::filesystem::rename(*source, *target, ec);
   if (ec) return {0, dos_error::kAccessDenied};
+  sync_folder(target->parent_path());
   return {};
 }
 

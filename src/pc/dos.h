@@ -26,6 +26,7 @@ inline constexpr uint16_t kInvalidData = 13;
 inline constexpr uint16_t kInvalidDrive = 15;
 inline constexpr uint16_t kWriteFault = 29;
 inline constexpr uint16_t kReadFault = 30;
+inline constexpr uint16_t kFileExists = 80;
 }  // namespace dos_error
 
 // A DOS call's outcome: a value (handle, count, position) or an error number.
@@ -50,12 +51,15 @@ class Dos {
   uint8_t select_disk(uint8_t drive);                     // function 0Eh: returns the drive count
   DosResult open(std::string_view name, uint8_t mode);    // function 3Dh
   DosResult create(std::string_view name);                // function 3Ch
+  DosResult create_new(std::string_view name);            // function 5Bh: fails if it exists
+  DosResult remove(std::string_view name);                // function 41h
   DosResult close(uint16_t handle);                       // function 3Eh
   DosResult read(uint16_t handle, std::span<uint8_t> into);          // function 3Fh
   DosResult write(uint16_t handle, std::span<const uint8_t> from);   // function 40h
   DosResult seek(uint16_t handle, int32_t offset, SeekFrom from);    // function 42h
   // Function 56h. Departure: an existing target is replaced in one step (DOS refuses
-  // it), so a finished file can take the place of an older one without a gap.
+  // it), so a finished file can take the place of an older one without a gap; the
+  // folder is then synced, so the new name is on the disk when the call returns.
   DosResult rename(std::string_view from, std::string_view to);
   DosResult commit(uint16_t handle);                                  // function 68h: to the disk
 
@@ -77,6 +81,10 @@ class Dos {
   std::map<uint16_t, std::unique_ptr<OpenFile>> files_;
   std::optional<std::size_t> write_budget_;
 };
+
+// Files with this extension in a drive folder are temporary: a save writes one and
+// renames it; one left behind is from a save that never finished.
+inline constexpr std::string_view kTemporaryExtension = ".$$$";
 
 // True when `name` is a plain DOS file name: up to 8 characters, an optional full
 // stop and up to 3 more, from letters, digits and a few safe signs.

@@ -1,5 +1,9 @@
 #include "saves/saved_game.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "data/game_file.h"
 #include "display/display.h"
 #include "saves/disk_prompt.h"
@@ -12,9 +16,10 @@ namespace saves {
 
 namespace {
 
-// The new file is written beside GAME.DAT and takes its place only when complete.
-constexpr const char* kNewGameFileName = "GAME.$$$";
 constexpr uint8_t kReadOnly = 0;
+// The new file is written beside GAME.DAT under a name of its own, so that two
+// copies of the game saving on one drive never write into each other's file.
+constexpr int kTemporaryNames = 0x10000;
 
 bool game_file_exists(pc::Dos& dos) {
   const pc::DosResult opened = dos.open(kGameFileName, kReadOnly);
@@ -29,16 +34,34 @@ bool overwrite_agreed(game::Game& g) {
   return false;
 }
 
-// The two blocks into the new file, to the disk, and over the old file: 0 or a DOS error.
+// GAME0000.$$$ to GAMEFFFF.$$$: the first that nobody else has made.
+std::optional<std::pair<std::string, uint16_t>> create_temporary(pc::Dos& dos, uint16_t& error) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (int n = 0; n < kTemporaryNames; ++n) {
+    std::string name = "GAME0000";
+    for (int d = 0; d < 4; ++d) name[7 - static_cast<std::size_t>(d)] = kHex[(n >> (4 * d)) & 0xF];
+    name += pc::kTemporaryExtension;
+    const pc::DosResult made = dos.create_new(name);
+    if (made.ok()) return std::pair{name, static_cast<uint16_t>(made.value)};
+    error = made.error;
+    if (made.error != pc::dos_error::kFileExists) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The two blocks into a new file, to the disk, and over the old file in one rename:
+// 0 or a DOS error. A failed save leaves nothing behind but the old file.
 uint16_t write_game_file(pc::Dos& dos, std::span<const uint8_t> image) {
-  const pc::DosResult made = dos.create(kNewGameFileName);
-  if (!made.ok()) return made.error;
-  const auto handle = static_cast<uint16_t>(made.value);
+  uint16_t error = 0;
+  const auto made = create_temporary(dos, error);
+  if (!made) return error;
+  const auto& [name, handle] = *made;
   pc::DosResult step = dos.write(handle, image.first(data::kClubBlockSize));
   if (step.ok()) step = dos.write(handle, image.subspan(data::kClubBlockSize));
   if (step.ok()) step = dos.commit(handle);
   dos.close(handle);
-  if (step.ok()) step = dos.rename(kNewGameFileName, kGameFileName);
+  if (step.ok()) step = dos.rename(name, kGameFileName);
+  if (!step.ok()) dos.remove(name);
   return step.error;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "career/new_game.h"
@@ -251,12 +252,34 @@ TEST(SavedGames, AFailedFirstSaveLeavesNoGameFileAndAFailedCreateShowsItsError) 
   saves::save_game(s.g());
   s.g().pc.dos().fail_writes_after(std::nullopt);
   EXPECT_FALSE(std::filesystem::exists(s.game_file()));
-  // The new file's place is taken by a folder: the create fails with access denied.
-  std::filesystem::remove(s.game_file().parent_path() / "GAME.$$$");
-  std::filesystem::create_directories(s.game_file().parent_path() / "GAME.$$$");
+  // Nor a temporary file: the failed save removed its own.
+  for (const auto& entry : std::filesystem::directory_iterator(s.game_file().parent_path())) {
+    EXPECT_NE(entry.path().extension(), ".$$$") << entry.path();
+  }
+  // The drive's folder is a file: the create fails with access denied.
+  const auto drive = s.game_file().parent_path();
+  std::filesystem::remove_all(drive);
+  std::ofstream(drive) << "not a folder";
   saves::save_game(s.g());
   EXPECT_TRUE(s.shows("MS-DOS ERROR NUMBER:5"));
   EXPECT_FALSE(std::filesystem::exists(s.game_file()));
+}
+
+TEST(SavedGames, ASaveWritesANewFileOfItsOwnAndLeavesAnotherCopysAlone) {
+  test::SavedGameRig s(std::string(kGoOn) + "wait 100000\n");
+  // Another copy of the game is in the middle of writing its save on the same drive.
+  const auto drive = s.game_file().parent_path();
+  std::filesystem::create_directories(drive);
+  std::ofstream(drive / "GAME0000.$$$") << "half a save";
+  EXPECT_EQ(s.g().pc.dos().create_new("GAME0000.$$$").error, pc::dos_error::kFileExists);
+  saves::save_game(s.g());
+  ASSERT_FALSE(s.shows("** DISK ERROR **"));
+  EXPECT_EQ(s.file_bytes(), data::game_file_image(s.w(), data::kEgaBase));
+  std::ifstream other(drive / "GAME0000.$$$");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), "half a save");
+  int temporary = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(drive)) temporary += entry.path().extension() == ".$$$";
+  EXPECT_EQ(temporary, 1);  // ours was renamed to GAME.DAT
 }
 
 TEST(SavedGames, NoAnswerAndExitChangeNothing) {
