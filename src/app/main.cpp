@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/drives.h"
 #include "app/options.h"
 #include "program/program.h"
 #include "host/headless/headless_host.h"
@@ -16,12 +18,6 @@
 #endif
 
 namespace {
-
-std::filesystem::path make_temporary_drives() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gaffer-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
 
 int run(pc::Machine& machine) {
   try {
@@ -54,29 +50,41 @@ int main(int argc, char** argv) {
   config.data_folder = options->data.empty() ? app::default_data_folder() : options->data;
 
   const bool headless = !options->headless_script.empty();
+  // A bad script is refused before anything is made on the disk.
+  std::optional<host::headless::Script> script;
+  if (headless) {
+    script = host::headless::load_script(options->headless_script, error);
+    if (!script) {
+      std::cerr << program << ": " << error << "\n";
+      return 2;
+    }
+  }
   std::filesystem::path drives = options->drives;
-  std::filesystem::path temporary;
+  std::optional<app::TemporaryFolder> temporary;
   if (drives.empty()) {
     if (headless) {
-      temporary = drives = make_temporary_drives();
+      drives = app::make_temporary_folder();
       if (drives.empty()) {
         std::cerr << program << ": cannot make a temporary folder for the drives\n";
         return 2;
       }
+      temporary.emplace(drives);
     } else {
       drives = app::default_drives_folder();
     }
   }
   config.drives = {drives / "A", drives / "B"};
+  const app::DriveClaim claim(drives);
+  if (claim.held()) {
+    app::remove_unfinished_saves(config.drives);
+  } else {
+    std::cerr << program << ": the drive folders in " << drives.string()
+              << " are in use by another copy of the game; both save to the same files\n";
+  }
 
   int status = 0;
   if (headless) {
-    auto script = host::headless::load_script(options->headless_script, error);
-    if (!script) {
-      std::cerr << program << ": " << error << "\n";
-      return 2;
-    }
-    host::headless::HeadlessHost host(std::move(*script), std::cerr);
+    host::headless::HeadlessHost host(std::move(*script), std::cerr, app::stop_signal);
     pc::Machine machine(config);
     machine.attach(host);
     status = run(machine);
@@ -96,10 +104,6 @@ int main(int argc, char** argv) {
     std::cerr << program << ": built without a window; use --headless SCRIPT\n";
     return 2;
 #endif
-  }
-  if (!temporary.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(temporary, ec);
   }
   return status;
 }

@@ -1,6 +1,7 @@
 #include "host/headless/headless_host.h"
 
 #include "host/common/png_writer.h"
+#include "host/common/report.h"
 #include "pc/machine.h"
 
 namespace host::headless {
@@ -9,13 +10,19 @@ namespace {
 constexpr int kPointerSize = 16;
 }  // namespace
 
-HeadlessHost::HeadlessHost(Script script, std::ostream& messages) : script_(std::move(script)), messages_(messages) {}
+HeadlessHost::HeadlessHost(Script script, std::ostream& messages, Stop stop)
+    : script_(std::move(script)), messages_(messages), stop_(std::move(stop)) {}
 
 void HeadlessHost::retrace(pc::Machine& machine) {
+  if (stop_) {
+    if (const int signal = stop_()) throw pc::HostExit{128 + signal};
+  }
   ++frame_;
   machine.set_elapsed_us(frame_ * 1'000'000 / kFramesPerSecond);
   if (!run_steps(machine)) throw pc::HostExit{0};
 }
+
+void HeadlessHost::data_file_problem(std::string_view message) { report_data_file_problem(messages_, message); }
 
 std::optional<TextPlace> HeadlessHost::find(pc::Machine& machine, std::string_view text) const {
   TextFont font{machine.font_glyphs(), machine.font_characters()};

@@ -2,6 +2,7 @@
 // Runs the game from a script in virtual time: one 1/60 s frame per retrace.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string_view>
@@ -16,8 +17,13 @@ class HeadlessHost : public pc::Host {
  public:
   static constexpr int kFramesPerSecond = 60;
 
-  HeadlessHost(Script script, std::ostream& messages);
+  // `stop`, asked at every retrace, ends the run early with status 128 + its value
+  // (a signal number) when it gives one that is not 0.
+  using Stop = std::function<int()>;
+  HeadlessHost(Script script, std::ostream& messages, Stop stop = {});
   void retrace(pc::Machine& machine) override;
+  // Data files that could not be loaded in full: one line each, as the window says them.
+  void data_file_problem(std::string_view message) override;
 
   // Frames run so far.
   uint64_t frames() const { return frame_; }
@@ -45,6 +51,7 @@ class HeadlessHost : public pc::Host {
 
   Script script_;
   std::ostream& messages_;
+  Stop stop_;
   std::size_t next_ = 0;
   int frames_left_ = -1;  // of the current Frames or Until step; -1 = not started
   std::map<std::size_t, int> repeats_left_;  // by the index of each running repeat

@@ -2,8 +2,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "pc/scan_codes.h"
 
@@ -13,6 +16,7 @@ namespace {
 
 constexpr int kTextLineCount = 18;
 constexpr int kDefaultUntilFrames = 100000;
+constexpr std::uintmax_t kMaxScriptBytes = 8u << 20;  // far more than any script needs
 
 bool to_int(const std::string& s, int& out) {
   if (s.empty()) return false;
@@ -242,18 +246,30 @@ std::optional<Script> parse_script(const std::string& text, const std::string& n
 }
 
 std::optional<Script> load_script(const std::filesystem::path& file, std::string& error) {
+  // Only a regular file of a sensible size is a script: a folder, a device or a pipe
+  // would read as nothing or without end.
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error = "cannot read script " + file.string();
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = "script " + file.string() + " is not a regular file";
+    return std::nullopt;
+  }
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxScriptBytes) {
+    error = "script " + file.string() + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) {
     error = "cannot read script " + file.string();
     return std::nullopt;
   }
-  std::ostringstream all;
-  all << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read script " + file.string();
-    return std::nullopt;
-  }
-  return parse_script(all.str(), file.string(), error);
+  return parse_script(text, file.string(), error);
 }
 
 }  // namespace host::headless

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "host/common/png_writer.h"
+#include "host/common/report.h"
 #include "host/sdl/screenshot.h"
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/sdl_window.h"
@@ -156,13 +157,7 @@ void SdlHost::video_mode_changed(pc::Machine& /*machine*/, uint8_t mode) {
   if (mode == kTextMode) impl_->window.reset();  // the program is leaving; the text screen is the terminal's
 }
 
-void SdlHost::data_file_problem(std::string_view message) {
-  std::string line(message);
-  for (char& c : line) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  std::cerr << "gaffer: " << line << "\n";
-}
+void SdlHost::data_file_problem(std::string_view message) { report_data_file_problem(std::cerr, message); }
 
 uint32_t ticks_since_midnight() {
   // The BIOS clock counts 1193182 / 65536 ticks a second from local midnight.

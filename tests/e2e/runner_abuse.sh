@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The headless runner and the drive folders under abuse: scripts that are not scripts,
+# a bad TMPDIR, a SIGTERM mid-run, a second copy on the same drive folders, and the
+# temporary file of a save that never finished.
+# usage: runner_abuse.sh SOCCER_EGA DATA_FOLDER
+set -uo pipefail
+binary=$1 data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
+
+printf 'wait 5\n' >"$work/short.script"
+printf 'wait 100000000\n' >"$work/long.script"
+printf 'frobnicate\n' >"$work/bad.script"
+head -c $((9 << 20)) /dev/zero | tr '\0' '#' >"$work/huge.script"
+mkdir "$work/private-tmp"
+
+# expect_refusal WHAT SCRIPT TEXT: exit 2 and TEXT on standard error, no hang, and no
+# temporary folder left behind.
+expect_refusal() {
+  local what=$1 script=$2 text=$3 status=0
+  TMPDIR=$work/private-tmp timeout 10 "$binary" --headless "$script" --data "$data" 2>"$work/err" >/dev/null || status=$?
+  [ "$status" -eq 2 ] || fail "$what: exit status $status, expected 2"
+  grep -qF -- "$text" "$work/err" || fail "$what: no message \"$text\" (got: $(cat "$work/err"))"
+  [ -z "$(ls -A "$work/private-tmp")" ] || fail "$what: left $(ls "$work/private-tmp") behind"
+}
+expect_refusal "a folder" "$work" "is not a regular file"
+expect_refusal "/dev/zero" /dev/zero "is not a regular file"
+expect_refusal "an oversized file" "$work/huge.script" "larger than 8 MiB"
+expect_refusal "a missing script" "$work/no-such.script" "cannot read script"
+expect_refusal "a bad script" "$work/bad.script" "unknown command"
+
+# A TMPDIR that is missing, relative or a file: the run falls back to /tmp.
+touch "$work/a-file"
+for tmp in "$work/missing" relative/path "$work/a-file"; do
+  status=0
+  TMPDIR=$tmp timeout 10 "$binary" --headless "$work/short.script" --data "$data" 2>"$work/err" >/dev/null || status=$?
+  [ "$status" -eq 0 ] || fail "TMPDIR=$tmp: exit status $status ($(cat "$work/err"))"
+done
+
+# SIGTERM mid-run: the run ends and takes its temporary drive folder with it.
+TMPDIR=$work/private-tmp "$binary" --headless "$work/long.script" --data "$data" 2>/dev/null &
+pid=$!
+for _ in $(seq 50); do [ -n "$(ls -A "$work/private-tmp")" ] && break; sleep 0.1; done
+[ -n "$(ls -A "$work/private-tmp")" ] || fail "SIGTERM: the run made no temporary folder"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 143 ] || fail "SIGTERM: exit status $status, expected 143"
+[ -z "$(ls -A "$work/private-tmp")" ] || fail "SIGTERM: left $(ls "$work/private-tmp") behind"
+
+# A second copy on drive folders in use says so, once, runs on, and leaves the first
+# copy's temporary files alone.
+mkdir -p "$work/shared"
+"$binary" --headless "$work/long.script" --data "$data" --drives "$work/shared" 2>/dev/null &
+pid=$!
+for _ in $(seq 50); do [ -e "$work/shared/.in-use" ] && break; sleep 0.1; done
+sleep 0.2
+mkdir -p "$work/shared/A"
+echo "the first copy's save under way" >"$work/shared/A/GAME0009.\$\$\$"
+status=0
+"$binary" --headless "$work/short.script" --data "$data" --drives "$work/shared" 2>"$work/err" >/dev/null || status=$?
+kill -TERM "$pid"; wait "$pid" 2>/dev/null
+[ "$status" -eq 0 ] || fail "second copy: exit status $status"
+[ "$(grep -c "in use by another copy" "$work/err")" -eq 1 ] || fail "second copy: not told once ($(cat "$work/err"))"
+[ -e "$work/shared/A/GAME0009.\$\$\$" ] || fail "second copy: removed the first copy's save under way"
+
+# A save killed midway left its temporary file: the next start removes it, and only that.
+mkdir -p "$work/stale/A"
+echo "half a save" >"$work/stale/A/GAME0007.\$\$\$"
+echo "keep" >"$work/stale/A/NOTES.TXT"
+"$binary" --headless "$work/short.script" --data "$data" --drives "$work/stale" 2>/dev/null >/dev/null
+[ ! -e "$work/stale/A/GAME0007.\$\$\$" ] || fail "a stale temporary file was not removed"
+[ -e "$work/stale/A/NOTES.TXT" ] || fail "a file of the player's was removed"
+
+# A damaged data folder is reported on standard error, as the window does.
+mkdir "$work/no-data"
+"$binary" --headless "$work/short.script" --data "$work/no-data" --drives "$work/d" 2>"$work/err" >/dev/null
+grep -q "^gaffer: TITLE.EGA: cannot open" "$work/err" || fail "missing data files were not reported ($(cat "$work/err"))"
+
+[ "$failures" -eq 0 ] && echo "PASS"
+exit $((failures > 0))
