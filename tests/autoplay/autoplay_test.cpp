@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <vector>
 #include <unistd.h>
 
 #include "data/game_file.h"
@@ -110,9 +113,20 @@ TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
   EXPECT_EQ(status, 0) << "no season ended for " << kStuckFrames << " frames";
   EXPECT_GE(seasons, 5);
   RecordProperty("frames", std::to_string(player->frames()));
-  std::cout << "frames played: " << player->frames() << "\n";
+  std::cout << "seed " << GetParam() << ": seasons played: " << seasons << ", frames played: " << player->frames() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Autoplay, ::testing::Values(1u, 2u, 3u));
+// Seeds 1, 2 and 3; GAFFER_AUTOPLAY_SEEDS=FIRST-LAST plays those instead (bench/soak.sh).
+std::vector<uint32_t> seeds() {
+  unsigned first = 1, last = 3;
+  if (const char* range = std::getenv("GAFFER_AUTOPLAY_SEEDS")) {
+    if (std::sscanf(range, "%u-%u", &first, &last) != 2 || last < first) first = last = 1;
+  }
+  std::vector<uint32_t> all;
+  for (unsigned s = first; s <= last; ++s) all.push_back(s);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Autoplay, ::testing::ValuesIn(seeds()));
 
 }  // namespace
