@@ -282,6 +282,16 @@ TEST(SavedGames, ASaveWritesANewFileOfItsOwnAndLeavesAnotherCopysAlone) {
   EXPECT_EQ(temporary, 1);  // ours was renamed to GAME.DAT
 }
 
+TEST(SavedGames, ASaveThatCannotTakeGameDatsPlaceShowsTheErrorAndLeavesNoTemporaryFile) {
+  test::SavedGameRig s(std::string(kGoOnAndYes) + "wait 100000\n");
+  std::filesystem::create_directories(s.game_file());  // GAME.DAT is a folder
+  saves::save_game(s.g());
+  EXPECT_TRUE(s.shows("MS-DOS ERROR NUMBER:5"));
+  for (const auto& entry : std::filesystem::directory_iterator(s.game_file().parent_path())) {
+    EXPECT_NE(entry.path().extension(), ".$$$") << entry.path();
+  }
+}
+
 TEST(SavedGames, NoAnswerAndExitChangeNothing) {
   // Save, then a second save answered NO, then a prompt left by EXIT.
   test::SavedGameRig s(std::string(kGoOn) + "line 5\nwait 3\nline 8\nwait 3\nline 9\nwait 100000\n");
