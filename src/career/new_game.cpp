@@ -41,7 +41,9 @@ int goal_divisor(uint8_t position) {
   }
 }
 
-void generate_squad_player(game::Game& g, data::PlayerRecord p, int club, int slot) {
+// The clubs are dealt weaker down the table: the index itself lowers the skills.
+void generate_squad_player(game::Game& g, data::PlayerRecord p, data::ClubIndex index, int slot) {
+  const int club = index.value;
   p.status() = slot < kPickedPerClub ? data::kPicked : data::kAvailable;
   if (club != 0) {
     // The first club's speeds are taken from the player data as they are.
@@ -67,14 +69,14 @@ void generate_squad_player(game::Game& g, data::PlayerRecord p, int club, int sl
 
 void deal_squads(game::Game& g) {
   int record = 1;
-  for (int k = 0; k < data::kFirstDivision; ++k) {
+  for (const data::ClubIndex k : data::first_division()) {
     const data::ClubRecord club = g.world.club(k);
-    for (int s = 0; s < data::kSquadSlots; ++s) club.set_player(s, 0);
+    for (int s = 0; s < data::kSquadSlots; ++s) club.set_player(s, data::kNoPlayer);
     club.formation() = 1;
-    club.league_position() = static_cast<uint16_t>(k + 1);
-    for (int s = 0; s < squad_records_of(k); ++s) club.set_player(s, data::World::reference_of(record++));
+    club.league_position() = static_cast<uint16_t>(k.value + 1);
+    for (int s = 0; s < squad_records_of(k); ++s) club.set_player(s, data::ref_of(data::RecordNumber(record++)));
   }
-  for (int k = 0; k < data::kFirstDivision; ++k) {
+  for (const data::ClubIndex k : data::first_division()) {
     const data::ClubRecord club = g.world.club(k);
     for (int s = 0; s < squad_records_of(k); ++s) generate_squad_player(g, g.world.player(club.player(s)), k, s);
   }
@@ -155,11 +157,11 @@ void generate_school_boy(game::Game& g, data::PlayerRecord p) {
 
 void generate_pools(game::Game& g) {
   g.world.pool_cursor_other() = kPoolUnused;
-  for (int r = data::kFirstOtherDivisions; r <= data::kLastOtherDivisions; ++r) generate_pool_player(g, g.world.record(r), kOtherDivisionsRules);
+  for (const auto r : data::records(data::kFirstOtherDivisions, data::kLastOtherDivisions)) generate_pool_player(g, g.world.record(r), kOtherDivisionsRules);
   g.world.pool_cursor_foreign() = kPoolUnused;
-  for (int r = data::kFirstForeign; r <= data::kLastForeign; ++r) generate_pool_player(g, g.world.record(r), kForeignRules);
+  for (const auto r : data::records(data::kFirstForeign, data::kLastForeign)) generate_pool_player(g, g.world.record(r), kForeignRules);
   g.world.pool_cursor_school() = kPoolUnused;
-  for (int r = data::kFirstSchoolBoy; r <= data::kLastSchoolBoy; ++r) generate_school_boy(g, g.world.record(r));
+  for (const auto r : data::records(data::kFirstSchoolBoy, data::kLastSchoolBoy)) generate_school_boy(g, g.world.record(r));
 }
 
 void reset_variables(game::Game& g) {
@@ -177,7 +179,10 @@ void reset_variables(game::Game& g) {
 
 }  // namespace
 
-int squad_records_of(int club) { return club < 5 ? 25 : club < 10 ? 23 : club < 15 ? 21 : 20; }
+int squad_records_of(data::ClubIndex club) {
+  const int i = club.value;
+  return i < 5 ? 25 : i < 10 ? 23 : i < 15 ? 21 : 20;
+}
 
 void setup_new_game(game::Game& g) {
   deal_squads(g);
@@ -208,10 +213,10 @@ void new_game(game::Game& g) {
   }
   shell::clear_text_area(g);
   text::print_centred(g, 33, "CHOOSE TEAM");
-  const int index = roster::choose_team(g);
-  g.world.managed_club() = static_cast<uint8_t>(index);
-  g.world.loan_ceiling() = static_cast<uint16_t>((21 - index) * 2000);
-  g.world.managed_club_record() = data::World::club_place(index);
+  const data::ClubIndex club = roster::choose_team(g);
+  g.world.managed_club() = club;
+  g.world.loan_ceiling() = static_cast<uint16_t>((21 - club.value) * 2000);
+  g.world.managed_club_record() = data::place_of(club);
   setup_new_game(g);
   shell::clear_text_area(g);
 }

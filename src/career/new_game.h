@@ -11,6 +11,6 @@ void new_game(game::Game& g);
 void setup_new_game(game::Game& g);
 
 // How many records each first-division club is given, by club index.
-int squad_records_of(int club);
+int squad_records_of(data::ClubIndex club);
 
 }  // namespace career

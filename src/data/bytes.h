@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "data/ids.h"
+
 namespace data {
 
 // A 16-bit little-endian word at a fixed place of a byte image.
@@ -30,5 +32,26 @@ inline void write_word(uint8_t* at, uint16_t v) {
   at[0] = static_cast<uint8_t>(v);
   at[1] = static_cast<uint8_t>(v >> 8);
 }
+
+// A field of a byte image that holds a club or player name of ids.h, in its width.
+template <class Id>
+class IdField {
+ public:
+  explicit IdField(uint8_t* at) : at_(at) {}
+  operator Id() const {
+    if constexpr (sizeof(Id) == 1) return Id(at_[0]);
+    else return Id(read_word(at_));
+  }
+  IdField& operator=(Id v) {
+    if constexpr (sizeof(Id) == 1) at_[0] = v.value;
+    else write_word(at_, v.value);
+    return *this;
+  }
+  IdField& operator=(const IdField& other) { return *this = static_cast<Id>(other); }
+  IdField(const IdField&) = default;
+
+ private:
+  uint8_t* at_;
+};
 
 }  // namespace data

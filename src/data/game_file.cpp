@@ -40,8 +40,8 @@ bool clubs_are_sound(ClubBlock block) {
     const std::size_t place = club_place_of(static_cast<std::size_t>(record));
     if (!prints_as_text(&block[place], kNameLength + 1)) return false;
     for (int slot = 0; slot < kSquadSlots; ++slot) {
-      const uint16_t ref = read_word(&block[place + 13 + 2 * static_cast<std::size_t>(slot)]);
-      if (ref != 0 && !World::valid_reference(ref)) return false;
+      const PlayerRef ref(read_word(&block[place + 13 + 2 * static_cast<std::size_t>(slot)]));
+      if (ref != kNoPlayer && !is_player(ref)) return false;
     }
   }
   // Promotion swaps these into the first division.
@@ -69,9 +69,9 @@ uint16_t other_base(uint16_t base) { return base == kEgaBase ? kCgaBase : kEgaBa
 
 // The places of the six positions; nullopt when one points outside its target.
 std::optional<Places> places_of(ClubBlock block, uint16_t base) {
-  const uint8_t managed = block[at::kManagedClub];
-  if (managed >= kFirstDivision) return std::nullopt;
-  Places places{World::club_place(managed)};
+  const ClubIndex managed(block[at::kManagedClub]);
+  if (!in_first_division(managed)) return std::nullopt;
+  Places places{place_of(managed).value};
   const uint16_t written = read_word(&block[at::kManagedClubRecord]);
   if (written == as_position(other_base(base), places[0])) {
     // The other build's file: the places follow from what the lists hold.
@@ -93,7 +93,7 @@ std::optional<Places> places_of(ClubBlock block, uint16_t base) {
 std::vector<uint8_t> game_file_image(World& world, uint16_t base) {
   std::vector<uint8_t> file(kGameFileSize, 0);
   std::copy(world.club_block.begin(), world.club_block.end(), file.begin());
-  write_word(&file[at::kManagedClubRecord], as_position(base, world.managed_club_record()));
+  write_word(&file[at::kManagedClubRecord], as_position(base, static_cast<ClubPlace>(world.managed_club_record()).value));
   for (int list = 0; list < 5; ++list) write_word(&file[end_place(list)], as_position(base, world.cup_result_end(list)));
   const auto players = std::span(world.players).subspan(PlayerRecord::kSize, kSavedPlayersSize);
   std::copy(players.begin(), players.end(), file.begin() + kClubBlockSize);

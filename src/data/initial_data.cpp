@@ -37,8 +37,8 @@ void set_initial_world(World& world) {
   const ClubRecord none = world.no_club();
   none.set_name("N/A");
   none.formation() = kNoFormation;
-  for (int i = 0; i < kClubCount; ++i) {
-    world.club(i).set_name(kClubNames[i]);
+  for (const ClubIndex i : all_clubs()) {
+    world.club(i).set_name(kClubNames[i.value]);
     world.club(i).formation() = kStartingFormation;
   }
   for (int i = 0; i < kLowerDivisionNameCount; ++i) {
@@ -46,7 +46,7 @@ void set_initial_world(World& world) {
     std::fill(name, name + kNameLength, static_cast<uint8_t>(' '));
     std::copy(kLowerDivisionNames[i].begin(), kLowerDivisionNames[i].end(), name);
   }
-  for (int r = 0; r < kPlayerRecordCount; ++r) {
+  for (const RecordNumber r : records(0, kLastPlayerRecord)) {
     world.record(r).set_name("");
     world.record(r).morale() = kStartingMorale;
   }

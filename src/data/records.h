@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/bytes.h"
+#include "data/ids.h"
 
 namespace data {
 
@@ -16,7 +17,7 @@ inline constexpr int kSquadSlots = 30;
 // ClubRecord, 76 bytes.
 class ClubRecord {
  public:
-  static constexpr std::size_t kSize = 76;
+  static constexpr std::size_t kSize = kClubRecordSize;
   explicit ClubRecord(uint8_t* at) : at_(at) {}
 
   uint8_t* bytes() const { return at_; }
@@ -24,8 +25,8 @@ class ClubRecord {
   std::span<uint8_t, kNameLength> name() const { return std::span<uint8_t, kNameLength>(at_, kNameLength); }  // +0
   std::string name_text() const { return std::string(reinterpret_cast<const char*>(at_), kNameLength); }
   void set_name(std::string_view name) const;                                    // space padded, +12 = 0
-  uint16_t player(int slot) const { return read_word(at_ + 13 + 2 * slot); }     // +13 30 x u16 players
-  void set_player(int slot, uint16_t ref) const { write_word(at_ + 13 + 2 * slot, ref); }
+  PlayerRef player(int slot) const { return PlayerRef(read_word(at_ + 13 + 2 * slot)); }  // +13 30 x u16 players
+  void set_player(int slot, PlayerRef ref) const { write_word(at_ + 13 + 2 * slot, ref.value); }
   uint8_t& formation() const { return at_[73]; }                                 // +73 u8
   Word league_position() const { return Word(at_ + 74); }                        // +74 u16
 
@@ -36,7 +37,7 @@ class ClubRecord {
 // PlayerRecord, 42 bytes; also the record of the player data file.
 class PlayerRecord {
  public:
-  static constexpr std::size_t kSize = 42;
+  static constexpr std::size_t kSize = kPlayerRecordSize;
   static constexpr uint8_t kContracted = 0x80;
   explicit PlayerRecord(uint8_t* at) : at_(at) {}
 

@@ -4,22 +4,22 @@ namespace data {
 
 int squad_size(const ClubRecord& club) {
   int n = 0;
-  while (n < kSquadSlots && club.player(n) != 0) ++n;
+  while (n < kSquadSlots && club.player(n) != kNoPlayer) ++n;
   return n;
 }
 
-void squad_append(const ClubRecord& club, uint16_t ref) {
+void squad_append(const ClubRecord& club, PlayerRef ref) {
   const int n = squad_size(club);
   if (n < kSquadSlots) club.set_player(n, ref);
 }
 
-void squad_remove(const ClubRecord& club, uint16_t ref) {
+void squad_remove(const ClubRecord& club, PlayerRef ref) {
   const int n = squad_size(club);
   int slot = 0;
   while (slot < n && club.player(slot) != ref) ++slot;
   if (slot == n) return;
   for (; slot + 1 < kSquadSlots; ++slot) club.set_player(slot, club.player(slot + 1));
-  club.set_player(kSquadSlots - 1, 0);
+  club.set_player(kSquadSlots - 1, kNoPlayer);
 }
 
 int count_picked(World& world, const ClubRecord& club) {

@@ -9,8 +9,8 @@
 namespace data {
 
 int squad_size(const ClubRecord& club);
-void squad_append(const ClubRecord& club, uint16_t ref);
-void squad_remove(const ClubRecord& club, uint16_t ref);
+void squad_append(const ClubRecord& club, PlayerRef ref);
+void squad_remove(const ClubRecord& club, PlayerRef ref);
 
 // PICKED players in a squad (the next game needs eleven of the managed club's).
 int count_picked(World& world, const ClubRecord& club);

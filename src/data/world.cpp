@@ -2,12 +2,11 @@
 
 namespace data {
 
-std::optional<ClubRecord> World::club_at(uint16_t place) {
-  if (place == at::kNoClub) return no_club();
-  if (place < at::kClubTable || (place - at::kClubTable) % ClubRecord::kSize != 0) return std::nullopt;
-  const auto index = (place - at::kClubTable) / ClubRecord::kSize;
-  if (index >= static_cast<std::size_t>(kClubCount)) return std::nullopt;
-  return club(static_cast<int>(index));
+std::optional<ClubRecord> World::club_at(ClubPlace place) {
+  if (place == kNoClubPlace) return no_club();
+  const std::optional<ClubIndex> index = index_at(place);
+  if (!index) return std::nullopt;
+  return club(*index);
 }
 
 }  // namespace data

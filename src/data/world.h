@@ -8,15 +8,12 @@
 #include <optional>
 
 #include "data/bytes.h"
+#include "data/ids.h"
 #include "data/records.h"
 
 namespace data {
 
-inline constexpr int kClubCount = 60;
-inline constexpr int kFirstDivision = 20;
 inline constexpr int kLowerDivisionNameCount = 19;
-inline constexpr int kPlayerRecordCount = 636;  // record 0 holds no player
-inline constexpr int kLastPlayerRecord = 635;
 // Record ranges of the squads and the three pools.
 inline constexpr int kFirstOtherDivisions = 446, kLastOtherDivisions = 485;
 inline constexpr int kFirstForeign = 486, kLastForeign = 525;
@@ -25,7 +22,7 @@ inline constexpr int kFirstSchoolBoy = 576, kLastSchoolBoy = 635;
 // Offsets within the club block.
 namespace at {
 inline constexpr std::size_t kNoClub = 0;                  // 76 ClubRecord "N/A"
-inline constexpr std::size_t kClubTable = 76;              // 60 x 76
+inline constexpr std::size_t kClubTable = kClubTablePlace; // 60 x 76
 inline constexpr std::size_t kLowerDivisionNames = 4636;   // 19 x 12
 inline constexpr std::size_t kCompetitionFlags = 4864;     // u8
 inline constexpr std::size_t kSystemFlags = 4865;          // u8
@@ -83,18 +80,16 @@ struct World {
   Word word(std::size_t offset) { return Word(&club_block[offset]); }
 
   // Club index 0-59; `no_club` sits in front of the table.
-  ClubRecord club(int index) { return ClubRecord(&club_block[at::kClubTable + ClubRecord::kSize * static_cast<std::size_t>(index)]); }
+  ClubRecord club(ClubIndex index) { return ClubRecord(&club_block[place_of(index).value]); }
   ClubRecord no_club() { return ClubRecord(&club_block[at::kNoClub]); }
-  // A club by its place in the club block (a club reference), if it is one.
-  std::optional<ClubRecord> club_at(uint16_t place);
-  static uint16_t club_place(int index) { return static_cast<uint16_t>(at::kClubTable + ClubRecord::kSize * static_cast<std::size_t>(index)); }
+  // A club by its place in the club block, if it is one.
+  std::optional<ClubRecord> club_at(ClubPlace place);
 
-  // A player reference is 42 times the record number; 0 is no player.
-  static bool valid_reference(uint16_t ref) { return ref != 0 && ref % PlayerRecord::kSize == 0 && ref / PlayerRecord::kSize <= kLastPlayerRecord; }
-  static uint16_t reference_of(int record) { return static_cast<uint16_t>(record * static_cast<int>(PlayerRecord::kSize)); }
   // A reference that would reach past the database shows the dummy record 0.
-  PlayerRecord player(uint16_t ref) { return PlayerRecord(&players[ref + PlayerRecord::kSize <= players.size() ? ref : 0]); }
-  PlayerRecord record(int number) { return player(reference_of(number)); }
+  PlayerRecord player(PlayerRef ref) {
+    return PlayerRecord(&players[ref.value + PlayerRecord::kSize <= players.size() ? ref.value : 0]);
+  }
+  PlayerRecord record(RecordNumber number) { return player(ref_of(number)); }
 
   uint8_t* lower_division_name(int i) { return &club_block[at::kLowerDivisionNames + 12 * static_cast<std::size_t>(i)]; }
 
@@ -104,8 +99,8 @@ struct World {
   Word games_processed() { return word(at::kGamesProcessed); }
   Word game_number() { return word(at::kGameNumber); }
   Word league_round() { return word(at::kLeagueRound); }
-  uint8_t& managed_club() { return byte(at::kManagedClub); }
-  Word managed_club_record() { return word(at::kManagedClubRecord); }
+  IdField<ClubIndex> managed_club() { return IdField<ClubIndex>(&club_block[at::kManagedClub]); }
+  IdField<ClubPlace> managed_club_record() { return IdField<ClubPlace>(&club_block[at::kManagedClubRecord]); }
   uint8_t& reserve_game_played() { return byte(at::kReserveGamePlayed); }
   Word cup_base(int cup) { return word(at::kCupBase + 2 * static_cast<std::size_t>(cup)); }
   Word year() { return word(at::kYear); }
@@ -113,7 +108,7 @@ struct World {
   Word league_wins() { return word(at::kLeagueWins); }
   Word cups_won(int i) { return word(at::kCupsWon + 2 * static_cast<std::size_t>(i)); }
   Word cup_game_index(int i) { return word(at::kCupGameIndex + 2 * static_cast<std::size_t>(i)); }
-  uint8_t& charity_opponent() { return byte(at::kCharityOpponent); }
+  IdField<ClubIndex> charity_opponent() { return IdField<ClubIndex>(&club_block[at::kCharityOpponent]); }
   Word money() { return word(at::kMoney); }
   Word loan() { return word(at::kLoan); }
   Word loan_ceiling() { return word(at::kLoanCeiling); }

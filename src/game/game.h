@@ -50,16 +50,16 @@ struct StartupState {
 
 // The club and player in focus, read by scripts and field printers.
 struct Focus {
-  uint16_t current_club = 0;    // place of a ClubRecord in the club block (0 = no_club)
-  uint16_t current_player = 0;  // player reference
+  data::ClubPlace current_club;    // kNoClubPlace shows no_club
+  data::PlayerRef current_player;
   uint16_t current_worth = 0;
   uint16_t current_wages = 0;
 };
 
-// One game as shown and kept: club indexes and goals.
+// One game as shown and kept: the two clubs and their goals.
 struct FixturePair {
-  uint8_t home = 0;
-  uint8_t away = 0;
+  data::ClubIndex home;
+  data::ClubIndex away;
   uint8_t home_goals = 0;
   uint8_t away_goals = 0;
   bool operator==(const FixturePair&) const = default;
@@ -67,10 +67,10 @@ struct FixturePair {
 
 // The single game being played, handed to the result simulation or the match view.
 struct MatchRecord {
-  uint8_t home = 0;
+  data::ClubIndex home;
   uint16_t home_strength = 0;  // 0-100
   uint8_t home_goals = 0;
-  uint8_t away = 0;
+  data::ClubIndex away;
   uint16_t away_strength = 0;
   uint8_t away_goals = 0;
   uint8_t result = 0;  // 1 home win, 2 draw, 3 away win
@@ -86,14 +86,14 @@ struct SeasonState {
   MatchRecord match;
   uint16_t strength_floor = 0;  // lowest random strength of a cup opponent
   bool final_table_flag = false;
-  std::array<uint16_t, 10> scorer_lines{};  // five home, five away
+  std::array<data::PlayerRef, 10> scorer_lines{};  // five home, five away
   uint16_t amount_limit = 0;   // the loan screen's chooser
   uint16_t chosen_amount = 0;
   bool purchase_pending = false;  // a bought player's contract is being negotiated
 };
 
-// The league's 38 fixture sets of 10 pairs (home, away club numbers 1-20).
-using LeagueFixtureTable = std::array<std::array<std::array<uint8_t, 2>, 10>, 38>;
+// The league's 38 fixture sets of 10 pairs (home, away), by club number.
+using LeagueFixtureTable = std::array<std::array<std::array<data::ClubNumber, 2>, 10>, 38>;
 
 struct Game {
   explicit Game(pc::Machine& machine);

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "data/ids.h"
+
 namespace game {
 struct MatchRecord;
 }
@@ -77,7 +79,7 @@ struct MatchState {
   bool managed_is_home = true;  // which goal counter of the record is the managed club's
   int16_t last_ball_x = 0;
   int16_t last_ball_y = 0;
-  std::array<uint16_t, kSlots> team_sheet{};  // player references in position order
+  std::array<data::PlayerRef, kSlots> team_sheet{};  // in position order
   uint8_t held_player = 0;                    // object number
   uint8_t restart_taker = 0;                  // object number
   game::MatchRecord* record = nullptr;        // only while a match runs

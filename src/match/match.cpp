@@ -29,8 +29,8 @@ void build_team_sheet(game::Game& g) {
   m.team_sheet = {};
   int taken = 0;
   for (int s = 0; s < data::kSquadSlots && taken < kSlots; ++s) {
-    const uint16_t ref = club.player(s);
-    if (ref != 0 && g.world.player(ref).status() == data::kPicked) m.team_sheet[static_cast<std::size_t>(taken++)] = ref;
+    const data::PlayerRef ref = club.player(s);
+    if (ref != data::kNoPlayer && g.world.player(ref).status() == data::kPicked) m.team_sheet[static_cast<std::size_t>(taken++)] = ref;
   }
   for (int pass = 0; pass < kSlots; ++pass) {
     for (std::size_t i = 0; i + 1 < kSlots; ++i) {

@@ -34,7 +34,7 @@ void on_pitch_page(game::Game& g, Print print) {
   g.display.draw_page = page;
 }
 
-void print_club_name(game::Game& g, int club, int column) {
+void print_club_name(game::Game& g, data::ClubIndex club, int column) {
   text::set_text_position(g, column, kScoreRow);
   for (const uint8_t c : g.world.club(club).name()) text::draw_char(g, c);
 }
@@ -119,7 +119,7 @@ void draw_team_sheet(game::Game& g) {
       const bool left = i < kLeftNames;
       const int row = kFirstNameRow + kNameRowStep * (left ? i : i - kLeftNames);
       text::set_text_position(g, left ? kLeftNamesColumn : kRightNamesColumn, row);
-      text::print_db_string(g, g.match.team_sheet[static_cast<std::size_t>(i)]);
+      text::print_db_string(g, g.match.team_sheet[static_cast<std::size_t>(i)].value);
     }
     for (int row : {kFirstNameRow + 4 * kNameRowStep, kFirstNameRow + 5 * kNameRowStep}) {
       text::set_text_position(g, kRightNamesColumn, row);

@@ -19,16 +19,16 @@ constexpr int kFirstPlayerLine = 3;
 
 }  // namespace
 
-int choose_team(game::Game& g) {
-  for (int i = 0; i < data::kFirstDivision; ++i) {
-    const int column = i < kClubsPerColumn ? kLeftColumnX : kRightColumnX;
-    text::set_text_position(g, column, shell::text_row(kFirstClubLine + i % kClubsPerColumn));
+data::ClubIndex choose_team(game::Game& g) {
+  for (const data::ClubIndex i : data::first_division()) {
+    const int column = i.value < kClubsPerColumn ? kLeftColumnX : kRightColumnX;
+    text::set_text_position(g, column, shell::text_row(kFirstClubLine + i.value % kClubsPerColumn));
     // The record is its own script: the name and the zero byte behind it.
     text::draw_layout(g, g.world.club(i).image().first(data::kNameLength + 1));
   }
   const shell::LineClick click = shell::wait_for_line(g, kFirstClubLine, kClubsPerColumn);
-  const int index = click.index + (click.x >= kRightColumnPixel ? kClubsPerColumn : 0);
-  g.focus.current_club = data::World::club_place(index);
+  const data::ClubIndex index(click.index + (click.x >= kRightColumnPixel ? kClubsPerColumn : 0));
+  g.focus.current_club = data::place_of(index);
   return index;
 }
 

@@ -8,7 +8,7 @@
 namespace roster {
 
 // Shows the 20 first-division clubs and waits for one; it becomes current_club.
-int choose_team(game::Game& g);
+data::ClubIndex choose_team(game::Game& g);
 // Shows current_club's squad and waits for one player, who becomes current_player
 // with his worth and wages computed. An empty squad has nobody to choose: nullopt.
 std::optional<int> choose_player(game::Game& g);

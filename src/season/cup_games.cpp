@@ -24,10 +24,10 @@ void print_heading(game::Game& g, const std::string& heading) {
 
 // Plays one game into the first entry of round_results; a random opponent strength
 // is drawn at or above the current floor.
-game::FixturePair& play_game(game::Game& g, int home, int away, bool random_strength) {
+game::FixturePair& play_game(game::Game& g, data::ClubIndex home, data::ClubIndex away, bool random_strength) {
   game::FixturePair& pair = g.season.round_results[0];
   game::MatchRecord& match = g.season.match;
-  prepare_match(g, static_cast<uint8_t>(home + 1), static_cast<uint8_t>(away + 1), pair);
+  prepare_match(g, data::number_of(home), data::number_of(away), pair);
   if (random_strength) {
     uint16_t strength;
     do strength = shell::random_percent(g);
@@ -88,12 +88,12 @@ void play_cup_game(game::Game& g, Cup cup) {
   // outside the club table (or the club itself): then there is no game to play.
   const std::optional<CupGame> game = cup_game_at(cup, cup_game_index(g, cup));
   if (!game) return;
-  const std::optional<int> opponent = cup_opponent(g, cup, game->round);
+  const std::optional<data::ClubIndex> opponent = cup_opponent(g, cup, game->round);
   if (!opponent) return;
   g.season.no_game_for_manager = false;
   g.season.strength_floor = info.strength_floor;
   print_heading(g, cup_heading(cup, cup_game_index(g, cup)));
-  const int managed = g.world.managed_club();
+  const data::ClubIndex managed = g.world.managed_club();
   // The FA cup's home games are played against the opponent's own strength.
   const bool random_strength = !(cup == Cup::FaCup && game->venue == kSingleHome);
   game::FixturePair& pair = game->venue == kAway ? play_game(g, *opponent, managed, random_strength)
@@ -106,10 +106,10 @@ void play_cup_game(game::Game& g, Cup cup) {
 
 void play_charity_shield(game::Game& g) {
   if ((g.world.competition_flags() & data::kCharityShieldFlag) == 0) return;
-  const int managed = g.world.managed_club();
-  const int opponent = g.world.charity_opponent();
+  const data::ClubIndex managed = g.world.managed_club();
+  const data::ClubIndex opponent = g.world.charity_opponent();
   // Only a damaged saved game names no proper opponent; there is no game then.
-  if (opponent >= data::kClubCount || opponent == managed) return;
+  if (!data::in_table(opponent) || opponent == managed) return;
   g.season.no_game_for_manager = false;
   print_heading(g, "CHARITY SHIELD GAME BETWEEN:");
   // No floor of its own: the one of the club's latest cup game stands.
@@ -120,9 +120,9 @@ void play_charity_shield(game::Game& g) {
 
 void choose_charity_opponent(game::Game& g) {
   const int wanted = g.world.managed().league_position() == 1 ? 2 : 1;
-  for (int club = 0; club < data::kFirstDivision; ++club) {
+  for (const data::ClubIndex club : data::first_division()) {
     if (g.world.club(club).league_position() == wanted) {
-      g.world.charity_opponent() = static_cast<uint8_t>(club);
+      g.world.charity_opponent() = club;
       return;
     }
   }

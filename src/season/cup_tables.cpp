@@ -71,9 +71,12 @@ std::string cup_heading(Cup cup, int entry) {
   return heading;
 }
 
-std::optional<int> cup_opponent(game::Game& g, Cup cup, int round) {
-  const int club = g.world.cup_base(cup_info(cup).base) + round - 1;
-  if (club >= data::kClubCount || club == g.world.managed_club()) return std::nullopt;
+std::optional<data::ClubIndex> cup_opponent(game::Game& g, Cup cup, int round) {
+  // The draw keeps the index of the first round's opponent; each round meets the next club.
+  const int index = g.world.cup_base(cup_info(cup).base) + round - 1;
+  if (index >= data::kClubCount) return std::nullopt;
+  const data::ClubIndex club(index);
+  if (club == g.world.managed_club()) return std::nullopt;
   return club;
 }
 

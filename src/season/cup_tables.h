@@ -51,7 +51,7 @@ std::string cup_heading(Cup cup, int entry);
 
 // The club met in a round, or nothing when the draw (a damaged saved game) names a
 // club outside the table or the managed club itself.
-std::optional<int> cup_opponent(game::Game& g, Cup cup, int round);
+std::optional<data::ClubIndex> cup_opponent(game::Game& g, Cup cup, int round);
 
 // The cup_game_index word of the cup.
 data::Word cup_game_index(game::Game& g, Cup cup);

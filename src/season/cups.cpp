@@ -6,13 +6,14 @@ namespace season {
 
 namespace {
 
-bool within(int club, int base, int rounds) { return club >= base && club <= base + rounds - 1; }
+// Whether the club is among the `rounds` clubs from index `base` on.
+bool within(data::ClubIndex club, int base, int rounds) { return club.value >= base && club.value <= base + rounds - 1; }
 
 }  // namespace
 
 void draw_cups(game::Game& g) {
   data::World& w = g.world;
-  const int managed = w.managed_club();
+  const data::ClubIndex managed = w.managed_club();
   uint16_t base;
   // The league cup's six and the FA cup's five opponents never include the managed club.
   do base = shell::random_below_16(g);

@@ -22,7 +22,7 @@ constexpr int kForthcomingLines = 10;
 constexpr int kCups = 5;
 
 // The club's record is itself a script: its name, then the zero byte behind it.
-void print_club_at(game::Game& g, int x, int y, int club) {
+void print_club_at(game::Game& g, int x, int y, data::ClubIndex club) {
   text::set_text_position(g, x, y);
   text::draw_layout(g, g.world.club(club).image().first(data::kNameLength + 1));
 }
@@ -30,7 +30,7 @@ void print_club_at(game::Game& g, int x, int y, int club) {
 struct ForthcomingLine {
   std::string_view venue;
   std::string_view competition;
-  std::optional<int> opponent;
+  std::optional<data::ClubIndex> opponent;
 };
 
 // The counters the list moves on as it walks the calendar, copies of the real ones.
@@ -57,10 +57,10 @@ ForthcomingLine league_line(game::Game& g, uint16_t round) {
   if (round >= kFixtureSets) return line;  // a damaged saved game
   const int set = kRoundOrder[round];
   if (set < 1 || set > kFixtureSets) return line;
-  const int number = g.world.managed_club() + 1;
+  const data::ClubNumber number = data::number_of(g.world.managed_club());
   for (const auto& pair : g.league_fixtures[static_cast<std::size_t>(set - 1)]) {
-    if (pair[0] == number) return {"HOME", line.competition, pair[1] - 1};
-    if (pair[1] == number) return {"AWAY", line.competition, pair[0] - 1};
+    if (pair[0] == number) return {"HOME", line.competition, data::index_of(pair[1])};
+    if (pair[1] == number) return {"AWAY", line.competition, data::index_of(pair[0])};
   }
   return line;
 }

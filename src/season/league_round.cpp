@@ -28,11 +28,11 @@ constexpr uint8_t kDraw = 2;
 constexpr uint8_t kAwayWin = 3;
 
 bool plays_in(game::Game& g, const game::MatchRecord& match) {
-  const uint8_t managed = g.world.managed_club();
+  const data::ClubIndex managed = g.world.managed_club();
   return match.home == managed || match.away == managed;
 }
 
-void play_game(game::Game& g, int k, const std::array<uint8_t, 2>& numbers) {
+void play_game(game::Game& g, int k, const std::array<data::ClubNumber, 2>& numbers) {
   game::FixturePair& pair = g.season.round_results[static_cast<std::size_t>(k)];
   prepare_match(g, numbers[0], numbers[1], pair);
   if (plays_in(g, g.season.match)) {
@@ -100,8 +100,8 @@ void play_league_round(game::Game& g) {
 
 void record_league_result(game::Game& g, const game::MatchRecord& match) {
   // Only first-division clubs have table rows.
-  if (match.home < data::kFirstDivision) record_home(g, match);
-  if (match.away < data::kFirstDivision) record_away(g, match);
+  if (data::in_first_division(match.home)) record_home(g, match);
+  if (data::in_first_division(match.away)) record_away(g, match);
 }
 
 }  // namespace season

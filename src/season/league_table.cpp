@@ -11,6 +11,7 @@ constexpr int kColumns = 8;
 constexpr std::size_t kTableBytes = kClubs * kColumns * 2;
 
 // The first nineteen sets: every pairing of two clubs once.
+// By club number.
 constexpr uint8_t kFirstHalf[19][kPairsPerSet][2] = {
     {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {19, 20}},
     {{1, 4}, {3, 6}, {5, 8}, {7, 10}, {9, 12}, {11, 14}, {13, 16}, {15, 18}, {17, 20}, {19, 2}},
@@ -48,7 +49,7 @@ std::size_t table_offset(Table t) {
 struct Entry {
   int16_t points;
   int16_t goal_difference;
-  int club;
+  data::ClubIndex club;
 };
 
 }  // namespace
@@ -58,7 +59,7 @@ FixtureTable built_in_fixtures() {
   for (int s = 0; s < kFixtureSets; ++s) {
     for (int p = 0; p < kPairsPerSet; ++p) {
       const auto& pair = kFirstHalf[s % 19][p];
-      table[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)] = {pair[0], pair[1]};
+      table[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)] = {data::ClubNumber(pair[0]), data::ClubNumber(pair[1])};
     }
   }
   return table;
@@ -70,8 +71,8 @@ void build_return_sets(FixtureTable& table) {
   }
 }
 
-data::Word table_cell(game::Game& g, Table table, int club, TableColumn column) {
-  return g.world.word(table_offset(table) + static_cast<std::size_t>((club * kColumns + column) * 2));
+data::Word table_cell(game::Game& g, Table table, data::ClubIndex club, TableColumn column) {
+  return g.world.word(table_offset(table) + static_cast<std::size_t>((club.value * kColumns + column) * 2));
 }
 
 void clear_league_tables(game::Game& g) {
@@ -79,7 +80,7 @@ void clear_league_tables(game::Game& g) {
 }
 
 void rank_clubs(game::Game& g) {
-  for (int c = 0; c < kClubs; ++c) {
+  for (const data::ClubIndex c : data::first_division()) {
     for (int col = 0; col < kColumns; ++col) {
       const auto column = static_cast<TableColumn>(col);
       table_cell(g, Table::Full, c, column) =
@@ -87,13 +88,13 @@ void rank_clubs(game::Game& g) {
     }
   }
   Entry list[kClubs];
-  for (int c = 0; c < kClubs; ++c) {
+  for (const data::ClubIndex c : data::first_division()) {
     const auto points = static_cast<uint16_t>(3 * table_cell(g, Table::Full, c, kWon) + table_cell(g, Table::Full, c, kDrawn));
     for (Table t : {Table::Full, Table::Home, Table::Away}) table_cell(g, t, c, kPoints) = points;
     const auto difference = static_cast<uint16_t>(table_cell(g, Table::Full, c, kGoalsFor) - table_cell(g, Table::Full, c, kGoalsAgainst));
     table_cell(g, Table::Full, c, kGoalDifference) = difference;
     // Points compare unsigned, the goal difference signed.
-    list[c] = {static_cast<int16_t>(points), static_cast<int16_t>(difference), c};
+    list[c.value] = {static_cast<int16_t>(points), static_cast<int16_t>(difference), c};
   }
   for (int pass = 0; pass < kClubs - 1; ++pass) {
     for (int i = 0; i < kClubs - 1; ++i) {

@@ -21,7 +21,8 @@ void build_return_sets(FixtureTable& table);
 // TableRow words.
 enum TableColumn : int { kPlayed, kWon, kDrawn, kLost, kGoalsFor, kGoalsAgainst, kPoints, kGoalDifference };
 enum class Table : int { Home, Away, Full };
-data::Word table_cell(game::Game& g, Table table, int club, TableColumn column);
+// Rows are by club index: only first-division clubs have one.
+data::Word table_cell(game::Game& g, Table table, data::ClubIndex club, TableColumn column);
 
 void clear_league_tables(game::Game& g);
 // Rebuilds the full table and the points, and every first-division league position.

@@ -22,17 +22,17 @@ constexpr int kAwayGoalsX = 40;
 constexpr int kAwayX = 48;
 
 // Every goal is credited; a side's goals beyond the fifth have no line to be shown on.
-void draw_scorers(game::Game& g, int club, uint8_t goals, int first_line) {
+void draw_scorers(game::Game& g, data::ClubIndex club, uint8_t goals, int first_line) {
   for (int goal = 0; goal < goals; ++goal) {
-    const uint16_t ref = pick_scorer(g, club);
+    const data::PlayerRef ref = pick_scorer(g, club);
     if (goal < kLinesPerSide) g.season.scorer_lines[static_cast<std::size_t>(first_line + goal)] = ref;
   }
 }
 
-void print_club(game::Game& g, int x, uint8_t club) {
+void print_club(game::Game& g, int x, data::ClubIndex club) {
   text::set_text_position(g, x, kScoreRow);
   // A club index outside the table (only from damaged data) shows as no club.
-  const data::ClubRecord record = club < data::kClubCount ? g.world.club(club) : g.world.no_club();
+  const data::ClubRecord record = data::in_table(club) ? g.world.club(club) : g.world.no_club();
   text::print_text(g, record.name_text());
 }
 
@@ -42,15 +42,15 @@ void print_goals(game::Game& g, int x, uint8_t goals) {
 }
 
 // A line with no player shows the empty record's name: twelve blanks.
-void print_scorer(game::Game& g, int x, int row, uint16_t ref) {
+void print_scorer(game::Game& g, int x, int row, data::PlayerRef ref) {
   text::set_text_position(g, x, row);
-  text::print_text(g, ref == 0 ? std::string(data::kNameLength, ' ') : g.world.player(ref).name_text());
+  text::print_text(g, ref == data::kNoPlayer ? std::string(data::kNameLength, ' ') : g.world.player(ref).name_text());
 }
 
 }  // namespace
 
 void show_result_card(game::Game& g, const game::FixturePair& pair, std::span<const uint8_t> heading) {
-  g.season.scorer_lines.fill(0);
+  g.season.scorer_lines.fill(data::kNoPlayer);
   draw_scorers(g, pair.home, pair.home_goals, 0);
   draw_scorers(g, pair.away, pair.away_goals, kLinesPerSide);
   if (!heading.empty()) text::draw_layout(g, heading);

@@ -48,51 +48,54 @@ bool can_score(uint8_t position) {
   return false;
 }
 
-// The first PICKED player of the squad in that position, or 0.
-uint16_t picked_in(game::Game& g, const data::ClubRecord& club, uint8_t position) {
-  for (int slot = 0; slot < data::kSquadSlots && club.player(slot) != 0; ++slot) {
+// The first PICKED player of the squad in that position, or nobody.
+data::PlayerRef picked_in(game::Game& g, const data::ClubRecord& club, uint8_t position) {
+  for (int slot = 0; slot < data::kSquadSlots && club.player(slot) != data::kNoPlayer; ++slot) {
     const data::PlayerRecord p = g.world.player(club.player(slot));
     if (p.status() == data::kPicked && p.position() == position) return club.player(slot);
   }
-  return 0;
+  return data::kNoPlayer;
 }
 
 bool has_possible_scorer(game::Game& g, const data::ClubRecord& club) {
-  for (int slot = 0; slot < data::kSquadSlots && club.player(slot) != 0; ++slot) {
+  for (int slot = 0; slot < data::kSquadSlots && club.player(slot) != data::kNoPlayer; ++slot) {
     const data::PlayerRecord p = g.world.player(club.player(slot));
     if (p.status() == data::kPicked && can_score(p.position())) return true;
   }
   return false;
 }
 
-uint16_t first_division_scorer(game::Game& g, int club) {
+data::PlayerRef first_division_scorer(game::Game& g, data::ClubIndex club) {
   const data::ClubRecord record = g.world.club(club);
   // Without a picked player in a scoring position the draw would repeat for ever:
   // such a goal has no scorer and its line stays blank.
-  if (!has_possible_scorer(g, record)) return 0;
+  if (!has_possible_scorer(g, record)) return data::kNoPlayer;
   for (int draw = 0; draw < kMostDraws; ++draw) {
     const uint16_t percent = shell::random_percent(g);
-    if (const uint16_t ref = picked_in(g, record, kScorerPositions[percent])) return ref;
+    const data::PlayerRef ref = picked_in(g, record, kScorerPositions[percent]);
+    if (ref != data::kNoPlayer) return ref;
   }
-  return 0;
+  return data::kNoPlayer;
 }
 
-bool free_international(game::Game& g, int index) { return !g.world.record(data::kFirstForeign + index).contracted(); }
+// The pool's entry `index`, counted from its first record.
+data::RecordNumber international(int index) { return data::RecordNumber(data::kFirstForeign + index); }
+bool free_international(game::Game& g, int index) { return !g.world.record(international(index)).contracted(); }
 
-uint16_t foreign_scorer(game::Game& g) {
+data::PlayerRef foreign_scorer(game::Game& g) {
   bool any_free = false;
   for (int i = 0; i < kForeignPoolSize; ++i) any_free = any_free || free_international(g, i);
   // A pool with every record under contract (only from a damaged saved game) has nobody to draw.
-  if (!any_free) return 0;
+  if (!any_free) return data::kNoPlayer;
   for (int draw = 0; draw < kMostDraws; ++draw) {
     const int index = shell::random_below_64(g);
     if (index >= kForeignPoolSize || !free_international(g, index)) continue;
-    const data::PlayerRecord p = g.world.record(data::kFirstForeign + index);
+    const data::PlayerRecord p = g.world.record(international(index));
     p.season_games() += 1;
     p.career_games() += 1;
-    return data::World::reference_of(data::kFirstForeign + index);
+    return data::ref_of(international(index));
   }
-  return 0;
+  return data::kNoPlayer;
 }
 
 void credit_goal(const data::PlayerRecord& p) {
@@ -103,9 +106,9 @@ void credit_goal(const data::PlayerRecord& p) {
 
 }  // namespace
 
-uint16_t pick_scorer(game::Game& g, int club) {
-  const uint16_t ref = club >= data::kFirstDivision ? foreign_scorer(g) : first_division_scorer(g, club);
-  if (ref != 0) credit_goal(g.world.player(ref));
+data::PlayerRef pick_scorer(game::Game& g, data::ClubIndex club) {
+  const data::PlayerRef ref = data::in_first_division(club) ? first_division_scorer(g, club) : foreign_scorer(g);
+  if (ref != data::kNoPlayer) credit_goal(g.world.player(ref));
   return ref;
 }
 

@@ -8,8 +8,8 @@
 
 namespace season {
 
-// The player who scored one goal of `club` (credited with it), or 0 when the club has
-// nobody who could have scored.
-uint16_t pick_scorer(game::Game& g, int club);
+// The player who scored one goal of `club` (credited with it), or kNoPlayer when the
+// club has nobody who could have scored.
+data::PlayerRef pick_scorer(game::Game& g, data::ClubIndex club);
 
 }  // namespace season

@@ -69,15 +69,15 @@ void show_final_table(game::Game& g) {
   shell::wait_for_any_line(g);
 }
 
-std::optional<int> club_in_position(World& w, int position) {
-  for (int c = 0; c < kClubCount; ++c) {
+std::optional<ClubIndex> club_in_position(World& w, int position) {
+  for (const ClubIndex c : all_clubs()) {
     if (w.club(c).league_position() == position) return c;
   }
   return std::nullopt;
 }
 
 void age_players(World& w) {
-  for (int r = 1; r <= kLastPlayerRecord; ++r) {
+  for (const RecordNumber r : all_records()) {
     const PlayerRecord p = w.record(r);
     p.age() = static_cast<uint8_t>(p.age() + 1);
     p.fitness() = 80;
@@ -123,7 +123,7 @@ void end_season(game::Game& g) {
   promote_clubs(g);
   clear_league_tables(g);
   age_players(w);
-  for (int c = 0; c < kFirstDivision; ++c) w.club(c).league_position() = static_cast<uint16_t>(c + 1);
+  for (const ClubIndex c : first_division()) w.club(c).league_position() = static_cast<uint16_t>(c.value + 1);
   draw_manager_record(g);
 }
 

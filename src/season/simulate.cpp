@@ -73,10 +73,10 @@ Result draw_result(game::Game& g, const Odds& odds) {
   return p <= odds.home_win + odds.draw ? kDraw : kAwayWin;
 }
 
-void count_first_eleven(game::Game& g, uint8_t club) {
-  if (club == g.world.managed_club() || club >= data::kClubCount) return;  // the weekly update counts his
+void count_first_eleven(game::Game& g, data::ClubIndex club) {
+  if (club == g.world.managed_club() || !data::in_table(club)) return;  // the weekly update counts his
   const data::ClubRecord record = g.world.club(club);
-  for (int slot = 0; slot < kFirstEleven && record.player(slot) != 0; ++slot) {
+  for (int slot = 0; slot < kFirstEleven && record.player(slot) != data::kNoPlayer; ++slot) {
     const data::PlayerRecord p = g.world.player(record.player(slot));
     p.season_games() += 1;
     p.career_games() += 1;
@@ -85,10 +85,10 @@ void count_first_eleven(game::Game& g, uint8_t club) {
 
 }  // namespace
 
-void prepare_match(game::Game& g, uint8_t home_number, uint8_t away_number, game::FixturePair& pair) {
+void prepare_match(game::Game& g, data::ClubNumber home, data::ClubNumber away, game::FixturePair& pair) {
   game::MatchRecord& match = g.season.match;
-  match.home = pair.home = static_cast<uint8_t>(home_number - 1);
-  match.away = pair.away = static_cast<uint8_t>(away_number - 1);
+  match.home = pair.home = data::index_of(home);
+  match.away = pair.away = data::index_of(away);
   match.home_strength = squad::team_strength(g, match.home);
   match.away_strength = squad::team_strength(g, match.away);
   count_first_eleven(g, match.home);

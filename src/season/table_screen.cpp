@@ -2,6 +2,8 @@
 
 #include "season/table_screen.h"
 
+#include <optional>
+
 #include "data/world.h"
 #include "shell/screens.h"
 #include "text/format.h"
@@ -31,16 +33,17 @@ const char* heading_of(game::Game& g, Table table) {
 }
 
 // The first-division club in that league position; none only in damaged data.
-int club_in_position(game::Game& g, int position) {
-  for (int club = 0; club < data::kFirstDivision; ++club) {
+std::optional<data::ClubIndex> club_in_position(game::Game& g, int position) {
+  for (const data::ClubIndex club : data::first_division()) {
     if (g.world.club(club).league_position() == position) return club;
   }
-  return -1;
+  return std::nullopt;
 }
 
 void print_line(game::Game& g, Table table, int position, int row) {
-  const int club = club_in_position(g, position);
-  if (club < 0) return;  // a position nobody holds leaves its line as it was
+  const std::optional<data::ClubIndex> found = club_in_position(g, position);
+  if (!found) return;  // a position nobody holds leaves its line as it was
+  const data::ClubIndex club = *found;
   text::set_text_position(g, 0, row);
   text::print_number(g, static_cast<uint16_t>(position));
   text::print_text(g, g.world.club(club).name_text());

@@ -82,7 +82,7 @@ void serve_suspension(const PlayerRecord& p) {
 void count_down_contracts(game::Game& g, const data::ClubRecord& club) {
   int slot = 0;
   while (slot < data::squad_size(club)) {
-    const uint16_t ref = club.player(slot);
+    const data::PlayerRef ref = club.player(slot);
     const PlayerRecord p = g.world.player(ref);
     if (p.contract_games() != 0) {
       p.contract_games() -= 1;
@@ -99,7 +99,7 @@ void count_down_contracts(game::Game& g, const data::ClubRecord& club) {
 }  // namespace
 
 void clamp_attributes(game::Game& g) {
-  for (int c = 0; c < data::kFirstDivision; ++c) {
+  for (const data::ClubIndex c : data::first_division()) {
     for_each_player(g, g.world.club(c), [](const PlayerRecord& p) {
       if (p.age() > 99) p.age() = 99;
       if (p.contract_rate() > 99) p.contract_rate() = 99;

@@ -14,9 +14,9 @@ constexpr int kLeftEntryX = 4;  // half-columns
 constexpr int kRightEntryX = 42;
 constexpr int kFirstEntryRow = 42;
 
-std::vector<uint16_t> injured_players(game::Game& g) {
+std::vector<data::PlayerRef> injured_players(game::Game& g) {
   const data::ClubRecord club = g.world.managed();
-  std::vector<uint16_t> injured;
+  std::vector<data::PlayerRef> injured;
   for (int slot = 0; slot < data::squad_size(club); ++slot) {
     if (g.world.player(club.player(slot)).status() == data::kInjured) injured.push_back(club.player(slot));
   }
@@ -26,7 +26,7 @@ std::vector<uint16_t> injured_players(game::Game& g) {
 }  // namespace
 
 shell::ScreenResult injury_list(game::Game& g) {
-  const std::vector<uint16_t> injured = injured_players(g);
+  const std::vector<data::PlayerRef> injured = injured_players(g);
   shell::clear_text_area(g);
   if (injured.empty()) {
     text::print_centred(g, 69, "ALL PLAYERS ARE FIT");

@@ -49,7 +49,7 @@ void draw_list(game::Game& g) {
   const data::ClubRecord club = g.world.managed();
   text::Script list;
   for (int slot = 0; slot < data::squad_size(club); ++slot) {
-    const uint16_t ref = club.player(slot);
+    const data::PlayerRef ref = club.player(slot);
     const int x = slot < kSlotsPerColumn ? kLeftColumnX : kRightColumnX;
     list.at(x, kFirstListRow + shell::kTextLineHeight * (slot % kSlotsPerColumn))
         .text(status_cell(g.world.player(ref).status()))

@@ -13,7 +13,7 @@ namespace squad {
 namespace {
 
 constexpr int kTeamSize = 11;
-constexpr uint16_t kEndMark = 0xFFFF;  // no player reference is odd
+constexpr data::PlayerRef kEndMark(0xFFFF);  // no player reference is odd
 constexpr int kEntriesPerColumn = 15;
 constexpr int kLeftColumnX = 12;  // half-columns
 constexpr int kRightColumnX = 44;
@@ -24,8 +24,8 @@ constexpr int kChosenColumnX = 26;
 constexpr int kFirstChosenRow = 60;
 
 // The squad's 30 slots followed by the end mark.
-using WorkingList = std::array<uint16_t, data::kSquadSlots + 1>;
-using ChosenList = std::array<uint16_t, kTeamSize>;
+using WorkingList = std::array<data::PlayerRef, data::kSquadSlots + 1>;
+using ChosenList = std::array<data::PlayerRef, kTeamSize>;
 
 WorkingList copy_squad(const data::ClubRecord& club) {
   WorkingList list{};
@@ -34,12 +34,12 @@ WorkingList copy_squad(const data::ClubRecord& club) {
   return list;
 }
 
-bool can_be_chosen(game::Game& g, uint16_t entry) {
-  return entry != 0 && entry != kEndMark && g.world.player(entry).status() != data::kInjured;
+bool can_be_chosen(game::Game& g, data::PlayerRef entry) {
+  return entry != data::kNoPlayer && entry != kEndMark && g.world.player(entry).status() != data::kInjured;
 }
 
 bool anyone_left(game::Game& g, const WorkingList& list) {
-  return std::any_of(list.begin(), list.end(), [&g](uint16_t entry) { return can_be_chosen(g, entry); });
+  return std::any_of(list.begin(), list.end(), [&g](data::PlayerRef entry) { return can_be_chosen(g, entry); });
 }
 
 // Closes the list up over the entry; the end mark moves up with the rest.
@@ -58,9 +58,9 @@ void draw_working_list(game::Game& g, const WorkingList& list, int chosen) {
   text::Script s;
   s.at(0, 24).text("NO. ").text("PLAYERS CHOSEN = ").word_number(static_cast<uint16_t>(chosen));
   int row = 0;
-  for (const uint16_t entry : list) {
+  for (const data::PlayerRef entry : list) {
     if (entry == kEndMark) break;
-    if (entry == 0) continue;  // empty entries take no row
+    if (entry == data::kNoPlayer) continue;  // empty entries take no row
     move_to_row(s, row++);
     s.database_text(entry);
   }
@@ -90,7 +90,7 @@ void draw_chosen(game::Game& g, const ChosenList& chosen, int count) {
 // Ratings are bytes and are not capped here: they wrap at 256 as the record holds them.
 void add_to(uint8_t& rating, int amount) { rating = static_cast<uint8_t>(rating + amount); }
 
-void train(game::Game& g, uint16_t ref) {
+void train(game::Game& g, data::PlayerRef ref) {
   const data::PlayerRecord p = g.world.player(ref);
   add_to(p.fitness(), shell::random_below_4(g) + 1);
   add_to(p.morale(), 1);

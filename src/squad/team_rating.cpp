@@ -133,13 +133,13 @@ int managed_penalty(data::ClubRecord club, const LineCounts& counts) {
   return penalty;
 }
 
-data::ClubRecord club_or_none(game::Game& g, int club) {
+data::ClubRecord club_or_none(game::Game& g, data::ClubIndex club) {
   // An index outside the table (only from damaged data) is the club with no players.
-  return club >= 0 && club < data::kClubCount ? g.world.club(club) : g.world.no_club();
+  return data::in_table(club) ? g.world.club(club) : g.world.no_club();
 }
 
-bool is_managed_record(game::Game& g, int club) {
-  return club >= 0 && club < data::kClubCount && g.world.managed_club_record() == data::World::club_place(club);
+bool is_managed_record(game::Game& g, data::ClubIndex club) {
+  return data::in_table(club) && g.world.managed_club_record() == data::place_of(club);
 }
 
 }  // namespace
@@ -157,11 +157,11 @@ uint16_t player_rating(const data::PlayerRecord& p) {
   return static_cast<uint16_t>(base_rating(p) + adjustment(p));
 }
 
-int team_rating(game::Game& g, int index) {
+int team_rating(game::Game& g, data::ClubIndex index) {
   const data::ClubRecord club = club_or_none(g, index);
   LineCounts counts;
   uint16_t sum = 0;  // the running sum is a 16-bit word
-  for (int slot = 0; slot < data::kSquadSlots && club.player(slot) != 0; ++slot) {
+  for (int slot = 0; slot < data::kSquadSlots && club.player(slot) != data::kNoPlayer; ++slot) {
     const data::PlayerRecord p = g.world.player(club.player(slot));
     if (p.status() != data::kPicked || !rated(p.position())) continue;
     sum = static_cast<uint16_t>(sum + player_rating(p));
@@ -173,6 +173,6 @@ int team_rating(game::Game& g, int index) {
   return signed_sum >= kRatingLimit ? kRatingLimit : signed_sum;
 }
 
-uint16_t team_strength(game::Game& g, int club) { return static_cast<uint16_t>(team_rating(g, club) / 11); }
+uint16_t team_strength(game::Game& g, data::ClubIndex club) { return static_cast<uint16_t>(team_rating(g, club) / 11); }
 
 }  // namespace squad

@@ -15,8 +15,8 @@ uint16_t base_rating(const data::PlayerRecord& p);
 uint16_t player_rating(const data::PlayerRecord& p);
 // 0-1100 from the club's PICKED players; the managed club also pays for a missing
 // goalkeeper and, outside the top three, for picked lines that do not fit its formation.
-int team_rating(game::Game& g, int club);
+int team_rating(game::Game& g, data::ClubIndex club);
 // team_rating / 11: 0-100.
-uint16_t team_strength(game::Game& g, int club);
+uint16_t team_strength(game::Game& g, data::ClubIndex club);
 
 }  // namespace squad

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ids.h"
+
 namespace text {
 
 enum Opcode : uint8_t {
@@ -59,6 +61,8 @@ class Script {
   Script& club_field(uint8_t offset, bool word);
   Script& in_flag(uint8_t mask);
   Script& database_text(uint16_t offset);
+  // A player's name: his record opens with it, so his reference is its offset.
+  Script& database_text(data::PlayerRef ref) { return database_text(ref.value); }
   Script& variable(bool money, uint16_t reference);
   Script& text(std::string_view characters);
 

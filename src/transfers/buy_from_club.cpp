@@ -18,7 +18,7 @@ constexpr uint16_t kAvailableDraw = 1;  // one look in four finds the player for
 
 void buy_from_club(game::Game& g) {
   shell::clear_text_area(g);
-  const int club = roster::choose_team(g);
+  const data::ClubIndex club = roster::choose_team(g);
   shell::clear_text_area(g);
   if (club == g.world.managed_club()) {
     text::print_centred(g, 60, "YOU CANT BUY FROM YOUR OWN TEAM!");

@@ -83,7 +83,7 @@ Outcome try_line(game::Game& g, Negotiation& talks, int line) {
 
 // Without a purchase the manager first picks one of his own players.
 bool choose_own_player(game::Game& g) {
-  g.focus.current_club = data::World::club_place(g.world.managed_club());
+  g.focus.current_club = data::place_of(g.world.managed_club());
   if (!roster::choose_player(g)) return false;  // an empty squad has nobody to talk to
   roster::show_player_card(g);
   shell::wait_for_any_line(g);

@@ -20,12 +20,12 @@ constexpr shell::Answer kMarkets[] = {
     {"FIRST DIVISION TEAMS", 60}, {"OTHER DIVISIONS", 78}, {"SCHOOL BOYS", 96}, {"FOREIGN INTERNATIONALS", 114}};
 
 // A player belongs to one squad at most: whichever first-division club lists him loses him.
-void leave_every_club(game::Game& g, uint16_t ref) {
-  for (int club = 0; club < data::kFirstDivision; ++club) data::squad_remove(g.world.club(club), ref);
+void leave_every_club(game::Game& g, data::PlayerRef ref) {
+  for (const data::ClubIndex club : data::first_division()) data::squad_remove(g.world.club(club), ref);
 }
 
 void complete_purchase(game::Game& g) {
-  const uint16_t ref = g.focus.current_player;
+  const data::PlayerRef ref = g.focus.current_player;
   const uint16_t worth = g.focus.current_worth;
   // The worth was compared with the money before the offer; nothing can pass below 0.
   g.world.money() = static_cast<uint16_t>(g.world.money() >= worth ? g.world.money() - worth : 0);

@@ -55,8 +55,9 @@ bool advance_pool_cursor(game::Game& g, Pool pool) {
   for (int step = 0; step < range.size; ++step) {
     ++cursor;  // 0xFF, a new game's cursor, steps to the first record
     if (cursor >= range.size) cursor = 0;
-    if (!g.world.record(range.first_record + cursor).contracted()) {
-      g.focus.current_player = data::World::reference_of(range.first_record + cursor);
+    const data::RecordNumber record(range.first_record + cursor);
+    if (!g.world.record(record).contracted()) {
+      g.focus.current_player = data::ref_of(record);
       return true;
     }
   }
@@ -71,7 +72,7 @@ void offer_pool_player(game::Game& g, Pool pool) {
 }
 
 void offer_player(game::Game& g) {
-  g.focus.current_club = static_cast<uint16_t>(data::at::kNoClub);
+  g.focus.current_club = data::kNoClubPlace;
   roster::show_player_card(g);
   if (g.focus.current_worth > g.world.money()) {
     text::print_centred(g, 168, "YOU CANT AFFORD THIS PLAYER!");

@@ -36,7 +36,7 @@ shell::ScreenResult sell_player(game::Game& g) {
     text::print_centred(g, 69, "YOU MUST KEEP SOME PLAYERS");
     return shell::kStay;
   }
-  g.focus.current_club = data::World::club_place(g.world.managed_club());
+  g.focus.current_club = data::place_of(g.world.managed_club());
   if (!roster::choose_player(g)) return shell::kStay;
   roster::show_player_card(g);
   if (confirm_yes_no(g, text::Script().at(56, 159).text("SELL?"))) sell(g);

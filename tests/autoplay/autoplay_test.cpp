@@ -29,19 +29,19 @@ using data::World;
 // the positions 1-20 each held once.
 void check_world(game::Game& g, int season) {
   World& w = g.world;
-  std::set<uint16_t> seen;
+  std::set<data::PlayerRef> seen;
   std::set<int> positions;
   for (int c = 0; c < data::kClubCount; ++c) {
-    const data::ClubRecord club = w.club(c);
+    const data::ClubRecord club = w.club(data::ClubIndex(c));
     const int size = data::squad_size(club);
     for (int s = 0; s < data::kSquadSlots; ++s) {
-      const uint16_t ref = club.player(s);
+      const data::PlayerRef ref = club.player(s);
       if (s >= size) {
-        ASSERT_EQ(ref, 0) << "gap in club " << c << " slot " << s << " season " << season;
+        ASSERT_EQ(ref, data::kNoPlayer) << "gap in club " << c << " slot " << s << " season " << season;
         continue;
       }
-      ASSERT_TRUE(World::valid_reference(ref)) << "club " << c << " slot " << s;
-      ASSERT_TRUE(seen.insert(ref).second) << "record " << ref / 42 << " in two squads, season " << season;
+      ASSERT_TRUE(data::is_player(ref)) << "club " << c << " slot " << s;
+      ASSERT_TRUE(seen.insert(ref).second) << "record " << data::record_of(ref).value << " in two squads, season " << season;
     }
     if (c >= data::kFirstDivision) {
       ASSERT_EQ(size, 0) << "a European club has players";
@@ -53,7 +53,7 @@ void check_world(game::Game& g, int season) {
   ASSERT_EQ(*positions.begin(), 1);
   ASSERT_EQ(*positions.rbegin(), 20);
   ASSERT_LE(data::count_picked(w, w.managed()), 11);
-  ASSERT_LT(w.managed_club(), data::kFirstDivision);
+  ASSERT_TRUE(data::in_first_division(w.managed_club()));
   ASSERT_LE(w.loan(), w.loan_ceiling());
   // Whatever the game leaves behind, it can save and load back, byte for byte.
   const auto saved = data::read_game_file(data::game_file_image(w, data::kEgaBase), data::kEgaBase);

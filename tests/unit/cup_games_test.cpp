@@ -69,6 +69,7 @@ TEST(CupVerdicts, TheDecidingGameAloneCountsAndADrawLosesByOneGoal) {
   const season::CupGame home_final = entry(Cup::LeagueCup, 7);
   const season::CupGame away_final = entry(Cup::UefaCup, 13);
   const season::CupGame fa_away = entry(Cup::FaCup, 1);
+  constexpr data::ClubIndex kUs{0}, kThem{5};
   const struct {
     season::CupGame game;
     bool final;
@@ -77,22 +78,22 @@ TEST(CupVerdicts, TheDecidingGameAloneCountsAndADrawLosesByOneGoal) {
     bool opponent_goal;
     std::string message;
   } cases[] = {
-      {single, false, {0, 5, 2, 1}, CupVerdict::Through, false, ""},
-      {single, false, {0, 5, 1, 1}, CupVerdict::Out, true, kOut},
-      {single, false, {0, 5, 0, 2}, CupVerdict::Out, false, kOut},
-      {first_leg, false, {0, 5, 5, 0}, CupVerdict::Undecided, false, ""},
-      {first_leg, false, {0, 5, 0, 3}, CupVerdict::Undecided, false, ""},
-      {first_leg, false, {0, 5, 2, 2}, CupVerdict::Undecided, false, ""},
-      {second_leg, false, {5, 0, 1, 0}, CupVerdict::Out, false, kOut},  // after 5-0 at home: still out
-      {second_leg, false, {5, 0, 2, 2}, CupVerdict::Out, true, kOut},
-      {second_leg, false, {5, 0, 0, 1}, CupVerdict::Through, false, ""},
-      {home_final, true, {0, 5, 3, 1}, CupVerdict::Through, false, kWonFinal},
-      {home_final, true, {0, 5, 0, 0}, CupVerdict::Out, true, kLostFinal},
-      {home_final, true, {0, 5, 1, 4}, CupVerdict::Out, false, kLostFinal},
-      {away_final, true, {5, 0, 0, 2}, CupVerdict::Through, false, ""},
-      {away_final, true, {5, 0, 1, 0}, CupVerdict::Out, false, kOut},
-      {away_final, true, {5, 0, 3, 3}, CupVerdict::Out, true, kOut},
-      {fa_away, false, {5, 0, 1, 1}, CupVerdict::Out, true, kOut},
+      {single, false, {kUs, kThem, 2, 1}, CupVerdict::Through, false, ""},
+      {single, false, {kUs, kThem, 1, 1}, CupVerdict::Out, true, kOut},
+      {single, false, {kUs, kThem, 0, 2}, CupVerdict::Out, false, kOut},
+      {first_leg, false, {kUs, kThem, 5, 0}, CupVerdict::Undecided, false, ""},
+      {first_leg, false, {kUs, kThem, 0, 3}, CupVerdict::Undecided, false, ""},
+      {first_leg, false, {kUs, kThem, 2, 2}, CupVerdict::Undecided, false, ""},
+      {second_leg, false, {kThem, kUs, 1, 0}, CupVerdict::Out, false, kOut},  // after 5-0 at home: still out
+      {second_leg, false, {kThem, kUs, 2, 2}, CupVerdict::Out, true, kOut},
+      {second_leg, false, {kThem, kUs, 0, 1}, CupVerdict::Through, false, ""},
+      {home_final, true, {kUs, kThem, 3, 1}, CupVerdict::Through, false, kWonFinal},
+      {home_final, true, {kUs, kThem, 0, 0}, CupVerdict::Out, true, kLostFinal},
+      {home_final, true, {kUs, kThem, 1, 4}, CupVerdict::Out, false, kLostFinal},
+      {away_final, true, {kThem, kUs, 0, 2}, CupVerdict::Through, false, ""},
+      {away_final, true, {kThem, kUs, 1, 0}, CupVerdict::Out, false, kOut},
+      {away_final, true, {kThem, kUs, 3, 3}, CupVerdict::Out, true, kOut},
+      {fa_away, false, {kThem, kUs, 1, 1}, CupVerdict::Out, true, kOut},
   };
   for (const auto& c : cases) {
     const season::CupOutcome o = season::judge_cup_game(c.game, c.final, c.played);
@@ -144,7 +145,7 @@ TEST_F(CupGames, OnlyAWinInTheDecidingGameGoesThroughAndADrawShowsAGoalMore) {
       const int theirs = away ? pair.home_goals : pair.away_goals;
       const int result = s_.g().season.match.result;
       ASSERT_FALSE(s_.g().season.no_game_for_manager) << label;
-      EXPECT_EQ(away ? pair.home : pair.away, s_.w().cup_base(season::cup_info(c.cup).base) + game.round - 1);
+      EXPECT_EQ(away ? pair.home : pair.away, data::ClubIndex(s_.w().cup_base(season::cup_info(c.cup).base) + game.round - 1));
       EXPECT_TRUE(shows(season::cup_heading(c.cup, c.entry))) << label;
       const bool won = result == (away ? 3 : 1);
       if (won) {
@@ -219,9 +220,9 @@ TEST_F(CupGames, OnlyTheFaCupsHomeGamesKeepTheOpponentsOwnStrength) {
     std::set<uint16_t> strengths;
     for (uint16_t seed = 1; seed <= 40; ++seed) {
       start(c.cup, c.entry, seed);
-      const int opponent = s_.w().cup_base(season::cup_info(c.cup).base) + game.round - 1;
+      const data::ClubIndex opponent(s_.w().cup_base(season::cup_info(c.cup).base) + game.round - 1);
       const uint16_t own = squad::team_strength(s_.g(), opponent);
-      const uint16_t managed = squad::team_strength(s_.g(), 0);
+      const uint16_t managed = squad::team_strength(s_.g(), data::ClubIndex(0));
       ASSERT_LT(own, 50) << "the opponent's own strength must tell itself apart from a random one";
       season::play_cup_game(s_.g(), c.cup);
       const game::MatchRecord& m = s_.g().season.match;
@@ -265,7 +266,7 @@ TEST_F(CupGames, ADamagedResultEndWritesNothingOutsideItsList) {
 
 TEST_F(CupGames, TheCharityShieldIsLostOnlyByADefeat) {
   int draws = 0, defeats = 0;
-  s_.w().charity_opponent() = 4;
+  s_.w().charity_opponent() = data::ClubIndex(4);
   for (uint16_t seed = 1; seed <= 80; ++seed) {
     start(Cup::LeagueCup, 0, seed);
     s_.w().competition_flags() |= data::kCharityShieldFlag;
@@ -273,8 +274,8 @@ TEST_F(CupGames, TheCharityShieldIsLostOnlyByADefeat) {
     const game::MatchRecord& m = s_.g().season.match;
     const FixturePair& pair = s_.g().season.round_results[0];
     EXPECT_FALSE(s_.g().season.no_game_for_manager);
-    EXPECT_EQ(pair.home, 0);
-    EXPECT_EQ(pair.away, 4);
+    EXPECT_EQ(pair.home, data::ClubIndex(0));
+    EXPECT_EQ(pair.away, data::ClubIndex(4));
     EXPECT_EQ(pair.home_goals, m.home_goals);  // no goal is added for a draw
     EXPECT_EQ(pair.away_goals, m.away_goals);
     EXPECT_EQ((s_.w().competition_flags() & data::kCharityShieldFlag) != 0, m.result != 3) << seed;
@@ -298,12 +299,12 @@ TEST_F(CupGames, TheCharityOpponentIsTheChampionOrTheRunnerUp) {
     int expected;
   } cases[] = {{1, 0, 7, 7}, {2, 7, 0, 7}, {9, 12, 3, 12}};
   for (const auto& c : cases) {
-    for (int club = 0; club < 20; ++club) s_.w().club(club).league_position() = 20;
-    s_.w().club(0).league_position() = static_cast<uint16_t>(c.managed_position);
-    s_.w().club(c.champion).league_position() = 1;
-    s_.w().club(c.runner_up).league_position() = 2;
+    for (int club = 0; club < 20; ++club) s_.w().club(data::ClubIndex(club)).league_position() = 20;
+    s_.w().club(data::ClubIndex(0)).league_position() = static_cast<uint16_t>(c.managed_position);
+    s_.w().club(data::ClubIndex(c.champion)).league_position() = 1;
+    s_.w().club(data::ClubIndex(c.runner_up)).league_position() = 2;
     season::choose_charity_opponent(s_.g());
-    EXPECT_EQ(s_.w().charity_opponent(), c.expected) << c.managed_position;
+    EXPECT_EQ(s_.w().charity_opponent(), data::ClubIndex(c.expected)) << c.managed_position;
   }
 }
 

@@ -105,11 +105,11 @@ TEST_F(Files, AShortPlayerFileFillsOnlyTheRecordsItHolds) {
   put("SOCCER.DAT", 42 * 2 + 10, 'Q');
   game::Game& g = rig_.game();
   EXPECT_TRUE(display::load_file(g, display::kFileLoadTable[display::kPlayerDataFile]));
-  EXPECT_EQ(g.world.record(0).name_text(), std::string(12, ' '));  // record 0 is never loaded
-  EXPECT_EQ(g.world.record(2).name_text(), std::string(12, 'Q'));
-  EXPECT_EQ(g.world.record(3).bytes()[9], 'Q');
-  EXPECT_EQ(g.world.record(3).bytes()[10], ' ');
-  EXPECT_EQ(g.world.record(4).morale(), 75);
+  EXPECT_EQ(g.world.record(data::RecordNumber(0)).name_text(), std::string(12, ' '));  // record 0 is never loaded
+  EXPECT_EQ(g.world.record(data::RecordNumber(2)).name_text(), std::string(12, 'Q'));
+  EXPECT_EQ(g.world.record(data::RecordNumber(3)).bytes()[9], 'Q');
+  EXPECT_EQ(g.world.record(data::RecordNumber(3)).bytes()[10], ' ');
+  EXPECT_EQ(g.world.record(data::RecordNumber(4)).morale(), 75);
 }
 
 TEST_F(Files, ALongFileFillsItsPlaceOnlyAndAMissingOneLeavesItAsItWas) {

@@ -50,7 +50,7 @@ TEST(PlayerDetails, EachLineOfTheCardChangesItsItem) {
   };
   for (const Edit& e : edits) {
     test::SavedGameRig s(std::string(kChooseFirstPlayer) + e.clicks + kExit);
-    const uint16_t ref = s.w().club(0).player(0);
+    const data::PlayerRef ref = s.w().club(data::ClubIndex(0)).player(0);
     // Every item starts at 77, so that each change shows.
     const data::PlayerRecord p = s.w().player(ref);
     p.age() = p.speed() = p.height() = p.side() = p.fitness() = p.morale() = 77;
@@ -65,7 +65,7 @@ TEST(PlayerDetails, LinesWithoutAnItemAndAnAbandonedNameChangeNothing) {
   test::SavedGameRig s(std::string(kChooseFirstPlayer) +
                        "line 2\nwait 3\nline 4\nwait 3\nline 8\nwait 3\nline 11\nwait 3\nline 16\nwait 3\n"
                        "line 17\nwait 3\nline 1 20\nwait 3\ntype XYZ\nkey ESC" + kExit);
-  const data::PlayerRecord p = s.w().player(s.w().club(0).player(0));
+  const data::PlayerRecord p = s.w().player(s.w().club(data::ClubIndex(0)).player(0));
   const std::vector<uint8_t> before(p.bytes(), p.bytes() + data::PlayerRecord::kSize);
   roster::edit_player_details(s.g());
   EXPECT_EQ(std::vector<uint8_t>(p.bytes(), p.bytes() + data::PlayerRecord::kSize), before);
@@ -74,7 +74,7 @@ TEST(PlayerDetails, LinesWithoutAnItemAndAnAbandonedNameChangeNothing) {
 TEST(PlayerDetails, ANewNameIsTheTypedLettersFilledWithSpacesAndTheCardShowsTheNewWorth) {
   test::SavedGameRig s(std::string(kChooseFirstPlayer) + "line 1 200\nwait 3\ntype ABC\nkey ENTER\nwait 3\n" +
                        "line 3 20\nwait 3\ntype 16\nkey ENTER\nwait 3\nline 18 280\nwait 100000\n");
-  const data::PlayerRecord p = s.w().player(s.w().club(0).player(0));
+  const data::PlayerRecord p = s.w().player(s.w().club(data::ClubIndex(0)).player(0));
   p.age() = 25;
   roster::edit_player_details(s.g());
   EXPECT_EQ(p.name_text(), "ABC         ");
@@ -93,8 +93,8 @@ TEST(TeamNames, ATypedNameReplacesTheClubsAndEscKeepsIt) {
     test::SavedGameRig s(std::string("line 5 20\nwait 3\n") + c.keys + "\nwait 100000\n");
     const shell::ScreenResult result = roster::edit_team_name(s.g());
     EXPECT_TRUE(result.leave);
-    EXPECT_EQ(s.w().club(1).name_text(), c.name) << c.keys;
-    EXPECT_EQ(s.w().club(1).image()[12], 0) << c.keys;
+    EXPECT_EQ(s.w().club(data::ClubIndex(1)).name_text(), c.name) << c.keys;
+    EXPECT_EQ(s.w().club(data::ClubIndex(1)).image()[12], 0) << c.keys;
   }
 }
 

@@ -23,16 +23,17 @@ class Finances : public ::testing::Test {
   uint16_t account(Account a) { return s_.w().game_accounts(a); }
   // The manager's game at home or away, the managed club at league position `position`.
   void book(bool home, uint16_t position, uint16_t seed) {
-    s_.w().club(0).league_position() = position;
-    s_.g().season.round_results[0] = home ? game::FixturePair{0, 5, 1, 1} : game::FixturePair{5, 0, 1, 1};
+    s_.w().club(data::ClubIndex(0)).league_position() = position;
+    s_.g().season.round_results[0] = home ? game::FixturePair{data::ClubIndex(0), data::ClubIndex(5), 1, 1}
+                                            : game::FixturePair{data::ClubIndex(5), data::ClubIndex(0), 1, 1};
     s_.g().random_state = seed;
     season::book_game_finances(s_.g());
   }
   // The managed squad becomes `count` players whose wages are skill average x 40 x rate / 10 pounds.
   void squad_of(int count, uint8_t skill_average = 0, uint8_t rate = 0) {
-    const data::ClubRecord club = s_.w().club(0);
+    const data::ClubRecord club = s_.w().club(data::ClubIndex(0));
     for (int slot = 0; slot < data::kSquadSlots; ++slot) {
-      club.set_player(slot, slot < count ? data::World::reference_of(200 + slot) : 0);
+      club.set_player(slot, slot < count ? data::ref_of(data::RecordNumber(200 + slot)) : data::kNoPlayer);
     }
     for (int slot = 0; slot < count; ++slot) {
       const data::PlayerRecord p = s_.w().player(club.player(slot));

@@ -22,14 +22,14 @@ class FixtureLists : public ::testing::Test {
  protected:
   FixtureLists() : s_("wait 100000\n") {}
   // The club the managed club meets in a league round, and whether at home.
-  std::pair<int, bool> league_opponent(int round) {
-    const int number = s_.w().managed_club() + 1;
+  std::pair<data::ClubIndex, bool> league_opponent(int round) {
+    const data::ClubNumber number = data::number_of(s_.w().managed_club());
     for (const auto& pair : s_.g().league_fixtures[static_cast<std::size_t>(season::kRoundOrder[round] - 1)]) {
-      if (pair[0] == number) return {pair[1] - 1, true};
-      if (pair[1] == number) return {pair[0] - 1, false};
+      if (pair[0] == number) return {data::index_of(pair[1]), true};
+      if (pair[1] == number) return {data::index_of(pair[0]), false};
     }
     ADD_FAILURE() << "club not in round " << round;
-    return {0, true};
+    return {data::ClubIndex(0), true};
   }
   std::string league_line(int game, int round) {
     const auto [club, home] = league_opponent(round);
@@ -66,7 +66,7 @@ TEST_F(FixtureLists, ANewSeasonListsTheShieldLeagueRoundsAndTheCupsTheClubIsIn) 
 }
 
 TEST_F(FixtureLists, TheListWalksOnFromTheNextGameWithEachCupsOwnCount) {
-  s_.w().managed_club() = 4;
+  s_.w().managed_club() = data::ClubIndex(4);
   s_.w().game_number() = 44;  // next: game 45, the FA cup's 4th round
   s_.w().league_round() = 22;
   s_.w().competition_flags() = data::kFaCupFlag | data::kUefaCupFlag;
@@ -104,7 +104,7 @@ TEST_F(FixtureLists, CupVenuesListEveryOpponentAndTheScoresOfGamesPlayed) {
   for (int k = 0; k < 8; ++k) {
     const int row = 51 + 9 * k;
     EXPECT_EQ(s_.text_at(2, row, 8), entries[k]);
-    EXPECT_EQ(s_.text_at(24, row, 12), s_.club_name(base + rounds[k] - 1)) << k;
+    EXPECT_EQ(s_.text_at(24, row, 12), s_.club_name(data::ClubIndex(base + rounds[k] - 1))) << k;
     const std::string score = k == 0 ? "3  1" : k == 1 ? "0  2" : "    ";
     EXPECT_EQ(s_.text_at(56, row, 4), score) << k;
   }

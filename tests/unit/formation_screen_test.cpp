@@ -39,7 +39,7 @@ TEST(ChooseFormation, ShowsThePictureAndThePresentFormationAndNoLeavesItAsItWas)
   });
   EXPECT_FALSE(squad::choose_formation(g).leave);
   EXPECT_EQ(asked, (std::vector<std::string>{"PRESENT FORMATION: 4-3-3", "CHANGE?", " YES   ", "  NO   "}));
-  EXPECT_EQ(g.world.club(0).formation(), 1);
+  EXPECT_EQ(g.world.club(data::ClubIndex(0)).formation(), 1);
   // The question is blanked; the picture stays, 192 x 128 pixels from (56, 49).
   EXPECT_EQ(row_text(rig, 33, 7, 24), std::string(24, ' '));
   EXPECT_EQ(row_text(rig, 60, 0, 7), std::string(7, ' '));
@@ -72,7 +72,7 @@ TEST(ChooseFormation, EachCellSetsItsFormationAndTheQuestionComesAgain) {
     std::vector<std::string> looks;
     test::on_f2(g, [&] { looks.push_back(row_text(rig, 33, 7, 24) + "|" + row_text(rig, 60, 0, 7)); });
     squad::choose_formation(g);
-    EXPECT_EQ(g.world.club(0).formation(), c.formation) << c.x << "," << c.y;
+    EXPECT_EQ(g.world.club(data::ClubIndex(0)).formation(), c.formation) << c.x << "," << c.y;
     ASSERT_EQ(looks.size(), 2u);
     EXPECT_EQ(looks[0], "    SELECT FORMATION    |       ");
     EXPECT_EQ(looks[1], std::string("PRESENT FORMATION: ") + c.name + "|CHANGE?");
@@ -89,7 +89,7 @@ class PickList : public ::testing::Test {
     test::give_managed_squad(g(), size);
     for (int s = 0; s < picked; ++s) test::squad_player(g(), s).status() = data::kPicked;
   }
-  int picked() { return data::count_picked(g().world, g().world.club(0)); }
+  int picked() { return data::count_picked(g().world, g().world.club(data::ClubIndex(0))); }
   uint8_t status(int slot) { return test::squad_player(g(), slot).status(); }
   std::string heading() { return row_text(rig_, 24); }
   test::TestRig rig_;
@@ -111,7 +111,7 @@ TEST_F(PickListOfSixteen, ATwelfthIsRefusedUntilOneIsDropped) {
     headings.push_back(heading());
     slot_rows.push_back(row_text(rig_, 42, 1, 15) + "|" + row_text(rig_, 141, 1, 15));
     // TT is the strength of the eleven as it stands at each look.
-    const std::string tt = std::to_string(squad::team_strength(g(), 0));
+    const std::string tt = std::to_string(squad::team_strength(g(), data::ClubIndex(0)));
     expected_headings.push_back(row_of({{0, "PLAYERS PICKED = " + std::to_string(counts[expected_headings.size() % 3])},
                                         {21, "TT = " + tt},
                                         {34, "EXIT"}}));

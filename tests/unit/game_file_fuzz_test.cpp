@@ -72,7 +72,7 @@ class Mutator {
       case 4: if (place < data::kClubBlockSize && place < file.size()) at(file, place) ^= static_cast<uint8_t>(1u << below(8)); break;
       case 5: {
         // A player slot given a reference that is nearly right.
-        const std::size_t slot = World::club_place(below(data::kClubCount)) + 13 + 2 * static_cast<std::size_t>(below(30));
+        const std::size_t slot = data::place_of(data::ClubIndex(below(data::kClubCount))).value + 13 + 2 * static_cast<std::size_t>(below(30));
         if (slot + 1 < file.size()) {
           at(file, slot + 1);
           data::write_word(&at(file, slot), static_cast<uint16_t>(42 * below(640) + below(3) - 1));
@@ -88,14 +88,14 @@ class Mutator {
 
 // What an accepted file must give the game: nothing that points outside its table.
 bool is_sound(World& w) {
-  if (w.managed_club() >= data::kFirstDivision || w.managed_club_record() != World::club_place(w.managed_club())) return false;
+  if (!data::in_first_division(w.managed_club()) || w.managed_club_record() != data::place_of(w.managed_club())) return false;
   for (int club = -1; club < data::kClubCount; ++club) {
-    const data::ClubRecord r = club < 0 ? w.no_club() : w.club(club);
+    const data::ClubRecord r = club < 0 ? w.no_club() : w.club(data::ClubIndex(club));
     // A club name is drawn as a layout script: no opcode may stand in it.
     if (std::any_of(r.bytes(), r.bytes() + 13, [](uint8_t b) { return b >= 0x01 && b <= 0x0C; })) return false;
     for (int slot = 0; slot < data::kSquadSlots; ++slot) {
-      const uint16_t ref = r.player(slot);
-      if (ref != 0 && !World::valid_reference(ref)) return false;
+      const data::PlayerRef ref = r.player(slot);
+      if (ref != data::kNoPlayer && !data::is_player(ref)) return false;
     }
   }
   for (int list = 0; list < 5; ++list) {

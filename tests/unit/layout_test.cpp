@@ -46,11 +46,11 @@ TEST_F(Layout, CentredTextStartsAtColumnThirtyEightMinusLengthHalved) {
 
 TEST_F(Layout, NumbersFieldsAndVariables) {
   data::World& w = g().world;
-  w.record(3).speed() = 201;
-  w.record(3).contract_games() = 0x0102;
-  g().focus.current_player = data::World::reference_of(3);
-  g().focus.current_club = data::World::club_place(4);
-  w.club(4).league_position() = 17;
+  w.record(data::RecordNumber(3)).speed() = 201;
+  w.record(data::RecordNumber(3)).contract_games() = 0x0102;
+  g().focus.current_player = data::ref_of(data::RecordNumber(3));
+  g().focus.current_club = data::place_of(data::ClubIndex(4));
+  w.club(data::ClubIndex(4)).league_position() = 17;
   w.money() = 250;
   w.loan() = 0;
   w.competition_flags() = 0x40;
@@ -67,15 +67,15 @@ TEST_F(Layout, NumbersFieldsAndVariables) {
 }
 
 TEST_F(Layout, DatabaseTextSubScriptsRoutinesAndRepeats) {
-  g().world.record(7).set_name("A.SMITH");
+  g().world.record(data::RecordNumber(7)).set_name("A.SMITH");
   g().text.sub_scripts.push_back(std::vector<uint8_t>{'S', 'U', 'B', text::kEnd, 'X'});
   Script s;
-  s.at(0, 60).database_text(data::World::reference_of(7)).text("|");
+  s.at(0, 60).database_text(data::ref_of(data::RecordNumber(7))).text("|");
   s.at(0, 69).sub_script(0).text("+").sub_script(99).text("=");
   s.at(0, 78).text("ERASED").at(0, 78).repeat(' ', 3);
-  g().focus.current_club = data::World::club_place(2);
-  g().world.club(2).set_name("NOTTS FOREST");
-  g().world.club(2).formation() = 2;
+  g().focus.current_club = data::place_of(data::ClubIndex(2));
+  g().world.club(data::ClubIndex(2)).set_name("NOTTS FOREST");
+  g().world.club(data::ClubIndex(2)).formation() = 2;
   s.at(0, 87).call(text::Routine::PrintClubName).text("/").call(text::Routine::PrintFormationName);
   draw(s);
   EXPECT_EQ(row_text(60).substr(0, 12), "A.SMITH     ");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "season/league_round.h"
@@ -19,7 +20,7 @@ namespace {
 using season::Table;
 using season::table_cell;
 
-constexpr int kManaged = 14;  // club number 15: pair 8 of the first set
+constexpr data::ClubIndex kManaged{14};  // club number 15: pair 8 of the first set
 
 std::string repeat(const std::string& lines, int times) {
   std::string s;
@@ -37,17 +38,17 @@ class LeagueRound : public ::testing::Test {
     season::build_return_sets(g().league_fixtures);
     test::make_managed(g(), kManaged);
     // Thirteen players a club; the first eleven picked.
-    for (int c = 0; c < data::kFirstDivision; ++c) {
+    for (const data::ClubIndex c : data::first_division()) {
       std::vector<test::PlayerTemplate> squad(13, test::PlayerTemplate{data::kStriker});
       squad[0].position = data::kGoalkeeper;
       squad[11].status = squad[12].status = data::kAvailable;
-      test::give_squad(g(), c, 1 + 13 * c, squad);
+      test::give_squad(g(), c, 1 + 13 * c.value, squad);
     }
-    for (int c = 0; c < data::kFirstDivision; ++c) g().world.club(c).league_position() = static_cast<uint16_t>(c + 1);
+    for (const data::ClubIndex c : data::first_division()) g().world.club(c).league_position() = static_cast<uint16_t>(c.value + 1);
   }
   game::Game& g() { return rig_.game(); }
-  data::PlayerRecord player(int club, int slot) { return g().world.player(g().world.club(club).player(slot)); }
-  std::string name(int club) { return g().world.club(club).name_text(); }
+  data::PlayerRecord player(data::ClubIndex club, int slot) { return g().world.player(g().world.club(club).player(slot)); }
+  std::string name(data::ClubIndex club) { return g().world.club(club).name_text(); }
   test::TestRig rig_;
   test::Snapshots snapshots_;
 };
@@ -63,8 +64,8 @@ TEST_F(LeagueRound, ARoundPlaysItsSetAndShowsTheManagersGameFirst) {
   const auto& results = g().season.round_results;
   for (int k = 0; k < 10; ++k) {
     const int pair = k == 0 ? 7 : k == 7 ? 0 : k;
-    EXPECT_EQ(results[static_cast<std::size_t>(k)].home, 2 * pair) << k;
-    EXPECT_EQ(results[static_cast<std::size_t>(k)].away, 2 * pair + 1) << k;
+    EXPECT_EQ(results[static_cast<std::size_t>(k)].home, data::ClubIndex(2 * pair)) << k;
+    EXPECT_EQ(results[static_cast<std::size_t>(k)].away, data::ClubIndex(2 * pair + 1)) << k;
   }
   ASSERT_EQ(snapshots_.pictures.size(), 10u);
   for (int k = 0; k < 10; ++k) {
@@ -93,22 +94,22 @@ TEST_F(LeagueRound, EveryGameGoesIntoTheTablesAndTheClubsAreRanked) {
   }
   EXPECT_GT(goals, 0);
   // The positions follow the points.
-  std::vector<int> by_position(20, -1);
-  for (int c = 0; c < 20; ++c) by_position.at(g().world.club(c).league_position() - 1u) = c;
+  std::vector<std::optional<data::ClubIndex>> by_position(20);
+  for (const data::ClubIndex c : data::first_division()) by_position.at(g().world.club(c).league_position() - 1u) = c;
   for (std::size_t k = 1; k < 20; ++k) {
-    ASSERT_GE(by_position[k], 0);
-    EXPECT_GE(table_cell(g(), Table::Full, by_position[k - 1], season::kPoints),
-              table_cell(g(), Table::Full, by_position[k], season::kPoints));
+    ASSERT_TRUE(by_position[k - 1] && by_position[k]);
+    EXPECT_GE(table_cell(g(), Table::Full, *by_position[k - 1], season::kPoints),
+              table_cell(g(), Table::Full, *by_position[k], season::kPoints));
   }
 }
 
 TEST_F(LeagueRound, TheFirstElevenOfEveryClubButTheManagersPlayAGame) {
   season::play_league_round(g());
-  for (int c = 0; c < 20; ++c) {
+  for (const data::ClubIndex c : data::first_division()) {
     for (int s = 0; s < 13; ++s) {
       const int games = c != kManaged && s < 11;
-      EXPECT_EQ(player(c, s).season_games(), games) << c << " " << s;
-      EXPECT_EQ(player(c, s).career_games(), games) << c << " " << s;
+      EXPECT_EQ(player(c, s).season_games(), games) << int{c.value} << " " << s;
+      EXPECT_EQ(player(c, s).career_games(), games) << int{c.value} << " " << s;
     }
   }
 }
@@ -122,24 +123,24 @@ TEST_F(LeagueRoundEnds, ShowsGameNumber38PlaysTheReturnSetAndWrapsToTheFirstRoun
   g().world.league_round() = 37;  // set 20: set 1 with home and away exchanged
   season::play_league_round(g());
   EXPECT_EQ(g().world.league_round(), 0);
-  EXPECT_EQ(g().season.round_results[0].home, 15);
+  EXPECT_EQ(g().season.round_results[0].home, data::ClubIndex(15));
   EXPECT_EQ(g().season.round_results[0].away, kManaged);
-  EXPECT_EQ(g().season.round_results[1].home, 3);
-  EXPECT_EQ(g().season.round_results[1].away, 2);
+  EXPECT_EQ(g().season.round_results[1].home, data::ClubIndex(3));
+  EXPECT_EQ(g().season.round_results[1].away, data::ClubIndex(2));
   ASSERT_FALSE(snapshots_.pictures.empty());
   EXPECT_TRUE(test::shows_at(snapshots_.pictures[0], g(), "GAME NO. 38", 4, 150));
 }
 
 TEST_F(LeagueRoundEnds, TheRoundNumberPicksTheSetByTheRoundOrder) {
   g().world.league_round() = 12;  // the thirteenth round plays set 7: 1-14, 3-16, ... 15-8
-  test::make_managed(g(), 7);
+  test::make_managed(g(), data::ClubIndex(7));
   season::play_league_round(g());
   EXPECT_EQ(g().world.league_round(), 13);
   EXPECT_EQ(g().season.manager_pair, 7);
-  EXPECT_EQ(g().season.round_results[0].home, 14);
-  EXPECT_EQ(g().season.round_results[0].away, 7);
-  EXPECT_EQ(g().season.round_results[7].home, 0);
-  EXPECT_EQ(g().season.round_results[7].away, 13);
+  EXPECT_EQ(g().season.round_results[0].home, data::ClubIndex(14));
+  EXPECT_EQ(g().season.round_results[0].away, data::ClubIndex(7));
+  EXPECT_EQ(g().season.round_results[7].home, data::ClubIndex(0));
+  EXPECT_EQ(g().season.round_results[7].away, data::ClubIndex(13));
   EXPECT_TRUE(test::shows_at(snapshots_.pictures[0], g(), "GAME NO. 13", 4, 150));
 }
 
@@ -162,11 +163,12 @@ TEST(RecordLeagueResult, AddsTheGameToTheHomeClubsHomeRowAndTheAwayClubsAwayRow)
     uint8_t result, home_goals, away_goals;
   } games[] = {{1, 3, 1}, {2, 2, 2}, {3, 0, 2}, {1, 1, 0}};
   for (const auto& m : games) {
-    season::record_league_result(g, {.home = 4, .home_strength = 0, .home_goals = m.home_goals, .away = 9,
+    season::record_league_result(g, {.home = data::ClubIndex(4), .home_strength = 0, .home_goals = m.home_goals, .away = data::ClubIndex(9),
                                      .away_strength = 0, .away_goals = m.away_goals, .result = m.result});
   }
   using season::TableColumn;
-  const auto row = [&](Table t, int club) {
+  const auto row = [&](Table t, int index) {
+    const data::ClubIndex club(index);
     std::vector<int> v;
     for (int col = 0; col < 6; ++col) v.push_back(table_cell(g, t, club, static_cast<TableColumn>(col)));
     return v;
@@ -185,9 +187,9 @@ class TableScreen : public LeagueRound {
   TableScreen() : LeagueRound("wait 2\nkey F2\nline 3 316\nwait 100000\n") {
     season::clear_league_tables(g());
     // Club 19 wins away at club 0, 4-0; club 5 beats club 6 at home, 2-1.
-    season::record_league_result(g(), {.home = 0, .home_strength = 0, .home_goals = 0, .away = 19,
+    season::record_league_result(g(), {.home = data::ClubIndex(0), .home_strength = 0, .home_goals = 0, .away = data::ClubIndex(19),
                                        .away_strength = 0, .away_goals = 4, .result = 3});
-    season::record_league_result(g(), {.home = 5, .home_strength = 0, .home_goals = 2, .away = 6,
+    season::record_league_result(g(), {.home = data::ClubIndex(5), .home_strength = 0, .home_goals = 2, .away = data::ClubIndex(6),
                                        .away_strength = 0, .away_goals = 1, .result = 1});
     season::rank_clubs(g());
   }
@@ -208,22 +210,22 @@ TEST_F(TableScreen, TwoPagesOfTenInLeagueOrderWithTheFullPointsInTheHomeTable) {
   const host::Picture page2 = rig_.page(display::kCompositionPage);
   // Club 19 leads on goal difference, club 5 is second; then the clubs on no points
   // by goal difference and club index: 1, 2, 3, 4, 7, ... 18, then 6 (-1) and 0 (-4).
-  EXPECT_EQ(g().world.club(19).league_position(), 1);
-  EXPECT_EQ(g().world.club(5).league_position(), 2);
+  EXPECT_EQ(g().world.club(data::ClubIndex(19)).league_position(), 1);
+  EXPECT_EQ(g().world.club(data::ClubIndex(5)).league_position(), 2);
   for (const host::Picture* page : {&page1, &page2}) {
     EXPECT_TRUE(test::shows_at(*page, g(), "LEAGUE TABLE HOME", 21, 33));
     EXPECT_TRUE(test::shows_at(*page, g(), "P  W  D  L  F  A  PTS", 32, 51));
   }
   // Home figures, overall points: club 19 has played no home game but has 3 points.
-  EXPECT_TRUE(test::shows_at(page1, g(), line(1, name(19), {0, 0, 0, 0, 0, 0, 3}), 0, 69));
-  EXPECT_TRUE(test::shows_at(page1, g(), line(2, name(5), {1, 1, 0, 0, 2, 1, 3}), 0, 78));
-  EXPECT_TRUE(test::shows_at(page1, g(), line(3, name(1), {0, 0, 0, 0, 0, 0, 0}), 0, 87));
-  EXPECT_TRUE(test::shows_at(page1, g(), line(10, name(10), {0, 0, 0, 0, 0, 0, 0}), 0, 150));
+  EXPECT_TRUE(test::shows_at(page1, g(), line(1, name(data::ClubIndex(19)), {0, 0, 0, 0, 0, 0, 3}), 0, 69));
+  EXPECT_TRUE(test::shows_at(page1, g(), line(2, name(data::ClubIndex(5)), {1, 1, 0, 0, 2, 1, 3}), 0, 78));
+  EXPECT_TRUE(test::shows_at(page1, g(), line(3, name(data::ClubIndex(1)), {0, 0, 0, 0, 0, 0, 0}), 0, 87));
+  EXPECT_TRUE(test::shows_at(page1, g(), line(10, name(data::ClubIndex(10)), {0, 0, 0, 0, 0, 0, 0}), 0, 150));
   // Page 2 is written over page 1.
-  EXPECT_TRUE(test::shows_at(page2, g(), line(11, name(11), {0, 0, 0, 0, 0, 0, 0}), 0, 69));
-  EXPECT_TRUE(test::shows_at(page2, g(), line(19, name(6), {0, 0, 0, 0, 0, 0, 0}), 0, 141));
-  EXPECT_TRUE(test::shows_at(page2, g(), line(20, name(0), {1, 0, 0, 1, 0, 4, 0}), 0, 150));
-  EXPECT_FALSE(test::shows_at(page2, g(), line(1, name(19), {0, 0, 0, 0, 0, 0, 3}), 0, 69));
+  EXPECT_TRUE(test::shows_at(page2, g(), line(11, name(data::ClubIndex(11)), {0, 0, 0, 0, 0, 0, 0}), 0, 69));
+  EXPECT_TRUE(test::shows_at(page2, g(), line(19, name(data::ClubIndex(6)), {0, 0, 0, 0, 0, 0, 0}), 0, 141));
+  EXPECT_TRUE(test::shows_at(page2, g(), line(20, name(data::ClubIndex(0)), {1, 0, 0, 1, 0, 4, 0}), 0, 150));
+  EXPECT_FALSE(test::shows_at(page2, g(), line(1, name(data::ClubIndex(19)), {0, 0, 0, 0, 0, 0, 3}), 0, 69));
   // The field width was 3 only while lines were printed.
   EXPECT_EQ(snapshots_.number_widths[0], 0);
   EXPECT_EQ(g().text.number_width, 0);
@@ -233,8 +235,8 @@ TEST_F(TableScreen, TheAwayTableShowsAwayGames) {
   season::show_league_table(g(), Table::Away);
   const host::Picture& page1 = snapshots_.pictures.at(0);
   EXPECT_TRUE(test::shows_at(page1, g(), "LEAGUE TABLE AWAY", 21, 33));
-  EXPECT_TRUE(test::shows_at(page1, g(), line(1, name(19), {1, 1, 0, 0, 4, 0, 3}), 0, 69));
-  EXPECT_TRUE(test::shows_at(page1, g(), line(2, name(5), {0, 0, 0, 0, 0, 0, 3}), 0, 78));
+  EXPECT_TRUE(test::shows_at(page1, g(), line(1, name(data::ClubIndex(19)), {1, 1, 0, 0, 4, 0, 3}), 0, 69));
+  EXPECT_TRUE(test::shows_at(page1, g(), line(2, name(data::ClubIndex(5)), {0, 0, 0, 0, 0, 0, 3}), 0, 78));
 }
 
 TEST_F(TableScreen, TheFullTableIsTheFinalTableAtTheSeasonsEnd) {
@@ -243,8 +245,8 @@ TEST_F(TableScreen, TheFullTableIsTheFinalTableAtTheSeasonsEnd) {
   const host::Picture& page1 = snapshots_.pictures.at(0);
   EXPECT_TRUE(test::shows_at(page1, g(), "FINAL TABLE", 27, 33));
   EXPECT_FALSE(test::shows_at(page1, g(), "LEAGUE TABLE FULL", 21, 33));
-  EXPECT_TRUE(test::shows_at(page1, g(), line(1, name(19), {1, 1, 0, 0, 4, 0, 3}), 0, 69));
-  EXPECT_TRUE(test::shows_at(rig_.page(display::kCompositionPage), g(), line(20, name(0), {1, 0, 0, 1, 0, 4, 0}), 0, 150));
+  EXPECT_TRUE(test::shows_at(page1, g(), line(1, name(data::ClubIndex(19)), {1, 1, 0, 0, 4, 0, 3}), 0, 69));
+  EXPECT_TRUE(test::shows_at(rig_.page(display::kCompositionPage), g(), line(20, name(data::ClubIndex(0)), {1, 0, 0, 1, 0, 4, 0}), 0, 150));
 }
 
 class TableScreenHeadings : public LeagueRound {

@@ -18,16 +18,16 @@ TEST(MatchSetup, TheSheetIsTheFirstElevenPickedInPositionOrderAndTheScoreLineIsP
   MatchRig r;
   // Records 2-12 are the eleven picked; record 1 is not picked, record 13 comes twelfth.
   uint8_t last = 0;
-  std::set<uint16_t> refs;
-  for (uint16_t ref : r.m().team_sheet) {
+  std::set<data::PlayerRef> refs;
+  for (const data::PlayerRef ref : r.m().team_sheet) {
     const data::PlayerRecord p = r.g().world.player(ref);
     EXPECT_GE(p.position(), last);
     last = p.position();
     refs.insert(ref);
   }
   EXPECT_EQ(refs.size(), 11u);
-  EXPECT_FALSE(refs.count(data::World::reference_of(1)));
-  EXPECT_FALSE(refs.count(data::World::reference_of(13)));
+  EXPECT_FALSE(refs.count(data::ref_of(data::RecordNumber(1))));
+  EXPECT_FALSE(refs.count(data::ref_of(data::RecordNumber(13))));
   EXPECT_EQ(r.g().world.player(r.m().team_sheet[0]).position(), data::kGoalkeeper);
   EXPECT_EQ(r.g().world.player(r.m().team_sheet[10]).position(), data::kRightWing);
 

@@ -27,8 +27,8 @@ TEST(ChooseTeam, TwoColumnsOfTenAndTheRightColumnFromPixel160) {
   for (const auto& c : cases) {
     test::TestRig rig(c.script);
     test::take_over_input(rig.game());
-    EXPECT_EQ(roster::choose_team(rig.game()), c.club) << c.script;
-    EXPECT_EQ(rig.game().focus.current_club, World::club_place(c.club));
+    EXPECT_EQ(roster::choose_team(rig.game()), data::ClubIndex(c.club)) << c.script;
+    EXPECT_EQ(rig.game().focus.current_club, data::place_of(data::ClubIndex(c.club)));
     const auto first = find(rig, "LIVERPOOL"), eleventh = find(rig, "WIMBLEDON"), last = find(rig, "MAN CITY");
     ASSERT_TRUE(first && eleventh && last);
     EXPECT_EQ(first->x, 48);
@@ -56,9 +56,9 @@ TEST(ChooseTeam, TheHeadingIsCentredOnRowThirtyThreeWhileTheManagerChooses) {
 class ChoosePlayer : public ::testing::Test {
  protected:
   void squad_of(int size) {
-    const data::ClubRecord club = rig_.game().world.club(4);
+    const data::ClubRecord club = rig_.game().world.club(data::ClubIndex(4));
     for (int s = 0; s < size; ++s) {
-      const uint16_t ref = World::reference_of(100 + s);
+      const data::PlayerRef ref = data::ref_of(data::RecordNumber(100 + s));
       club.set_player(s, ref);
       data::PlayerRecord p = rig_.game().world.player(ref);
       p.set_name("P.NUMBER" + std::to_string(s));
@@ -69,7 +69,7 @@ class ChoosePlayer : public ::testing::Test {
       p.contract_rate() = 2;
       p.tackling() = p.heading() = p.shooting() = p.control() = static_cast<uint8_t>(10 + s);
     }
-    rig_.game().focus.current_club = World::club_place(4);
+    rig_.game().focus.current_club = data::place_of(data::ClubIndex(4));
   }
   test::TestRig rig_{"line 10 200\nline 4 200\nwait 5\n"};
 };
@@ -80,7 +80,7 @@ TEST_F(ChoosePlayer, AClickPastTheSquadIsIgnoredAndTheChoiceGetsItsWorthAndWages
   const auto slot = roster::choose_player(rig_.game());
   ASSERT_TRUE(slot);
   EXPECT_EQ(*slot, 16);  // line 10 on the right would be slot 22: ignored; line 4 on the right is 16
-  EXPECT_EQ(rig_.game().focus.current_player, World::reference_of(116));
+  EXPECT_EQ(rig_.game().focus.current_player, data::ref_of(data::RecordNumber(116)));
   EXPECT_EQ(rig_.game().focus.current_worth, (26 + 50) * 10);
   EXPECT_EQ(rig_.game().focus.current_wages, 26 * 2 * 4);
   const auto left = find(rig_, "P.NUMBER0"), right = find(rig_, "P.NUMBER15");
@@ -111,7 +111,7 @@ TEST(Restart, ARestartFromAnOpenScreenStartsANewGameWithoutReloadingOrReswapping
   });
   shell::run_game(g);
   EXPECT_EQ(restarts, 1);
-  EXPECT_EQ(g.world.managed_club(), 1);  // the second choice
+  EXPECT_EQ(g.world.managed_club(), data::ClubIndex(1));  // the second choice
   EXPECT_EQ(g.league_fixtures, fixtures);
   EXPECT_EQ(g.display.font[8 * 40], marked);
   EXPECT_FALSE(g.world.system_flags() & data::kGameTouched);

@@ -17,7 +17,7 @@ class PlayerCard : public ::testing::Test {
  protected:
   PlayerCard() {
     test::give_managed_squad(g(), 1);
-    g().focus.current_player = data::World::reference_of(100);
+    g().focus.current_player = data::ref_of(data::RecordNumber(100));
   }
   game::Game& g() { return rig_.game(); }
   data::PlayerRecord player() { return g().current_player(); }
@@ -79,7 +79,7 @@ TEST_F(PlayerCard, EveryLabelAndValueStandsInItsPlace) {
 }
 
 TEST_F(PlayerCard, APoolPlayerShowsNoClubAndNoFormation) {
-  g().focus.current_club = 0;  // no_club, formation 6
+  g().focus.current_club = data::kNoClubPlace;  // no_club, formation 6
   roster::compute_worth(g());
   roster::show_player_card(g());
   EXPECT_EQ(row_text(rig_, 24, 21, 18), "TEAM:N/A          ");
@@ -93,7 +93,7 @@ TEST_F(PlayerCard, ASchoolBoyIsWorthNothingAndHasNoPosition) {
   p.speed() = 99;
   p.tackling() = p.heading() = p.shooting() = p.control() = 99;
   p.career_games() = 0;
-  g().focus.current_club = 0;
+  g().focus.current_club = data::kNoClubPlace;
   roster::compute_worth(g());
   roster::show_player_card(g());
   EXPECT_EQ(row_text(rig_, 33, 20, 19), "WORTH:0            ");

@@ -24,9 +24,51 @@ TEST(ByteLayout, SizesOfTheRecordsAndBlocks) {
   EXPECT_EQ(data::at::kCupResults + 45 * 2, data::at::kCupResultEnd);
 }
 
+// Each way of naming a club or a player turns into the others and back, and reaches
+// the record it names; a place between records, or past the table, names no club.
+TEST(Names, IndexesNumbersPlacesReferencesAndRecordsConvert) {
+  const struct {
+    int index, number, place;
+  } clubs[] = {{0, 1, 76}, {1, 2, 152}, {19, 20, 1520}, {20, 21, 1596}, {59, 60, 4560}};
+  World w;
+  for (const auto& c : clubs) {
+    const data::ClubIndex index(c.index);
+    EXPECT_EQ(data::number_of(index).value, c.number) << c.index;
+    EXPECT_EQ(data::index_of(data::ClubNumber(c.number)), index) << c.index;
+    EXPECT_EQ(data::place_of(index).value, c.place) << c.index;
+    EXPECT_EQ(data::index_at(data::ClubPlace(c.place)), index) << c.index;
+    EXPECT_EQ(w.club(index).bytes() - w.club_block.data(), c.place) << c.index;
+    EXPECT_EQ(w.club_at(data::ClubPlace(c.place))->bytes(), w.club(index).bytes()) << c.index;
+  }
+  for (const int place : {0, 75, 77, 4636}) EXPECT_FALSE(data::index_at(data::ClubPlace(place))) << place;
+  EXPECT_EQ(w.club_at(data::kNoClubPlace)->bytes(), w.no_club().bytes());
+  EXPECT_FALSE(w.club_at(data::ClubPlace(77)));
+
+  const struct {
+    int ref, record;
+  } players[] = {{42, 1}, {84, 2}, {18732, 446}, {26670, 635}};
+  for (const auto& p : players) {
+    const data::PlayerRef ref(p.ref);
+    EXPECT_EQ(data::ref_of(data::RecordNumber(p.record)), ref) << p.record;
+    EXPECT_EQ(data::record_of(ref).value, p.record) << p.record;
+    EXPECT_TRUE(data::is_player(ref)) << p.record;
+    EXPECT_EQ(w.player(ref).bytes() - w.players.data(), p.ref) << p.record;
+    EXPECT_EQ(w.record(data::RecordNumber(p.record)).bytes(), w.player(ref).bytes()) << p.record;
+  }
+  for (const int ref : {0, 41, 43, 26712}) EXPECT_FALSE(data::is_player(data::PlayerRef(ref))) << ref;
+
+  int first_division = 0, all = 0, records = 0;
+  for (const data::ClubIndex c : data::first_division()) EXPECT_EQ(c.value, first_division++);
+  for (const data::ClubIndex c : data::all_clubs()) EXPECT_EQ(c.value, all++);
+  for (const data::RecordNumber r : data::all_records()) EXPECT_EQ(r.value, ++records);
+  EXPECT_EQ(first_division, 20);
+  EXPECT_EQ(all, 60);
+  EXPECT_EQ(records, 635);
+}
+
 TEST(ByteLayout, EveryPlayerFieldSitsAtItsOffset) {
   World w;
-  const PlayerRecord p = w.record(1);
+  const PlayerRecord p = w.record(data::RecordNumber(1));
   const uint8_t* base = p.bytes();
   struct Byte {
     std::function<uint8_t&()> field;
@@ -53,7 +95,7 @@ TEST(ByteLayout, EveryPlayerFieldSitsAtItsOffset) {
     EXPECT_EQ(base[f.offset], 0xEF) << f.offset;
     EXPECT_EQ(base[f.offset + 1], 0xBE) << f.offset;
   }
-  EXPECT_EQ(w.record(1).bytes() - w.players.data(), 42);
+  EXPECT_EQ(w.record(data::RecordNumber(1)).bytes() - w.players.data(), 42);
   p.set_contracted(true);
   EXPECT_EQ(base[41], 0x80);
 }
@@ -61,9 +103,9 @@ TEST(ByteLayout, EveryPlayerFieldSitsAtItsOffset) {
 TEST(ByteLayout, ClubFieldsAndGameVariablesSitAtTheirOffsets) {
   World w;
   data::set_initial_world(w);
-  const data::ClubRecord club = w.club(3);
+  const data::ClubRecord club = w.club(data::ClubIndex(3));
   EXPECT_EQ(club.bytes() - w.club_block.data(), 76 + 3 * 76);
-  club.set_player(29, 0x1234);
+  club.set_player(29, data::PlayerRef(0x1234));
   EXPECT_EQ(club.bytes()[13 + 58], 0x34);
   club.league_position() = 0x0102;
   EXPECT_EQ(club.bytes()[74], 0x02);
@@ -74,7 +116,7 @@ TEST(ByteLayout, ClubFieldsAndGameVariablesSitAtTheirOffsets) {
     std::size_t offset;
   } vars[] = {
       {[&] { return w.games_processed(); }, 4866}, {[&] { return w.game_number(); }, 4868},
-      {[&] { return w.league_round(); }, 4870},    {[&] { return w.managed_club_record(); }, 4873},
+      {[&] { return w.league_round(); }, 4870},
       {[&] { return w.cup_base(4); }, 4884},       {[&] { return w.year(); }, 4886},
       {[&] { return w.years_in_charge(); }, 4888}, {[&] { return w.league_wins(); }, 4890},
       {[&] { return w.cups_won(5); }, 4902},       {[&] { return w.cup_game_index(5); }, 4914},
@@ -89,51 +131,57 @@ TEST(ByteLayout, ClubFieldsAndGameVariablesSitAtTheirOffsets) {
   }
   EXPECT_EQ(&w.competition_flags(), &w.club_block[4864]);
   EXPECT_EQ(&w.system_flags(), &w.club_block[4865]);
-  EXPECT_EQ(&w.managed_club(), &w.club_block[4872]);
   EXPECT_EQ(&w.reserve_game_played(), &w.club_block[4875]);
-  EXPECT_EQ(&w.charity_opponent(), &w.club_block[4916]);
   EXPECT_EQ(&w.pool_cursor_other(), &w.club_block[6001]);
   EXPECT_EQ(&w.pool_cursor_foreign(), &w.club_block[6002]);
   EXPECT_EQ(&w.pool_cursor_school(), &w.club_block[6004]);
+  // The club fields keep their values in the bytes of the block.
+  w.managed_club_record() = data::ClubPlace(0xA55A);
+  EXPECT_EQ(w.club_block[4873], 0x5A);
+  EXPECT_EQ(w.club_block[4874], 0xA5);
+  w.managed_club() = data::ClubIndex(0xA5);
+  EXPECT_EQ(w.club_block[4872], 0xA5);
+  w.charity_opponent() = data::ClubIndex(0x5A);
+  EXPECT_EQ(w.club_block[4916], 0x5A);
 }
 
 TEST(InitialData, NamesArePaddedAndTerminated) {
   World w;
   data::set_initial_world(w);
-  EXPECT_EQ(w.club(2).name_text(), "NOTTS FOREST");
-  EXPECT_EQ(w.club(2).bytes()[12], 0);
-  EXPECT_EQ(w.club(11).name_text(), "QPR         ");
-  EXPECT_EQ(w.club(31).name_text(), "DUKLA PRAGUE");
-  EXPECT_EQ(w.club(59).name_text(), "DUNDEE UTD  ");
+  EXPECT_EQ(w.club(data::ClubIndex(2)).name_text(), "NOTTS FOREST");
+  EXPECT_EQ(w.club(data::ClubIndex(2)).bytes()[12], 0);
+  EXPECT_EQ(w.club(data::ClubIndex(11)).name_text(), "QPR         ");
+  EXPECT_EQ(w.club(data::ClubIndex(31)).name_text(), "DUKLA PRAGUE");
+  EXPECT_EQ(w.club(data::ClubIndex(59)).name_text(), "DUNDEE UTD  ");
   EXPECT_EQ(w.no_club().name_text(), "N/A         ");
   EXPECT_EQ(w.no_club().formation(), 6);
-  EXPECT_EQ(w.club(5).formation(), 1);
+  EXPECT_EQ(w.club(data::ClubIndex(5)).formation(), 1);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(w.lower_division_name(18)), 12), "PORTVALE    ");
   EXPECT_EQ(w.club_block[data::at::kLowerDivisionNames + 19 * 12], 0);  // no terminators between them
-  EXPECT_EQ(w.record(635).name_text(), std::string(12, ' '));
-  EXPECT_EQ(w.record(635).morale(), 75);
+  EXPECT_EQ(w.record(data::RecordNumber(635)).name_text(), std::string(12, ' '));
+  EXPECT_EQ(w.record(data::RecordNumber(635)).morale(), 75);
 }
 
 TEST(Squad, RemovalKeepsTheOrderAndLeavesNoGap) {
   World w;
-  const data::ClubRecord club = w.club(0);
-  for (int i = 0; i < 25; ++i) data::squad_append(club, World::reference_of(i + 1));
+  const data::ClubRecord club = w.club(data::ClubIndex(0));
+  for (int i = 0; i < 25; ++i) data::squad_append(club, data::ref_of(data::RecordNumber(i + 1)));
   EXPECT_EQ(data::squad_size(club), 25);
-  data::squad_remove(club, World::reference_of(1));
+  data::squad_remove(club, data::ref_of(data::RecordNumber(1)));
   EXPECT_EQ(data::squad_size(club), 24);
-  for (int s = 0; s < 24; ++s) EXPECT_EQ(club.player(s), World::reference_of(s + 2));
-  EXPECT_EQ(club.player(24), 0);
-  data::squad_remove(club, World::reference_of(99));  // not in the squad: nothing changes
+  for (int s = 0; s < 24; ++s) EXPECT_EQ(club.player(s), data::ref_of(data::RecordNumber(s + 2)));
+  EXPECT_EQ(club.player(24), data::kNoPlayer);
+  data::squad_remove(club, data::ref_of(data::RecordNumber(99)));  // not in the squad: nothing changes
   EXPECT_EQ(data::squad_size(club), 24);
-  for (int i = 0; i < 10; ++i) data::squad_append(club, World::reference_of(100 + i));
+  for (int i = 0; i < 10; ++i) data::squad_append(club, data::ref_of(data::RecordNumber(100 + i)));
   EXPECT_EQ(data::squad_size(club), 30);  // the last append found the list full
   data::squad_remove(club, club.player(29));
-  EXPECT_EQ(club.player(29), 0);
+  EXPECT_EQ(club.player(29), data::kNoPlayer);
 
-  w.record(2).status() = data::kPicked;
-  w.record(3).status() = data::kPicked;
-  w.record(1).status() = data::kPicked;  // removed from the squad: does not count
-  w.record(4).status() = data::kInjured;
+  w.record(data::RecordNumber(2)).status() = data::kPicked;
+  w.record(data::RecordNumber(3)).status() = data::kPicked;
+  w.record(data::RecordNumber(1)).status() = data::kPicked;  // removed from the squad: does not count
+  w.record(data::RecordNumber(4)).status() = data::kInjured;
   EXPECT_EQ(data::count_picked(w, club), 2);
 }
 
@@ -163,7 +211,7 @@ TEST(Squad, WorthAndWages) {
   };
   World w;
   for (const auto& c : cases) {
-    const PlayerRecord p = w.record(1);
+    const PlayerRecord p = w.record(data::RecordNumber(1));
     p.age() = c.age;
     p.tackling() = p.heading() = p.shooting() = p.control() = c.skills;
     p.speed() = c.speed;

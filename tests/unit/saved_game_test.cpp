@@ -69,12 +69,12 @@ TEST(GameFileLayout, TheImageHoldsBothBlocksAndPositionsOnTheEgaBase) {
   EXPECT_TRUE(std::equal(file.begin(), file.begin() + at::kManagedClubRecord, w.club_block.begin()));
   // Records 1-635 follow the club block; record 0 is not saved; 42 zero bytes end it.
   for (int r : {1, 300, 635}) {
-    const uint8_t* record = w.record(r).bytes();
+    const uint8_t* record = w.record(data::RecordNumber(r)).bytes();
     EXPECT_TRUE(std::equal(record, record + 42, file.begin() + 6005 + 42 * (r - 1))) << r;
   }
   EXPECT_TRUE(std::all_of(file.end() - 42, file.end(), [](uint8_t b) { return b == 0; }));
   // The image is made without touching the game.
-  EXPECT_EQ(w.managed_club_record(), World::club_place(3));
+  EXPECT_EQ(w.managed_club_record(), data::place_of(data::ClubIndex(3)));
 }
 
 TEST(SavedGames, ALoadAfterANewGameBringsBackTheSavedWorldAndASecondSaveIsTheSameFile) {
@@ -87,8 +87,8 @@ TEST(SavedGames, ALoadAfterANewGameBringsBackTheSavedWorldAndASecondSaveIsTheSam
   EXPECT_TRUE(s.w().system_flags() & data::kGameTouched);
 
   // A new game with another club changes squads, ratings, pools and money.
-  s.w().managed_club() = 7;
-  s.w().managed_club_record() = World::club_place(7);
+  s.w().managed_club() = data::ClubIndex(7);
+  s.w().managed_club_record() = data::place_of(data::ClubIndex(7));
   s.w().pool_cursor_foreign() = 4;
   s.w().money() = 1;
   career::setup_new_game(s.g());
@@ -123,7 +123,7 @@ struct Corruption {
 };
 
 void put_word(std::vector<uint8_t>& f, std::size_t at, uint16_t v) { data::write_word(&f[at], v); }
-std::size_t slot_at(int club, int slot) { return World::club_place(club) + 13 + 2 * static_cast<std::size_t>(slot); }
+std::size_t slot_at(int club, int slot) { return data::place_of(data::ClubIndex(club)).value + 13 + 2 * static_cast<std::size_t>(slot); }
 
 TEST(SavedGames, AFileThatFailsACheckIsRefusedWithErrorThirteenAndTheGameStaysAsItWas) {
   const Corruption cases[] = {
@@ -143,8 +143,8 @@ TEST(SavedGames, AFileThatFailsACheckIsRefusedWithErrorThirteenAndTheGameStaysAs
       {"other-divisions cursor past its pool", [](auto& f) { f[at::kPoolCursorOther] = 40; }},
       {"foreign cursor past its pool", [](auto& f) { f[at::kPoolCursorForeign] = 200; }},
       {"school-boys cursor past its pool", [](auto& f) { f[at::kPoolCursorSchool] = 60; }},
-      {"club name with a script opcode", [](auto& f) { f[World::club_place(2) + 3] = 0x02; }},
-      {"club name ended by an opcode", [](auto& f) { f[World::club_place(2) + 12] = 0x0C; }},
+      {"club name with a script opcode", [](auto& f) { f[data::place_of(data::ClubIndex(2)).value + 3] = 0x02; }},
+      {"club name ended by an opcode", [](auto& f) { f[data::place_of(data::ClubIndex(2)).value + 12] = 0x0C; }},
       {"no_club's name with an opcode", [](auto& f) { f[0] = 0x05; }},
       {"lower-division name with an opcode", [](auto& f) { f[at::kLowerDivisionNames + 12 * 18 + 11] = 0x01; }},
   };
@@ -171,10 +171,10 @@ TEST(SavedGames, NamesOfAnyBytesAndALongerFileLoadBackAsTheyWereSaved) {
   test::SavedGameRig s(std::string(kGoOn) + kGoOn + kGoOn + "wait 100000\n");
   World& w = s.w();
   for (int r = 1; r <= data::kLastPlayerRecord; ++r) {
-    for (std::size_t i = 0; i <= data::kNameLength; ++i) w.record(r).bytes()[i] = static_cast<uint8_t>(static_cast<std::size_t>(r) * 13 + i);
+    for (std::size_t i = 0; i <= data::kNameLength; ++i) w.record(data::RecordNumber(r)).bytes()[i] = static_cast<uint8_t>(static_cast<std::size_t>(r) * 13 + i);
   }
-  w.club(4).bytes()[3] = 0x00;
-  w.club(4).bytes()[12] = 0xFF;
+  w.club(data::ClubIndex(4)).bytes()[3] = 0x00;
+  w.club(data::ClubIndex(4)).bytes()[12] = 0xFF;
   w.lower_division_name(0)[0] = 0x80;
   saves::save_game(s.g());
   ASSERT_FALSE(s.shows("** DISK ERROR **"));
@@ -204,7 +204,7 @@ TEST(SavedGames, TheSchoolBoysCursorMayPointAtItsLastRecordAndCupListsMayBeFull)
   const auto loaded = data::read_game_file(file, data::kEgaBase);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(data::read_word(&loaded->club_block[at::kCupResultEnd + 2 * data::kUefaCupList]), 5991);
-  EXPECT_EQ(data::read_word(&loaded->club_block[at::kManagedClubRecord]), World::club_place(3));
+  EXPECT_EQ(data::read_word(&loaded->club_block[at::kManagedClubRecord]), data::place_of(data::ClubIndex(3)).value);
 }
 
 TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists) {
@@ -216,7 +216,7 @@ TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists)
   const std::size_t euro = data::cup_list_offset(data::kEuropeanCupList);
   for (int k = 0; k < 9; ++k) w.word(euro + 2 * static_cast<std::size_t>(k)) = 0x0101;  // full
   std::vector<uint8_t> file = data::game_file_image(w, data::kEgaBase);
-  put_word(file, at::kManagedClubRecord, static_cast<uint16_t>(32490 + World::club_place(3)));
+  put_word(file, at::kManagedClubRecord, static_cast<uint16_t>(32490 + data::place_of(data::ClubIndex(3)).value));
   for (int list = 0; list < 5; ++list) put_word(file, at::kCupResultEnd + 2 * static_cast<std::size_t>(list), 1);
   const auto loaded = data::read_game_file(file, data::kEgaBase);
   ASSERT_TRUE(loaded);
@@ -224,9 +224,9 @@ TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists)
   EXPECT_EQ(end_of(data::kFaCupList), fa + 4);
   EXPECT_EQ(end_of(data::kLeagueCupList), data::cup_list_offset(data::kLeagueCupList));
   EXPECT_EQ(end_of(data::kEuropeanCupList), euro + 18);
-  EXPECT_EQ(data::read_word(&loaded->club_block[at::kManagedClubRecord]), World::club_place(3));
+  EXPECT_EQ(data::read_word(&loaded->club_block[at::kManagedClubRecord]), data::place_of(data::ClubIndex(3)).value);
   // A CGA position for another club than managed_club is refused.
-  put_word(file, at::kManagedClubRecord, static_cast<uint16_t>(32490 + World::club_place(4)));
+  put_word(file, at::kManagedClubRecord, static_cast<uint16_t>(32490 + data::place_of(data::ClubIndex(4)).value));
   EXPECT_FALSE(data::read_game_file(file, data::kEgaBase));
 }
 

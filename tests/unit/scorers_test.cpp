@@ -21,21 +21,21 @@ namespace {
 
 using data::World;
 
-constexpr int kFirstDivisionClub = 3;
-constexpr int kEuropeanClub = 25;  // MALMO
+constexpr data::ClubIndex kFirstDivisionClub{3};
+constexpr data::ClubIndex kEuropeanClub{25};  // MALMO
 
 class Scorers : public ::testing::Test {
  protected:
   Scorers() : rig_("wait 100000\n") {
     for (int r = data::kFirstForeign; r <= data::kLastForeign; ++r) {
-      w().record(r).set_name("FOREIGN " + std::to_string(r));
+      w().record(data::RecordNumber(r)).set_name("FOREIGN " + std::to_string(r));
     }
   }
   game::Game& g() { return rig_.game(); }
   World& w() { return rig_.game().world; }
   // The clock stands still in these tests, so each goal starts from a state of a
   // seeded sequence rather than running the generator on by itself.
-  uint16_t scorer_of(int club) {
+  data::PlayerRef scorer_of(data::ClubIndex club) {
     g().random_state = static_cast<uint16_t>(states_());
     return season::pick_scorer(g(), club);
   }
@@ -44,12 +44,12 @@ class Scorers : public ::testing::Test {
 };
 
 TEST_F(Scorers, AEuropeanGoalGoesToAFreeForeignInternationalWhoGainsAGame) {
-  for (int r = data::kFirstForeign; r <= data::kLastForeign; ++r) w().record(r).set_contracted(r != 490 && r != 520);
+  for (int r = data::kFirstForeign; r <= data::kLastForeign; ++r) w().record(data::RecordNumber(r)).set_contracted(r != 490 && r != 520);
   std::map<int, int> goals;
-  for (int n = 0; n < 60; ++n) ++goals[scorer_of(kEuropeanClub) / 42];
+  for (int n = 0; n < 60; ++n) ++goals[data::record_of(scorer_of(kEuropeanClub)).value];
   ASSERT_EQ(goals.size(), 2u);  // both, and nobody else
   for (const int r : {490, 520}) {
-    const data::PlayerRecord p = w().record(r);
+    const data::PlayerRecord p = w().record(data::RecordNumber(r));
     EXPECT_GT(goals[r], 0);
     EXPECT_EQ(p.season_goals(), goals[r]);
     EXPECT_EQ(p.career_goals(), goals[r]);
@@ -57,12 +57,12 @@ TEST_F(Scorers, AEuropeanGoalGoesToAFreeForeignInternationalWhoGainsAGame) {
     EXPECT_EQ(p.career_games(), goals[r]);
     EXPECT_EQ(p.shooting(), goals[r]);
   }
-  EXPECT_EQ(w().record(491).season_goals(), 0);
+  EXPECT_EQ(w().record(data::RecordNumber(491)).season_goals(), 0);
 }
 
 TEST_F(Scorers, EveryForeignInternationalCanScoreAndNobodyBeyondThePool) {
   std::set<int> scorers;
-  for (int n = 0; n < 800; ++n) scorers.insert(scorer_of(kEuropeanClub) / 42);
+  for (int n = 0; n < 800; ++n) scorers.insert(data::record_of(scorer_of(kEuropeanClub)).value);
   EXPECT_EQ(*scorers.begin(), data::kFirstForeign);
   EXPECT_EQ(*scorers.rbegin(), data::kLastForeign);
   EXPECT_EQ(scorers.size(), 40u);
@@ -72,15 +72,15 @@ TEST_F(Scorers, AFirstDivisionGoalGoesToTheFirstPickedPlayerOfTheDrawnPosition) 
   test::give_squad(g(), kFirstDivisionClub, 1,
                    {{data::kGoalkeeper}, {data::kLeftMidfield}, {data::kStriker, data::kAvailable}, {data::kStriker},
                     {data::kStriker}, {data::kRightWing, data::kInjured}});
-  const uint16_t scorer = World::reference_of(4);
-  w().record(4).shooting() = 70;
+  const data::PlayerRef scorer = data::ref_of(data::RecordNumber(4));
+  w().record(data::RecordNumber(4)).shooting() = 70;
   for (int n = 0; n < 4; ++n) EXPECT_EQ(scorer_of(kFirstDivisionClub), scorer);
-  const data::PlayerRecord p = w().record(4);
+  const data::PlayerRecord p = w().record(data::RecordNumber(4));
   EXPECT_EQ(p.shooting(), 74);  // four goals, four more
   EXPECT_EQ(p.season_goals(), 4);
   EXPECT_EQ(p.career_goals(), 4);
   EXPECT_EQ(p.season_games(), 0);  // his games are counted elsewhere
-  EXPECT_EQ(w().record(5).season_goals(), 0);
+  EXPECT_EQ(w().record(data::RecordNumber(5)).season_goals(), 0);
   p.shooting() = 255;  // a byte with no upper limit of its own
   scorer_of(kFirstDivisionClub);
   EXPECT_EQ(p.shooting(), 0);
@@ -113,12 +113,12 @@ TEST_F(Scorers, AClubWithNobodyWhoCanScoreGivesNoScorer) {
   test::give_squad(g(), kFirstDivisionClub, 1,
                    {{data::kGoalkeeper}, {data::kLeftMidfield}, {data::kStriker, data::kAvailable},
                     {data::kNoPosition}});
-  EXPECT_EQ(season::pick_scorer(g(), kFirstDivisionClub), 0);
-  EXPECT_EQ(season::pick_scorer(g(), 19), 0);  // no squad at all
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(w().record(r).season_goals(), 0);
+  EXPECT_EQ(season::pick_scorer(g(), kFirstDivisionClub), data::kNoPlayer);
+  EXPECT_EQ(season::pick_scorer(g(), data::ClubIndex(19)), data::kNoPlayer);  // no squad at all
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(w().record(data::RecordNumber(r)).season_goals(), 0);
   // A European club when every international is under contract.
-  for (int r = data::kFirstForeign; r <= data::kLastForeign; ++r) w().record(r).set_contracted(true);
-  EXPECT_EQ(season::pick_scorer(g(), kEuropeanClub), 0);
+  for (int r = data::kFirstForeign; r <= data::kLastForeign; ++r) w().record(data::RecordNumber(r)).set_contracted(true);
+  EXPECT_EQ(season::pick_scorer(g(), kEuropeanClub), data::kNoPlayer);
 }
 
 // Whether the generator is caught in a short cycle that never gives a percent of 0 or 1.
@@ -133,13 +133,13 @@ TEST_F(Scorers, ASearchThatCannotSucceedWhileTheClockStandsStillGivesUp) {
   // Only a left back could score, and the generator never draws his percents.
   test::give_squad(g(), kFirstDivisionClub, 1, {{data::kGoalkeeper}, {data::kLeftBack}});
   g().random_state = test::state_giving(never_draws_a_left_back);
-  EXPECT_EQ(season::pick_scorer(g(), kFirstDivisionClub), 0);
-  EXPECT_EQ(w().record(2).season_goals(), 0);
+  EXPECT_EQ(season::pick_scorer(g(), kFirstDivisionClub), data::kNoPlayer);
+  EXPECT_EQ(w().record(data::RecordNumber(2)).season_goals(), 0);
 }
 
 // The card.
 
-constexpr int kHomeClub = 1;  // ARSENAL
+constexpr data::ClubIndex kHomeClub{1};  // ARSENAL
 constexpr int kFrame = 1'000'000 / 60;
 
 class ResultCard : public ::testing::Test {
@@ -147,7 +147,7 @@ class ResultCard : public ::testing::Test {
   // A click on the top bar, which a card ignores, then one on line 18.
   ResultCard() : rig_("wait 50\ntopbar\nwait 50\nline 18 316\nwait 100000\n"), snapshots_(rig_) {
     for (int r = data::kFirstForeign; r <= data::kLastForeign; ++r) {
-      w().record(r).set_name("INTER " + std::to_string(r));
+      w().record(data::RecordNumber(r)).set_name("INTER " + std::to_string(r));
     }
     const auto keeper = [](data::PlayerRecord& p) { p.set_name("KEEPER"); };
     const auto striker = [](data::PlayerRecord& p) { p.set_name("A.STRIKER"); };
@@ -183,51 +183,51 @@ TEST_F(ResultCard, ShowsTheClubsTheScoreAndTheScorersInTheirPlacesAndWaitsForALi
   for (int k = 0; k < 5; ++k) {
     const int row = rows[k];
     if (k < 2) {
-      EXPECT_EQ(lines[static_cast<std::size_t>(k)], World::reference_of(2));
+      EXPECT_EQ(lines[static_cast<std::size_t>(k)], data::ref_of(data::RecordNumber(2)));
       EXPECT_TRUE(test::shows_at(card, g(), "A.STRIKER   ", 4, row)) << row;
     } else {
-      EXPECT_EQ(lines[static_cast<std::size_t>(k)], 0);
+      EXPECT_EQ(lines[static_cast<std::size_t>(k)], data::kNoPlayer);
       EXPECT_TRUE(blank_at(card, 4, row)) << row;
     }
-    const uint16_t away = lines[static_cast<std::size_t>(5 + k)];
+    const data::PlayerRef away = lines[static_cast<std::size_t>(5 + k)];
     if (k < 3) {
-      ASSERT_GE(away / 42, data::kFirstForeign);
-      ASSERT_LE(away / 42, data::kLastForeign);
+      ASSERT_GE(data::record_of(away).value, data::kFirstForeign);
+      ASSERT_LE(data::record_of(away).value, data::kLastForeign);
       EXPECT_TRUE(test::shows_at(card, g(), w().player(away).name_text(), 48, row)) << row;
     } else {
-      EXPECT_EQ(away, 0);
+      EXPECT_EQ(away, data::kNoPlayer);
       EXPECT_TRUE(blank_at(card, 48, row)) << row;
     }
   }
-  EXPECT_EQ(w().record(2).season_goals(), 2);
+  EXPECT_EQ(w().record(data::RecordNumber(2)).season_goals(), 2);
 }
 
 TEST_F(ResultCard, ASideWithMoreThanFiveGoalsHasEveryGoalCreditedAndFiveShown) {
   const game::FixturePair pair{kHomeClub, kEuropeanClub, 7, 1};
   season::show_result_card(g(), pair, {});
-  EXPECT_EQ(w().record(2).season_goals(), 7);
-  EXPECT_EQ(w().record(2).career_goals(), 7);
-  EXPECT_EQ(w().record(2).shooting(), 77);
+  EXPECT_EQ(w().record(data::RecordNumber(2)).season_goals(), 7);
+  EXPECT_EQ(w().record(data::RecordNumber(2)).career_goals(), 7);
+  EXPECT_EQ(w().record(data::RecordNumber(2)).shooting(), 77);
   const auto& lines = g().season.scorer_lines;
   const host::Picture card = drawn();
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(lines[static_cast<std::size_t>(k)], World::reference_of(2));
+    EXPECT_EQ(lines[static_cast<std::size_t>(k)], data::ref_of(data::RecordNumber(2)));
     EXPECT_TRUE(test::shows_at(card, g(), "A.STRIKER   ", 4, 78 + 9 * k));
   }
   EXPECT_TRUE(blank_at(card, 4, 123));  // nothing below the fifth line
   // The away side keeps its own lines: one scorer, four blanks.
-  EXPECT_GE(lines[5] / 42, data::kFirstForeign);
-  for (std::size_t k = 6; k < 10; ++k) EXPECT_EQ(lines[k], 0) << k;
+  EXPECT_GE(data::record_of(lines[5]).value, data::kFirstForeign);
+  for (std::size_t k = 6; k < 10; ++k) EXPECT_EQ(lines[k], data::kNoPlayer) << k;
   EXPECT_TRUE(test::shows_at(card, g(), w().player(lines[5]).name_text(), 48, 78));
   EXPECT_TRUE(blank_at(card, 48, 87));
   EXPECT_TRUE(test::shows_at(card, g(), "7", 32, 60));
 }
 
 TEST_F(ResultCard, AGoalWithNoPossibleScorerShowsABlankLine) {
-  w().record(2).status() = data::kAvailable;  // only the keeper is picked
+  w().record(data::RecordNumber(2)).status() = data::kAvailable;  // only the keeper is picked
   scribble(4, 78);
   season::show_result_card(g(), {kHomeClub, kEuropeanClub, 1, 0}, {});
-  EXPECT_EQ(g().season.scorer_lines[0], 0);
+  EXPECT_EQ(g().season.scorer_lines[0], data::kNoPlayer);
   EXPECT_TRUE(blank_at(drawn(), 4, 78));
   EXPECT_TRUE(test::shows_at(drawn(), g(), "1", 32, 60));
 }

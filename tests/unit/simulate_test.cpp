@@ -129,15 +129,15 @@ TEST(SimulateResult, EveryPercentTestActsAtItsBoundaryAndTheDrawsComeInOrder) {
     const std::optional<Seed> seed = seed_for(b.draws);
     ASSERT_TRUE(seed) << "no generator state starts with the draws of " << b.what;
     g.random_state = seed->start;
-    g.season.match = {.home = 3, .home_strength = b.home_strength, .home_goals = 9, .away = 4,
+    g.season.match = {.home = data::ClubIndex(3), .home_strength = b.home_strength, .home_goals = 9, .away = data::ClubIndex(4),
                       .away_strength = b.away_strength, .away_goals = 9, .result = 0};
     season::simulate_result(g);
     EXPECT_EQ(g.season.match.result, b.result) << b.what;
     EXPECT_EQ(g.season.match.home_goals, b.home_goals) << b.what;
     EXPECT_EQ(g.season.match.away_goals, b.away_goals) << b.what;
     EXPECT_EQ(g.random_state, seed->end) << b.what << ": a percent too many or too few";
-    EXPECT_EQ(g.season.match.home, 3);
-    EXPECT_EQ(g.season.match.away, 4);
+    EXPECT_EQ(g.season.match.home, data::ClubIndex(3));
+    EXPECT_EQ(g.season.match.away, data::ClubIndex(4));
   }
 }
 
@@ -210,7 +210,7 @@ TEST(SimulateResult, ManyGamesFollowTheOddsTheDrawScoresAndTheScoreTable) {
     Tally home, draw, away;
     for (int n = 0; n < kGames; ++n) {
       g.random_state = static_cast<uint16_t>(states());
-      g.season.match = {.home = 0, .home_strength = c.home, .home_goals = 0, .away = 1,
+      g.season.match = {.home = data::ClubIndex(0), .home_strength = c.home, .home_goals = 0, .away = data::ClubIndex(1),
                         .away_strength = c.away, .away_goals = 0, .result = 0};
       season::simulate_result(g);
       const game::MatchRecord& m = g.season.match;

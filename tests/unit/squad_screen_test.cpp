@@ -195,18 +195,18 @@ TEST(ViewPlayer, AnyClubsPlayerCard) {
   test::TestRig rig("wait 2\nkey F2\nline 5 200\nwait 2\nkey F2\nline 4 20\nwait 100000\n");
   game::Game& g = rig.game();
   test::give_managed_squad(g, 3);
-  const data::ClubRecord qpr = g.world.club(11);
-  qpr.set_player(0, data::World::reference_of(300));
-  qpr.set_player(1, data::World::reference_of(301));
-  g.world.record(301).set_name("J.OTHER");
+  const data::ClubRecord qpr = g.world.club(data::ClubIndex(11));
+  qpr.set_player(0, data::ref_of(data::RecordNumber(300)));
+  qpr.set_player(1, data::ref_of(data::RecordNumber(301)));
+  g.world.record(data::RecordNumber(301)).set_name("J.OTHER");
   std::vector<std::string> looks;
   test::on_f2(g, [&] { looks.push_back(row_text(rig, 33) + "|" + row_text(rig, 24)); });
   EXPECT_FALSE(squad::view_player(g).leave);
   ASSERT_EQ(looks.size(), 2u);
   EXPECT_EQ(looks[0], row_of({{13, "CHOOSE TEAM"}}) + "|" + test::kBlankRow);
   EXPECT_EQ(looks[1].substr(40), row_of({{1, "CHOSEN TEAM:QPR"}}));
-  EXPECT_EQ(g.focus.current_club, data::World::club_place(11));
-  EXPECT_EQ(g.focus.current_player, data::World::reference_of(301));
+  EXPECT_EQ(g.focus.current_club, data::place_of(data::ClubIndex(11)));
+  EXPECT_EQ(g.focus.current_player, data::ref_of(data::RecordNumber(301)));
   EXPECT_EQ(row_text(rig, 24), row_of({{0, "NAME:J.OTHER"}, {21, "TEAM:QPR"}}));
 }
 

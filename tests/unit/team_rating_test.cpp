@@ -15,8 +15,8 @@ using data::PlayerRecord;
 using test::make_plain_player;
 using test::PlayerTemplate;
 
-constexpr int kClub = 5;
-constexpr int kManaged = 8;
+constexpr data::ClubIndex kClub{5};
+constexpr data::ClubIndex kManaged{8};
 
 class TeamRating : public ::testing::Test {
  protected:
@@ -114,14 +114,14 @@ TEST_F(TeamRating, OnePickedPlayerRatesByHisPositionAndEveryAdjustment) {
     test::give_squad(g(), kClub, 1, {PlayerTemplate{c.position, data::kPicked, c.change}});
     EXPECT_EQ(squad::team_rating(g(), kClub), c.rating) << c.what;
     if (c.rating > 0 && c.rating < 1100) {
-      EXPECT_EQ(squad::player_rating(g().world.record(1)), c.rating) << c.what;
+      EXPECT_EQ(squad::player_rating(g().world.record(data::RecordNumber(1))), c.rating) << c.what;
     }
   }
 }
 
 TEST_F(TeamRating, TheBaseRatingSumsIn16BitsAndHalvesUnsigned) {
   test::give_squad(g(), kClub, 1, {{data::kGoalkeeper}});
-  PlayerRecord p = g().world.record(1);
+  PlayerRecord p = g().world.record(data::RecordNumber(1));
   p.tackling() = p.heading() = p.shooting() = p.control() = 200;
   p.speed() = 0;
   // -224 is 0xFF20; shifted right twice 0x3FC8, then once more after adding the speed.
@@ -138,7 +138,7 @@ TEST_F(TeamRating, TheBaseRatingSumsIn16BitsAndHalvesUnsigned) {
 
 // A goalkeeper, four defenders, three midfielders and three forwards: 4-3-3.
 // Ratings 70 + 80 + 70 + 70 + 80 + 70 + 80 + 70 + 70 + 80 + 70 = 810.
-void give_plain_eleven(game::Game& g, int club, uint8_t goalkeeper_status = data::kPicked) {
+void give_plain_eleven(game::Game& g, data::ClubIndex club, uint8_t goalkeeper_status = data::kPicked) {
   test::give_squad(g, club, 1,
                    {{data::kGoalkeeper, goalkeeper_status}, {data::kLeftBack}, {data::kCentreDefender},
                     {data::kCentreDefender}, {data::kRightBack}, {data::kLeftMidfield}, {data::kCentreMidfield},
@@ -150,16 +150,16 @@ TEST_F(TeamRating, OnlyPickedPlayersCountAndTheListEndsAtItsFirstGap) {
   EXPECT_EQ(squad::team_rating(g(), kClub), 810);
   EXPECT_EQ(squad::team_strength(g(), kClub), 810 / 11);
   for (uint8_t status : {data::kAvailable, data::kReserved, data::kInjured, data::kSuspended}) {
-    g().world.record(10).status() = status;  // the striker
+    g().world.record(data::RecordNumber(10)).status() = status;  // the striker
     EXPECT_EQ(squad::team_rating(g(), kClub), 730) << int{status};
   }
-  g().world.record(10).status() = data::kPicked;
-  g().world.club(kClub).set_player(3, 0);  // the list ends after the first defender
+  g().world.record(data::RecordNumber(10)).status() = data::kPicked;
+  g().world.club(kClub).set_player(3, data::kNoPlayer);  // the list ends after the first defender
   EXPECT_EQ(squad::team_rating(g(), kClub), 70 + 80 + 70);
 }
 
 TEST_F(TeamRating, ClubsWithNobodyPickedRateNothing) {
-  EXPECT_EQ(squad::team_rating(g(), 30), 0);  // a European club has no players
+  EXPECT_EQ(squad::team_rating(g(), data::ClubIndex(30)), 0);  // a European club has no players
   test::give_squad(g(), kClub, 1, {{data::kStriker, data::kAvailable}, {data::kGoalkeeper, data::kInjured}});
   EXPECT_EQ(squad::team_rating(g(), kClub), 0);
   EXPECT_EQ(squad::team_strength(g(), kClub), 0);

@@ -29,7 +29,7 @@ using data::World;
 using season_test::SeasonRig;
 using transfers::Pool;
 
-constexpr int kOtherClub = 10;  // the first of the right-hand column of the club list
+constexpr data::ClubIndex kOtherClub{10};  // the first of the right-hand column of the club list
 
 // A generator state whose next draw of random_below_4 is `draw`, taken without the
 // timer (a non-zero product), so the clock of the test cannot change it.
@@ -82,7 +82,7 @@ std::string lines(const std::vector<int>& numbers) {
   return script + "wait 100000\n";
 }
 
-bool squad_holds(const data::ClubRecord& club, uint16_t ref) {
+bool squad_holds(const data::ClubRecord& club, data::PlayerRef ref) {
   for (int s = 0; s < data::squad_size(club); ++s)
     if (club.player(s) == ref) return true;
   return false;
@@ -91,7 +91,7 @@ bool squad_holds(const data::ClubRecord& club, uint16_t ref) {
 // No gap: every slot behind the squad's size is empty.
 bool squad_closed_up(const data::ClubRecord& club) {
   for (int s = data::squad_size(club); s < data::kSquadSlots; ++s)
-    if (club.player(s) != 0) return false;
+    if (club.player(s) != data::kNoPlayer) return false;
   return true;
 }
 
@@ -137,25 +137,25 @@ TEST(PoolCursor, StepsToTheNextFreeRecordAndWrapsAfterTheLast) {
   };
   for (const CursorCase& c : cases) {
     SeasonRig s("");
-    for (const int i : c.contracted) s.w().record(first_record(c.pool) + i).set_contracted(true);
+    for (const int i : c.contracted) s.w().record(data::RecordNumber(first_record(c.pool) + i)).set_contracted(true);
     cursor(s.w(), c.pool) = c.cursor;
     ASSERT_TRUE(transfers::advance_pool_cursor(s.g(), c.pool));
     EXPECT_EQ(cursor(s.w(), c.pool), c.expected_cursor) << int(c.cursor);
-    EXPECT_EQ(s.g().focus.current_player, World::reference_of(first_record(c.pool) + c.expected_cursor));
+    EXPECT_EQ(s.g().focus.current_player, data::ref_of(data::RecordNumber(first_record(c.pool) + c.expected_cursor)));
   }
 }
 
 TEST(PoolCursor, TwoVisitsOfferTwoPlayersAndAFullPoolOffersNobody) {
   SeasonRig s("");
   transfers::advance_pool_cursor(s.g(), Pool::kForeign);
-  const uint16_t first = s.g().focus.current_player;
+  const data::PlayerRef first = s.g().focus.current_player;
   transfers::advance_pool_cursor(s.g(), Pool::kForeign);
   EXPECT_NE(s.g().focus.current_player, first);
 
-  for (int r = data::kFirstOtherDivisions; r <= data::kLastOtherDivisions; ++r) s.w().record(r).set_contracted(true);
-  s.g().focus.current_player = 42;
+  for (int r = data::kFirstOtherDivisions; r <= data::kLastOtherDivisions; ++r) s.w().record(data::RecordNumber(r)).set_contracted(true);
+  s.g().focus.current_player = data::PlayerRef(42);
   EXPECT_FALSE(transfers::advance_pool_cursor(s.g(), Pool::kOtherDivisions));
-  EXPECT_EQ(s.g().focus.current_player, 42);
+  EXPECT_EQ(s.g().focus.current_player, data::PlayerRef(42));
 }
 
 // ---- prices ---------------------------------------------------------------------
@@ -175,7 +175,7 @@ TEST(PoolPrice, OtherDivisionsAtWorthForeignAt600MoreSchoolBoysFree) {
   };
   for (const PriceCase& c : cases) {
     SeasonRig s(lines({17}));  // NO to the question
-    const data::PlayerRecord p = s.w().record(first_record(c.pool));
+    const data::PlayerRecord p = s.w().record(data::RecordNumber(first_record(c.pool)));
     p.age() = 25;
     p.career_games() = 100;
     p.contract_games() = c.contract_games;
@@ -189,7 +189,7 @@ TEST(PoolPrice, OtherDivisionsAtWorthForeignAt600MoreSchoolBoysFree) {
     if (c.contract_games <= 20) {
       EXPECT_EQ(s.g().focus.current_worth, 1200);
     }
-    EXPECT_EQ(s.g().focus.current_club, data::at::kNoClub);
+    EXPECT_EQ(s.g().focus.current_club, data::kNoClubPlace);
     EXPECT_EQ(s.w().money(), 60000);  // NO buys nothing
     EXPECT_FALSE(p.contracted());
   }
@@ -209,8 +209,8 @@ TEST(PoolPrice, APlayerDearerThanTheMoneyIsRefusedBeforeAnyQuestion) {
 struct Talks {
   Talks(const std::string& script, bool purchase, std::vector<uint16_t> draws) : s(script), controls(s, std::move(draws)) {
     s.g().season.purchase_pending = purchase;
-    s.g().focus.current_player = World::reference_of(data::kFirstSchoolBoy);
-    s.g().focus.current_club = data::at::kNoClub;
+    s.g().focus.current_player = data::ref_of(data::RecordNumber(data::kFirstSchoolBoy));
+    s.g().focus.current_club = data::kNoClubPlace;
     player().contract_games() = 300;
     player().contract_rate() = 5;
   }
@@ -293,7 +293,7 @@ TEST(Negotiation, FromTheOfficeEitherBottomLineLeavesWithTheContractUnchanged) {
     own.contract_rate() = 3;
     transfers::negotiate_contract(t.s.g());
     EXPECT_EQ(t.s.g().focus.current_player, squad.player(0));
-    EXPECT_EQ(t.s.g().focus.current_club, World::club_place(0));
+    EXPECT_EQ(t.s.g().focus.current_club, data::place_of(data::ClubIndex(0)));
     EXPECT_EQ(own.contract_games(), 77) << bottom;
     EXPECT_EQ(own.contract_rate(), 3);
     EXPECT_EQ(t.s.g().random_state, state_after(0));  // the refusal, and nothing after
@@ -317,11 +317,11 @@ TEST(Purchase, ASchoolBoyWithNoMoneyJoinsTheSquadForNothing) {
   s.w().money() = 0;
   const data::ClubRecord squad = s.w().managed();
   const int size = data::squad_size(squad);
-  const data::PlayerRecord boy = s.w().record(data::kFirstSchoolBoy);
+  const data::PlayerRecord boy = s.w().record(data::RecordNumber(data::kFirstSchoolBoy));
   boy.status() = data::kInjured;
   transfers::offer_pool_player(s.g(), Pool::kSchoolBoys);
   ASSERT_EQ(data::squad_size(squad), size + 1);
-  EXPECT_EQ(squad.player(size), World::reference_of(data::kFirstSchoolBoy));
+  EXPECT_EQ(squad.player(size), data::ref_of(data::RecordNumber(data::kFirstSchoolBoy)));
   EXPECT_TRUE(boy.contracted());
   EXPECT_EQ(boy.status(), data::kAvailable);
   EXPECT_EQ(boy.contract_games(), 60);
@@ -339,7 +339,7 @@ TEST(Purchase, AFailedNegotiationBuysNobody) {
   const uint16_t money = s.w().money();
   transfers::offer_pool_player(s.g(), Pool::kOtherDivisions);
   EXPECT_EQ(data::squad_size(squad), size);
-  EXPECT_FALSE(s.w().record(data::kFirstOtherDivisions).contracted());
+  EXPECT_FALSE(s.w().record(data::RecordNumber(data::kFirstOtherDivisions)).contracted());
   EXPECT_EQ(s.w().money(), money);
   EXPECT_FALSE(s.g().season.purchase_pending);
 }
@@ -351,8 +351,8 @@ TEST(Purchase, APlayerBoughtFromAClubLeavesItsListClosedUp) {
   const data::ClubRecord squad = s.w().managed();
   const int seller_size = data::squad_size(seller);
   const int size = data::squad_size(squad);
-  const uint16_t ref = seller.player(0);
-  const uint16_t second = seller.player(1);
+  const data::PlayerRef ref = seller.player(0);
+  const data::PlayerRef second = seller.player(1);
   s.w().player(ref).career_games() = 100;
   const uint16_t worth = data::worth_of(s.w().player(ref));
   ASSERT_GT(worth, 0);
@@ -378,12 +378,12 @@ TEST(Purchase, AClubStrippedOfItsLastPlayerStillPlays) {
   ASSERT_EQ(data::squad_size(seller), 0);
   EXPECT_TRUE(squad_closed_up(seller));
   EXPECT_EQ(squad::team_rating(s.g(), kOtherClub), 0);
-  EXPECT_EQ(season::pick_scorer(s.g(), kOtherClub), 0);
+  EXPECT_EQ(season::pick_scorer(s.g(), kOtherClub), data::kNoPlayer);
   // Goals of the empty club have no scorer on the result card.
-  const game::FixturePair pair{kOtherClub, 0, 2, 0};
+  const game::FixturePair pair{kOtherClub, data::ClubIndex(0), 2, 0};
   season::show_result_card(s.g(), pair, {});
-  EXPECT_EQ(s.g().season.scorer_lines[0], 0);
-  EXPECT_EQ(s.g().season.scorer_lines[1], 0);
+  EXPECT_EQ(s.g().season.scorer_lines[0], data::kNoPlayer);
+  EXPECT_EQ(s.g().season.scorer_lines[1], data::kNoPlayer);
 }
 
 TEST(Purchase, AnEmptyClubHasNobodyToOffer) {
@@ -428,15 +428,15 @@ TEST(Purchase, TwentyNinePlayersMayBuyOneMoreAndThirtyMayNot) {
   {
     SeasonRig s(lines({9, 15, N, 8, 1}));  // SCHOOL BOYS, YES, line 0, the click after
     Controls controls(s, {3});
-    test::give_squad(s.g(), 0, 1, templates);
+    test::give_squad(s.g(), data::ClubIndex(0), 1, templates);
     transfers::transfer_market(s.g());
     EXPECT_EQ(data::squad_size(s.w().managed()), 30);
-    EXPECT_EQ(s.w().managed().player(29), World::reference_of(data::kFirstSchoolBoy));
+    EXPECT_EQ(s.w().managed().player(29), data::ref_of(data::RecordNumber(data::kFirstSchoolBoy)));
   }
   templates.push_back({data::kStriker});
   SeasonRig s(lines({kSnapshot, 3}));
   Controls controls(s, {});
-  test::give_squad(s.g(), 0, 1, templates);
+  test::give_squad(s.g(), data::ClubIndex(0), 1, templates);
   transfers::transfer_market(s.g());
   EXPECT_TRUE(controls.showed("YOU CANT BUY ANY MORE PLAYERS!"));
   EXPECT_FALSE(controls.showed("SCHOOL BOYS"));
@@ -462,9 +462,9 @@ TEST(Sale, TheBoardKeepsFifteenAndASaleEarnsTheWorth) {
   };
   for (const Case& c : cases) {
     SeasonRig s("line 3 20\nwait 3\n" + lines({15}));
-    test::give_squad(s.g(), 0, 1, std::vector<test::PlayerTemplate>(static_cast<std::size_t>(c.size), {data::kStriker}));
+    test::give_squad(s.g(), data::ClubIndex(0), 1, std::vector<test::PlayerTemplate>(static_cast<std::size_t>(c.size), {data::kStriker}));
     const data::ClubRecord squad = s.w().managed();
-    const uint16_t first = squad.player(0);
+    const data::PlayerRef first = squad.player(0);
     s.w().player(first).career_games() = 100;
     s.w().player(first).set_contracted(true);
     const uint16_t worth = data::worth_of(s.w().player(first));

@@ -18,9 +18,9 @@ using data::World;
 class WeeklyUpdate : public ::testing::Test {
  protected:
   WeeklyUpdate() {
-    w().managed_club() = 2;
+    w().managed_club() = data::ClubIndex(2);
     for (int s = 0; s < 3; ++s) {
-      const uint16_t ref = World::reference_of(60 + s);
+      const data::PlayerRef ref = data::ref_of(data::RecordNumber(60 + s));
       club().set_player(s, ref);
       const PlayerRecord p = w().player(ref);
       p.status() = data::kAvailable;
@@ -31,7 +31,7 @@ class WeeklyUpdate : public ::testing::Test {
     }
   }
   World& w() { return rig_.game().world; }
-  data::ClubRecord club() { return w().club(2); }
+  data::ClubRecord club() { return w().club(data::ClubIndex(2)); }
   PlayerRecord slot(int s) { return w().player(club().player(s)); }
   void update_from(uint16_t state) {
     rig_.game().random_state = state;
@@ -104,7 +104,7 @@ TEST_F(WeeklyUpdate, ContractsRunningOutTogetherInAdjacentSlotsBothLeave) {
   slot(1).contract_games() = 1;
   slot(1).flags() = PlayerRecord::kContracted;
   slot(2).contract_games() = 0;  // none left to count: stays
-  const uint16_t leaver = club().player(1), stayer = club().player(2);
+  const data::PlayerRef leaver = club().player(1), stayer = club().player(2);
   update_from(9);
   EXPECT_EQ(data::squad_size(club()), 1);
   EXPECT_EQ(club().player(0), stayer);
@@ -125,20 +125,20 @@ TEST(ClampAttributes, LimitsApplyToEveryFirstDivisionSquad) {
       {30, 5, 60, 50, 30, 5, 60, 50},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const uint16_t ref = World::reference_of(static_cast<int>(200 + i));
-    w.club(static_cast<int>(i * 5)).set_player(0, ref);
+    const data::PlayerRef ref = data::ref_of(data::RecordNumber(static_cast<int>(200 + i)));
+    w.club(data::ClubIndex(static_cast<int>(i * 5))).set_player(0, ref);
     const PlayerRecord p = w.player(ref);
     p.age() = cases[i].age;
     p.contract_rate() = cases[i].rate;
     p.morale() = cases[i].morale;
     p.fitness() = cases[i].fitness;
   }
-  const uint16_t outside = World::reference_of(300);
-  w.club(25).set_player(0, outside);  // only the first division is limited
+  const data::PlayerRef outside = data::ref_of(data::RecordNumber(300));
+  w.club(data::ClubIndex(25)).set_player(0, outside);  // only the first division is limited
   w.player(outside).age() = 150;
   season::clamp_attributes(rig.game());
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const PlayerRecord p = w.player(World::reference_of(static_cast<int>(200 + i)));
+    const PlayerRecord p = w.player(data::ref_of(data::RecordNumber(static_cast<int>(200 + i))));
     EXPECT_EQ(p.age(), cases[i].age_after) << i;
     EXPECT_EQ(p.contract_rate(), cases[i].rate_after) << i;
     EXPECT_EQ(p.morale(), cases[i].morale_after) << i;

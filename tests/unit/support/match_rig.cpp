@@ -27,8 +27,8 @@ MatchRig::MatchRig(bool managed_at_home, uint8_t formation) : rig_("wait 1000000
   game.world.managed().formation() = formation;
   game.world.club(kManaged).set_name("MANAGED FC");
   game.world.club(kOpponent).set_name("VISITORS");
-  record_.home = static_cast<uint8_t>(managed_at_home ? kManaged : kOpponent);
-  record_.away = static_cast<uint8_t>(managed_at_home ? kOpponent : kManaged);
+  record_.home = managed_at_home ? kManaged : kOpponent;
+  record_.away = managed_at_home ? kOpponent : kManaged;
   record_.home_goals = record_.away_goals = 9;
   game.season.watch_length = 2;
   match::match_setup(game, record_);

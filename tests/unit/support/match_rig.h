@@ -13,8 +13,8 @@
 
 namespace match_test {
 
-inline constexpr int kManaged = 3;
-inline constexpr int kOpponent = 7;
+inline constexpr data::ClubIndex kManaged{3};
+inline constexpr data::ClubIndex kOpponent{7};
 
 class MatchRig {
  public:

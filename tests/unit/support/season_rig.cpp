@@ -16,7 +16,7 @@ constexpr data::Position kFirstEleven[11] = {
 };
 
 void strengthen_first_eleven(data::World& w) {
-  const data::ClubRecord club = w.club(0);
+  const data::ClubRecord club = w.club(data::ClubIndex(0));
   for (int slot = 0; slot < 11; ++slot) {
     const data::PlayerRecord p = w.player(club.player(slot));
     p.position() = kFirstEleven[slot];
@@ -35,11 +35,11 @@ std::string clicks(int n) { return "repeat " + std::to_string(n) + "\nline 1\nen
 SeasonRig::SeasonRig(const std::string& script) : rig_(script), snapshots_(rig_) {
   game::Game& game = rig_.game();
   data::World& world = game.world;
-  for (int r = 1; r <= data::kLastPlayerRecord; ++r) world.record(r).age() = 25;
-  world.managed_club() = 0;
+  for (const data::RecordNumber r : data::all_records()) world.record(data::RecordNumber(r)).age() = 25;
+  world.managed_club() = data::ClubIndex(0);
   career::setup_new_game(game);
-  world.managed_club_record() = data::World::club_place(0);
-  game.focus.current_club = data::World::club_place(0);
+  world.managed_club_record() = data::place_of(data::ClubIndex(0));
+  game.focus.current_club = data::place_of(data::ClubIndex(0));
   game.league_fixtures = season::built_in_fixtures();
   season::build_return_sets(game.league_fixtures);
   strengthen_first_eleven(world);

@@ -24,7 +24,7 @@ class SeasonRig {
 
   // `count` cells of the composition page from the layout position (x, y).
   std::string text_at(int x, int y, int count);
-  std::string club_name(int club) { return w().club(club).name_text(); }
+  std::string club_name(data::ClubIndex club) { return w().club(club).name_text(); }
   // The composition page each time the script presses F2.
   test::Snapshots& snapshots() { return snapshots_; }
 

@@ -29,24 +29,24 @@ inline void make_plain_player(const data::PlayerRecord& p, uint8_t position, uin
 
 // Gives `club` a squad of new players from record `first_record` on; returns the
 // record after the last one used.
-inline int give_squad(game::Game& g, int club, int first_record, const std::vector<PlayerTemplate>& templates) {
+inline int give_squad(game::Game& g, data::ClubIndex club, int first_record, const std::vector<PlayerTemplate>& templates) {
   const data::ClubRecord record = g.world.club(club);
-  for (int s = 0; s < data::kSquadSlots; ++s) record.set_player(s, 0);
+  for (int s = 0; s < data::kSquadSlots; ++s) record.set_player(s, data::kNoPlayer);
   int r = first_record;
   for (const PlayerTemplate& model : templates) {
-    data::PlayerRecord p = g.world.record(r);
+    data::PlayerRecord p = g.world.record(data::RecordNumber(r));
     p.set_name("PLAYER " + std::to_string(r));
     make_plain_player(p, model.position, model.status);
     if (model.change) model.change(p);
-    data::squad_append(record, data::World::reference_of(r));
+    data::squad_append(record, data::ref_of(data::RecordNumber(r)));
     ++r;
   }
   return r;
 }
 
-inline void make_managed(game::Game& g, int club) {
-  g.world.managed_club() = static_cast<uint8_t>(club);
-  g.world.managed_club_record() = data::World::club_place(club);
+inline void make_managed(game::Game& g, data::ClubIndex club) {
+  g.world.managed_club() = club;
+  g.world.managed_club_record() = data::place_of(club);
 }
 
 }  // namespace test

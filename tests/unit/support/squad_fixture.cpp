@@ -21,12 +21,13 @@ std::string player_name(int slot) {
 
 void give_managed_squad(game::Game& g, int size) {
   take_over_input(g);
-  g.world.managed_club() = 0;
-  g.world.managed_club_record() = data::World::club_place(0);
-  g.focus.current_club = data::World::club_place(0);
-  const data::ClubRecord club = g.world.club(0);
+  constexpr data::ClubIndex kManaged{0};
+  g.world.managed_club() = kManaged;
+  g.world.managed_club_record() = data::place_of(kManaged);
+  g.focus.current_club = data::place_of(kManaged);
+  const data::ClubRecord club = g.world.club(kManaged);
   for (int slot = 0; slot < data::kSquadSlots; ++slot) {
-    club.set_player(slot, slot < size ? data::World::reference_of(kFirstRecord + slot) : 0);
+    club.set_player(slot, slot < size ? data::ref_of(data::RecordNumber(kFirstRecord + slot)) : data::kNoPlayer);
   }
   for (int slot = 0; slot < size; ++slot) {
     const data::PlayerRecord p = squad_player(g, slot);
@@ -39,7 +40,7 @@ void give_managed_squad(game::Game& g, int size) {
   }
 }
 
-data::PlayerRecord squad_player(game::Game& g, int slot) { return g.world.record(kFirstRecord + slot); }
+data::PlayerRecord squad_player(game::Game& g, int slot) { return g.world.record(data::RecordNumber(kFirstRecord + slot)); }
 
 std::string row_text(TestRig& rig, int y, int first, int count) {
   if (count == kToTheEnd) count = 39 - first;
