@@ -15,7 +15,7 @@ class Host {
   // next retrace (real or virtual time), set the machine's clock and hand it the
   // input that arrived. Every wait of the game comes through here.
   virtual void retrace(Machine& machine) = 0;
-  // The BIOS set a video mode (0Dh graphics, 03h text).
+  // The BIOS set a video mode (0Dh EGA or 04h CGA graphics, 03h text).
   virtual void video_mode_changed(Machine& /*machine*/, uint8_t /*mode*/) {}
   // A game data file was missing or short at start-up; the game goes on regardless.
   virtual void data_file_problem(std::string_view /*message*/) {}

@@ -23,6 +23,7 @@ constexpr uint32_t kTicksPerDay = 0x1800B0;
 
 std::unique_ptr<DisplayAdapter> make_adapter(Adapter adapter) {
   switch (adapter) {
+    case Adapter::Cga: return std::make_unique<Cga>();
     case Adapter::Ega: break;
   }
   return std::make_unique<Ega>();
@@ -39,6 +40,7 @@ Machine::Machine(const MachineConfig& config)
       ticks_at_start_(config.ticks_at_start),
       vectors_(256) {
   ega_ = dynamic_cast<Ega*>(display_.get());
+  cga_ = dynamic_cast<Cga*>(display_.get());
   // The machine's own keyboard handler just swallows the byte.
   vectors_[kKeyboardInterrupt] = [this] { out(0x20, 0x20); };
 }
@@ -48,10 +50,18 @@ Ega& Machine::ega() {
   return *ega_;
 }
 
+Cga& Machine::cga() {
+  if (!cga_) throw std::logic_error("the machine has no CGA");
+  return *cga_;
+}
+
 void Machine::set_video_mode(uint8_t mode) {
   video_mode_ = mode;
+  if (cga_ && mode == Cga::kGraphicsMode) cga_->reset_for_graphics_mode();
   if (host_) host_->video_mode_changed(*this, mode);
 }
+
+void Machine::set_cga_palette(uint8_t palette) { cga().bios_select_palette(palette); }
 
 uint32_t Machine::tick_count() const {
   const uint64_t ticks = elapsed_us_ * kTimerHz / kTimerDivisor / 1'000'000;

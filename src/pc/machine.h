@@ -1,6 +1,6 @@
 #pragma once
 // The virtual PC: the parts of DOS, the BIOS, the mouse driver, the keyboard and
-// the EGA that the game talks to. Game code sees only this; a Host drives it.
+// the EGA or CGA that the game talks to. Game code sees only this; a Host drives it.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "pc/cga.h"
 #include "pc/dos.h"
 #include "pc/ega.h"
 #include "pc/keyboard.h"
@@ -20,7 +21,7 @@ namespace pc {
 class Host;
 
 // The display adapter the machine is fitted with.
-enum class Adapter : uint8_t { Ega };
+enum class Adapter : uint8_t { Ega, Cga };
 
 struct MachineConfig {
   Adapter adapter = Adapter::Ega;
@@ -50,6 +51,7 @@ class Machine {
   // it (only the adapter the machine has; asking for another is a fault).
   const DisplayAdapter& display() const { return *display_; }
   Ega& ega();
+  Cga& cga();
   Keyboard& keyboard() { return keyboard_; }
   MouseDriver& mouse() { return mouse_; }
   Dos& dos() { return dos_; }
@@ -57,6 +59,7 @@ class Machine {
   // BIOS.
   uint16_t equipment_word() const { return equipment_; }    // interrupt 11h
   void set_video_mode(uint8_t mode);                         // interrupt 10h, function 0
+  void set_cga_palette(uint8_t palette);                     // interrupt 10h, function 0Bh, BH = 1
   uint8_t video_mode() const { return video_mode_; }
   uint32_t tick_count() const;                               // timer ticks at 0040:006Ch
 
@@ -92,6 +95,7 @@ class Machine {
 
   std::unique_ptr<DisplayAdapter> display_;
   Ega* ega_ = nullptr;  // display_, when it is an EGA
+  Cga* cga_ = nullptr;  // display_, when it is a CGA
   Keyboard keyboard_;
   MouseDriver mouse_;
   Dos dos_;
