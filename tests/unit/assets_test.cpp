@@ -1,7 +1,8 @@
 // The data files that tools/make_assets builds: their sizes and the places in
 // them that the game's code relies on (black text cells, blank button places,
 // the pitch lines where the match tests the ball, sprite frames where the match
-// looks them up, squads that a new game can line up).
+// looks them up, squads that a new game can line up), for the EGA build's files
+// and the CGA build's.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -36,6 +39,18 @@ int strip_pixel(const Bytes& graphics, int strip, int x, int y) {
   return test::planar_colour(graphics, static_cast<std::size_t>(strip) * 1560, 39, 10, x, y);
 }
 
+// The CGA files: 2 bits a pixel, four pixels a byte, leftmost pixel in the top bits.
+int cga_pixel(const Bytes& data, std::size_t row_at, int x) {
+  return (data.at(row_at + static_cast<std::size_t>(x / 4)) >> (6 - 2 * (x % 4))) & 3;
+}
+
+// A picture held as CGA display memory: even rows from 0, odd rows from 2000h.
+int cga_screen_pixel(const Bytes& screen, int x, int y) {
+  return cga_pixel(screen, (y % 2 ? 0x2000u : 0u) + 80u * static_cast<std::size_t>(y / 2), x);
+}
+
+using PixelAt = std::function<int(int x, int y)>;
+
 constexpr std::string_view kCharacterMap = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !\"#'()*+,-./:;?=";
 
 struct FileSize {
@@ -60,6 +75,16 @@ INSTANTIATE_TEST_SUITE_P(AllSeven, AssetsFileSize,
                            return name;
                          });
 
+INSTANTIATE_TEST_SUITE_P(CgaSix, AssetsFileSize,
+                         testing::Values(FileSize{"TITLE.CGA", 16384}, FileSize{"SOCCER.CGA", 16384},
+                                         FileSize{"GRAPHICS.CGA", 13086}, FileSize{"FONT.CGA", 848},
+                                         FileSize{"PITCH.CGA", 16000}, FileSize{"PLAYER.CGA", 7296}),
+                         [](const testing::TestParamInfo<FileSize>& file) {
+                           std::string name = file.param.name;
+                           name[name.find('.')] = '_';
+                           return name;
+                         });
+
 TEST(Assets, BackgroundTextAreaIsBlackAndTheTopBarIsNot) {
   const Bytes background = read_data("SOCCER.EGA");
   ASSERT_EQ(background.size(), 32000u);
@@ -71,27 +96,100 @@ TEST(Assets, BackgroundTextAreaIsBlackAndTheTopBarIsNot) {
   EXPECT_GE(top_bar.size(), 3u) << "the top bar should carry the name and a hint";
 }
 
-TEST(Assets, HeaderStripsHaveButtonsOnlyWhereScreensUseThem) {
-  const Bytes graphics = read_data("GRAPHICS.EGA");
-  ASSERT_EQ(graphics.size(), 25119u);
+// The CGA pictures are the EGA ones in four colours, so wherever two pixels of
+// the EGA picture share a colour (and the parity of x + y, for a colour that
+// becomes a checkerboard) the CGA pixels at their banked offsets share one too.
+// A row put in the wrong bank or at the wrong offset breaks that at once.
+struct CgaPicture {
+  const char* cga;
+  const char* ega;
+};
+
+void PrintTo(const CgaPicture& picture, std::ostream* out) { *out << picture.cga; }
+
+class AssetsCgaPicture : public testing::TestWithParam<CgaPicture> {};
+
+TEST_P(AssetsCgaPicture, IsTheEgaPictureInFourColoursInTheTwoBanks) {
+  const Bytes cga = read_data(GetParam().cga), ega = read_data(GetParam().ega);
+  ASSERT_EQ(cga.size(), 16384u);
+  ASSERT_EQ(ega.size(), 32000u);
+  std::map<std::pair<int, int>, int> stand_in;
+  std::set<int> used;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const int colour = cga_screen_pixel(cga, x, y);
+      const auto [known, fresh] = stand_in.try_emplace({picture_pixel(ega, x, y), (x + y) % 2}, colour);
+      ASSERT_EQ(known->second, colour) << "EGA colour " << known->first.first << " at " << x << "," << y;
+      used.insert(colour);
+    }
+  EXPECT_GE(used.size(), 3u) << "the picture should use at least three of the four colours";
+  // Black stays black: the text areas and the pointer outline rely on it.
+  EXPECT_EQ(stand_in.at({0, 0}), 0);
+  EXPECT_EQ(stand_in.at({0, 1}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TitleAndBackground, AssetsCgaPicture,
+                         testing::Values(CgaPicture{"TITLE.CGA", "TITLE.EGA"}, CgaPicture{"SOCCER.CGA", "SOCCER.EGA"}),
+                         [](const testing::TestParamInfo<CgaPicture>& picture) {
+                           return std::string(picture.param.cga).substr(0, std::string(picture.param.cga).find('.'));
+                         });
+
+TEST(Assets, CgaBackgroundTextAreaIsColourZero) {
+  const Bytes background = read_data("SOCCER.CGA");
+  ASSERT_EQ(background.size(), 16384u);
+  for (int y = 24; y <= 185; ++y)
+    for (int x = 0; x <= 311; ++x) ASSERT_EQ(cga_screen_pixel(background, x, y), 0) << "at " << x << "," << y;
+}
+
+// The eight strips of a graphics file: the gaps around the five button places
+// show the bar, and only the places a screen uses carry a button.
+void expect_button_places(const std::function<int(int strip, int x, int y)>& pixel) {
   constexpr std::array<int, 5> kButtonX = {2, 64, 126, 188, 250};
   constexpr std::array<int, 8> kButtonsUsed = {5, 5, 0, 3, 3, 5, 5, 5};
   for (int strip = 0; strip < 8; ++strip) {
-    const int bar = strip_pixel(graphics, strip, 0, 0);
-    // The gaps around the buttons show the bar.
+    const int bar = pixel(strip, 0, 0);
     for (int x : {0, 1, 62, 63, 124, 125, 186, 187, 248, 249, 310, 311})
-      for (int y = 0; y < 10; ++y) ASSERT_EQ(strip_pixel(graphics, strip, x, y), bar) << "strip " << strip << " x " << x;
+      for (int y = 0; y < 10; ++y) ASSERT_EQ(pixel(strip, x, y), bar) << "strip " << strip << " x " << x;
     for (int button = 0; button < 5; ++button) {
       std::set<int> colours;
       for (int y = 0; y < 10; ++y)
         for (int x = kButtonX[static_cast<std::size_t>(button)]; x < kButtonX[static_cast<std::size_t>(button)] + 60; ++x)
-          colours.insert(strip_pixel(graphics, strip, x, y));
+          colours.insert(pixel(strip, x, y));
       if (button < kButtonsUsed[static_cast<std::size_t>(strip)])
         EXPECT_GE(colours.size(), 3u) << "strip " << strip << " button " << button + 1 << " has no label";
       else
         EXPECT_EQ(colours, std::set<int>{bar}) << "strip " << strip << " place " << button + 1 << " should be blank";
     }
   }
+}
+
+TEST(Assets, HeaderStripsHaveButtonsOnlyWhereScreensUseThem) {
+  const Bytes graphics = read_data("GRAPHICS.EGA");
+  ASSERT_EQ(graphics.size(), 25119u);
+  expect_button_places([&](int strip, int x, int y) { return strip_pixel(graphics, strip, x, y); });
+}
+
+TEST(Assets, CgaGraphicsHoldTheStripsTheBlankBandAndTheDiagram) {
+  const Bytes graphics = read_data("GRAPHICS.CGA");
+  ASSERT_EQ(graphics.size(), 13086u);
+  // Strip n at 780 n, 78 bytes a row.
+  expect_button_places([&](int strip, int x, int y) {
+    return cga_pixel(graphics, static_cast<std::size_t>(780 * strip + 78 * y), x);
+  });
+  for (std::size_t i = 6240; i < 6240 + 702; ++i) ASSERT_EQ(graphics[i], 0) << "blank band byte " << i;
+  // The diagram at 6942, 48 bytes a row: six different boxes, each with black
+  // between it and the next.
+  std::set<std::vector<int>> boxes;
+  for (int box = 0; box < 6; ++box) {
+    std::vector<int> pixels;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        pixels.push_back(cga_pixel(graphics, 6942 + 48 * static_cast<std::size_t>((box / 3) * 64 + y), (box % 3) * 64 + x));
+    EXPECT_EQ(pixels.front(), 0) << "box " << box << " has a rounded corner";
+    EXPECT_GE(std::set<int>(pixels.begin(), pixels.end()).size(), 4u) << "box " << box;
+    boxes.insert(pixels);
+  }
+  EXPECT_EQ(boxes.size(), 6u);
 }
 
 TEST(Assets, BlankBandClearsToColourZero) {
@@ -131,6 +229,19 @@ TEST(Assets, FontGlyphsAreDistinctAndOnlySpaceIsBlank) {
     glyphs.insert(glyph);
   }
   EXPECT_EQ(glyphs.size(), kCharacterMap.size());
+}
+
+TEST(Assets, CgaFontIsTheEgaFontInColourThreeOnZero) {
+  const Bytes ega = read_data("FONT.EGA"), cga = read_data("FONT.CGA");
+  ASSERT_EQ(ega.size(), 424u);
+  ASSERT_EQ(cga.size(), 848u);
+  for (std::size_t glyph = 0; glyph < kCharacterMap.size(); ++glyph)
+    for (int row = 0; row < 8; ++row)
+      for (int x = 0; x < 8; ++x) {
+        const bool ink = (ega[8 * glyph + static_cast<std::size_t>(row)] >> (7 - x)) & 1;
+        ASSERT_EQ(cga_pixel(cga, 16 * glyph + 2 * static_cast<std::size_t>(row), x), ink ? 3 : 0)
+            << "glyph '" << kCharacterMap[glyph] << "' row " << row << " pixel " << x;
+      }
 }
 
 // A sprite frame's mask bit and colour at (x, y): a 2 x 16 byte mask, then the four planes.
@@ -197,27 +308,125 @@ TEST(Assets, EveryFrameTheMatchUsesIsDrawnAndPlayersStandOnTheBottomRow) {
   EXPECT_EQ(used.size(), 52u) << "every kind has its own frames";
 }
 
-TEST(Assets, PitchLinesLieWhereTheMatchTestsTheBall) {
-  const Bytes pitch = read_data("PITCH.EGA");
-  ASSERT_EQ(pitch.size(), 32000u);
-  constexpr int kWhite = 15;
+// A PLAYER.CGA frame: 16 rows of 4 bytes of mask, then 16 rows of 4 bytes of colour.
+SpritePixel cga_sprite_pixel(const Bytes& sprites, int frame, int x, int y) {
+  const std::size_t row = static_cast<std::size_t>(frame) * 128 + static_cast<std::size_t>(y) * 4;
+  const int mask = cga_pixel(sprites, row, x);
+  EXPECT_TRUE(mask == 0 || mask == 3) << "frame " << frame << " at " << x << "," << y << ": a mask pixel is 00b or 11b";
+  return {mask == 3, cga_pixel(sprites, row + 64, x)};
+}
+
+TEST(Assets, CgaSpriteFramesHaveTheEgaMasks) {
+  const Bytes ega = read_data("PLAYER.EGA"), cga = read_data("PLAYER.CGA");
+  ASSERT_EQ(ega.size(), 9280u);
+  ASSERT_EQ(cga.size(), 7296u);
+  for (int frame = 0; frame < 57; ++frame)
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const SpritePixel pixel = cga_sprite_pixel(cga, frame, x, y);
+        ASSERT_EQ(pixel.see_through, sprite_pixel(ega, frame, x, y).see_through) << "frame " << frame << " at " << x << "," << y;
+        if (pixel.see_through) {
+          ASSERT_EQ(pixel.colour, 0) << "frame " << frame << " at " << x << "," << y;
+        }
+      }
+}
+
+TEST(Assets, CgaPlayersTheBallAndThePointerShowOnTheGrass) {
+  const Bytes sprites = read_data("PLAYER.CGA"), pitch = read_data("PITCH.CGA");
+  ASSERT_EQ(sprites.size(), 7296u);
+  ASSERT_EQ(pitch.size(), 16000u);
+  const int grass = cga_pixel(pitch, 80 * 30, 100);
+  const auto colours = [&](const std::vector<int>& frames) {
+    std::map<int, int> count;
+    for (int frame : frames)
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+          const SpritePixel pixel = cga_sprite_pixel(sprites, frame, x, y);
+          if (!pixel.see_through) ++count[pixel.colour];
+        }
+    return count;
+  };
+  const auto commonest = [](const std::map<int, int>& count) {
+    return std::max_element(count.begin(), count.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+  };
+  // Still frames facing down, right, left and up, and a walking frame: the
+  // manager's side, the opponent, the goalkeepers.
+  const std::vector<std::vector<int>> kinds = {{0x02, 0x03, 0x05, 0x04, 0x07},
+                                               {0x24, 0x25, 0x27, 0x26, 0x30},
+                                               {0x0E, 0x0F, 0x19, 0x18, 0x1B}};
+  std::set<int> main_colours;
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+    const std::map<int, int> count = colours(kinds[kind]);
+    EXPECT_EQ(count.count(grass), 0u) << "kind " << kind << " uses the grass colour " << grass;
+    main_colours.insert(commonest(count));
+  }
+  EXPECT_EQ(main_colours.size(), 3u) << "the sides and the goalkeepers should differ in their main colour";
+  // The ball and the pointer are light with a dark edge, so they show on the
+  // grass and on black.
+  for (int frame : {0, 55}) {
+    const std::map<int, int> count = colours({frame});
+    EXPECT_EQ(count.count(grass), 0u) << "frame " << frame;
+    EXPECT_GT(count.count(3), 0u) << "frame " << frame;
+    EXPECT_GT(count.count(0), 0u) << "frame " << frame;
+  }
+}
+
+// The pitch's lines on the columns and rows where the match tests the ball.
+void expect_pitch_lines(const PixelAt& pixel, int line) {
   const auto left = [](int y) { return (116 - y) / 5; };
   const auto right = [](int y) { return (y + 1439) / 5; };
   for (int y : {11, 106})
-    for (int x = left(y); x <= right(y); ++x) ASSERT_EQ(picture_pixel(pitch, x, y), kWhite) << "touchline at " << x << "," << y;
+    for (int x = left(y); x <= right(y); ++x) ASSERT_EQ(pixel(x, y), line) << "touchline at " << x << "," << y;
   for (int y = 11; y <= 106; ++y) {
-    ASSERT_EQ(picture_pixel(pitch, left(y), y), kWhite) << "left goal line, row " << y;
-    ASSERT_EQ(picture_pixel(pitch, right(y), y), kWhite) << "right goal line, row " << y;
+    ASSERT_EQ(pixel(left(y), y), line) << "left goal line, row " << y;
+    ASSERT_EQ(pixel(right(y), y), line) << "right goal line, row " << y;
   }
   // Grass, not line, just inside the lines away from the markings.
-  EXPECT_NE(picture_pixel(pitch, 100, 12), kWhite);
-  EXPECT_NE(picture_pixel(pitch, 100, 105), kWhite);
-  EXPECT_EQ(picture_pixel(pitch, 155, 56), kWhite) << "centre spot";
+  EXPECT_NE(pixel(100, 12), line);
+  EXPECT_NE(pixel(100, 105), line);
+  EXPECT_EQ(pixel(155, 56), line) << "centre spot";
   // The posts stand up from the ends of the goal mouths.
   for (int y : {49, 64}) {
-    EXPECT_EQ(picture_pixel(pitch, left(y), y - 3), kWhite) << "left post at row " << y;
-    EXPECT_EQ(picture_pixel(pitch, right(y), y - 3), kWhite) << "right post at row " << y;
+    EXPECT_EQ(pixel(left(y), y - 3), line) << "left post at row " << y;
+    EXPECT_EQ(pixel(right(y), y - 3), line) << "right post at row " << y;
   }
+}
+
+TEST(Assets, PitchLinesLieWhereTheMatchTestsTheBall) {
+  const Bytes pitch = read_data("PITCH.EGA");
+  ASSERT_EQ(pitch.size(), 32000u);
+  expect_pitch_lines([&](int x, int y) { return picture_pixel(pitch, x, y); }, 15);
+}
+
+TEST(Assets, CgaPitchLinesLieWhereTheMatchTestsTheBall) {
+  const Bytes pitch = read_data("PITCH.CGA");
+  ASSERT_EQ(pitch.size(), 16000u);
+  // Plain rows of 80 bytes, top first.
+  expect_pitch_lines([&](int x, int y) { return cga_pixel(pitch, 80 * static_cast<std::size_t>(y), x); }, 3);
+}
+
+TEST(Assets, CgaPitchIsDarkUnderTheTextAndColourThreeUnderTheMarker) {
+  const Bytes pitch = read_data("PITCH.CGA");
+  ASSERT_EQ(pitch.size(), 16000u);
+  // Every byte the kick-length marker can write (two from x / 4, x = 163 + v +
+  // v / 2 for v = 2 to 98) in its four rows is FFh, as the game leaves it when
+  // it wipes the marker.
+  std::set<std::size_t> marker_bytes;
+  for (int value = 2; value <= 98; ++value) {
+    const std::size_t byte = static_cast<std::size_t>((163 + value + value / 2) / 4);
+    marker_bytes.insert(byte);
+    marker_bytes.insert(byte + 1);
+  }
+  ASSERT_EQ(*marker_bytes.rbegin(), 78u);
+  for (std::size_t y : {184u, 185u, 190u, 191u})
+    for (std::size_t byte : marker_bytes) ASSERT_EQ(pitch[80 * y + byte], 0xFF) << "row " << y << " byte " << byte;
+  // The score line and team sheet, rows 107-191, are black left of the marker's
+  // bytes; above row 184 they are black all the way across.
+  for (int y = 107; y <= 191; ++y)
+    for (int x = 0; x < 320; ++x) {
+      if (y >= 184 && marker_bytes.count(static_cast<std::size_t>(x / 4))) continue;
+      ASSERT_EQ(cga_pixel(pitch, 80 * static_cast<std::size_t>(y), x), 0) << "at " << x << "," << y;
+    }
 }
 
 TEST(Assets, PitchLeavesTheScoreLineAndTeamSheetRowsBlack) {

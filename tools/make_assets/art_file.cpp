@@ -82,7 +82,7 @@ const std::string& ArtFile::meaning(char c) const {
   return found->second;
 }
 
-Image ArtFile::image(const std::string& name, const Names& named) const {
+Image ArtFile::image(const std::string& name, const Names& named, const Numbers& numbers) const {
   const ArtPiece& art = piece(name);
   if (art.rows.empty()) throw std::runtime_error(where_ + ": piece [" + name + "] is empty");
   std::map<char, std::uint8_t> colours;
@@ -95,6 +95,7 @@ Image ArtFile::image(const std::string& name, const Names& named) const {
       const int value = std::stoi(word);
       if (value > 15) throw std::runtime_error(where_ + ": colour " + word + " out of range");
       colour = static_cast<std::uint8_t>(value);
+      if (numbers) colour = numbers(colour);
     } else if (word != "clear") {
       if (!named) throw std::runtime_error(where_ + ": nobody says what '" + word + "' is");
       colour = named(word);

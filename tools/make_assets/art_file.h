@@ -44,9 +44,11 @@ class ArtFile {
   const std::string& meaning(char c) const;
 
   // The piece as a picture. Numbers and "clear" are understood here; any other
-  // word of the legend is handed to `named`.
+  // word of the legend is handed to `named`. `numbers`, if given, repaints the
+  // colour numbers (a picture for other display hardware).
   using Names = std::function<std::uint8_t(const std::string&)>;
-  Image image(const std::string& name, const Names& named = {}) const;
+  using Numbers = std::function<std::uint8_t(std::uint8_t)>;
+  Image image(const std::string& name, const Names& named = {}, const Numbers& numbers = {}) const;
 
  private:
   std::string where_;

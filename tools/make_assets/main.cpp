@@ -1,5 +1,5 @@
-// make_assets ASSETS OUTPUT: builds the game's seven data files from the readable
-// sources in ASSETS and writes them into OUTPUT.
+// make_assets ASSETS OUTPUT: builds the game's data files (the EGA build's seven and
+// the CGA build's six) from the readable sources in ASSETS and writes them into OUTPUT.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -37,6 +37,12 @@ int main(int argc, char** argv) {
     write(out / "FONT.EGA", sources.font.file(), 424);
     write(out / "PLAYER.EGA", assets::build_sprites(sources), 9280);
     write(out / "SOCCER.DAT", assets::build_players(sources), 26670);
+    write(out / "TITLE.CGA", assets::build_title_cga(sources), 16384);
+    write(out / "SOCCER.CGA", assets::build_background_cga(sources), 16384);
+    write(out / "GRAPHICS.CGA", assets::build_graphics_cga(sources), 13086);
+    write(out / "FONT.CGA", assets::build_font_cga(sources), 848);
+    write(out / "PITCH.CGA", assets::build_pitch_cga(sources), 16000);
+    write(out / "PLAYER.CGA", assets::build_sprites_cga(sources), 7296);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make_assets: %s\n", error.what());
     return 1;

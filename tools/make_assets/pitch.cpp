@@ -160,13 +160,18 @@ void kick_scale(Image& image) {
 
 }  // namespace
 
-Image draw_pitch(const Sources& sources) {
+Image draw_pitch_field(const Sources& sources) {
   Image image(320, 200, kBlack);
   grass(image);
   stand(sources, image);
   markings(image);
   goal(image, 0);
   goal(image, 1);
+  return image;
+}
+
+Image draw_pitch(const Sources& sources) {
+  Image image = draw_pitch_field(sources);
   kick_scale(image);
   return image;
 }

@@ -1,6 +1,8 @@
 // asset_preview DATA OUT: decodes the built data files and writes PNG pictures of
-// them in the 16 BIOS colours, for looking at the art. It reads the files as the
-// game does (planes, masks, glyph bytes), so what it shows is what the game shows.
+// them in the 16 BIOS colours, and of the CGA files in each of the CGA's two
+// palettes (cga0_*.png, cga1_*.png), for looking at the art. It reads the files as
+// the game does (planes, banks, masks, glyph bytes), so what it shows is what the
+// game shows.
 #include <png.h>
 
 #include <array>
@@ -20,6 +22,9 @@ namespace fs = std::filesystem;
 constexpr std::array<std::uint32_t, 16> kPalette = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                                                     0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                                     0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+// The CGA's colours 0-3 in palette 0 and in palette 1.
+constexpr std::array<std::array<std::uint32_t, 4>, 2> kCgaPalettes = {{{0x000000, 0x55FF55, 0xFF5555, 0xFFFF55},
+                                                                      {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF}}};
 constexpr char kCharacterMap[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !\"#'()*+,-./:;?=";
 
 struct Picture {
@@ -79,7 +84,8 @@ void draw_text(Picture& to, const Bytes& font, int x, int y, const std::string& 
   }
 }
 
-void write_png(const fs::path& path, const Picture& picture, int scale) {
+void write_png(const fs::path& path, const Picture& picture, int scale, const std::uint32_t* palette = kPalette.data(),
+               int colour_count = 16) {
   FILE* file = std::fopen(path.string().c_str(), "wb");
   if (!file) throw std::runtime_error("cannot write " + path.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -94,10 +100,10 @@ void write_png(const fs::path& path, const Picture& picture, int scale) {
   png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   std::array<png_color, 16> colours{};
-  for (std::size_t i = 0; i < 16; ++i)
-    colours[i] = {static_cast<png_byte>(kPalette[i] >> 16), static_cast<png_byte>(kPalette[i] >> 8),
-                  static_cast<png_byte>(kPalette[i])};
-  png_set_PLTE(png, info, colours.data(), 16);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(colour_count); ++i)
+    colours[i] = {static_cast<png_byte>(palette[i] >> 16), static_cast<png_byte>(palette[i] >> 8),
+                  static_cast<png_byte>(palette[i])};
+  png_set_PLTE(png, info, colours.data(), colour_count);
   png_write_info(png, info);
   std::vector<png_byte> row(w);
   for (int y = 0; y < picture.height * scale; ++y) {
@@ -127,8 +133,158 @@ Picture crop(Picture& from, int x, int y, int w, int h) {
   return part;
 }
 
+// The CGA files: 2 bits a pixel, four pixels a byte, leftmost pixel in the top bits.
+int cga_pixel(const Bytes& data, std::size_t row_at, int x) { return (data.at(row_at + static_cast<std::size_t>(x / 4)) >> (6 - 2 * (x % 4))) & 3; }
+
+// Plain rows of `bytes_per_row` from `offset`.
+void draw_cga_rows(Picture& to, const Bytes& data, std::size_t offset, int bytes_per_row, int rows, int x0, int y0) {
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < bytes_per_row * 4; ++x)
+      to.set(x0 + x, y0 + y, static_cast<std::uint8_t>(cga_pixel(data, offset + static_cast<std::size_t>(y * bytes_per_row), x)));
+}
+
+// An image of display memory: even rows from 0, odd rows from 2000h.
+Picture cga_screen(const Bytes& file) {
+  Picture picture(320, 200);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x)
+      picture.set(x, y, static_cast<std::uint8_t>(cga_pixel(file, (y % 2 ? 0x2000u : 0u) + 80u * static_cast<std::size_t>(y / 2), x)));
+  return picture;
+}
+
+// (screen AND mask) OR colour, two bits at a time, as the game draws a frame.
+void draw_cga_sprite(Picture& to, const Bytes& sprites, int frame, int x0, int top) {
+  const std::size_t base = static_cast<std::size_t>(frame) * 128;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int px = x0 + x, py = top + y;
+      if (px < 0 || py < 0 || px >= to.width || py >= to.height) continue;
+      const int mask = cga_pixel(sprites, base + static_cast<std::size_t>(y * 4), x);
+      const int colour = cga_pixel(sprites, base + 64 + static_cast<std::size_t>(y * 4), x);
+      to.at(px, py) = static_cast<std::uint8_t>((to.at(px, py) & mask) | colour);
+    }
+}
+
+// The glyph bytes written straight over the screen.
+void draw_cga_text(Picture& to, const Bytes& font, int x, int y, const std::string& text) {
+  for (char c : text) {
+    std::size_t index = std::string(kCharacterMap).find(c);
+    if (index == std::string::npos) index = 36;
+    for (int row = 0; row < 8; ++row)
+      for (int column = 0; column < 8; ++column)
+        to.set(x + column, y + row, static_cast<std::uint8_t>(cga_pixel(font, index * 16 + static_cast<std::size_t>(row) * 2, column)));
+    x += 8;
+  }
+}
+
+// The CGA build's kick-length marker for value v: byte pairs by x mod 4 over rows
+// 184, 185, 190 and 191.
+void draw_cga_marker(Picture& to, int value) {
+  constexpr std::uint8_t kOuter[4][2] = {{0xAB, 0xFF}, {0xEA, 0xFF}, {0xFA, 0xBF}, {0xFE, 0xAF}};
+  constexpr std::uint8_t kInner[4][2] = {{0xEF, 0xFF}, {0xFB, 0xFF}, {0xFE, 0xFF}, {0xFF, 0xBF}};
+  const int x = 163 + value + value / 2;
+  for (int y : {184, 185, 190, 191}) {
+    const auto& pair = (y == 184 || y == 191) ? kOuter[x % 4] : kInner[x % 4];
+    const Bytes bytes = {pair[0], pair[1]};
+    for (int i = 0; i < 8; ++i) to.set(x / 4 * 4 + i, y, static_cast<std::uint8_t>(cga_pixel(bytes, 0, i)));
+  }
+}
+
 std::string name_of(const Bytes& players, int record) {
   return std::string(players.begin() + (record - 1) * 42, players.begin() + (record - 1) * 42 + 12);
+}
+
+// The CGA files, each picture in both palettes.
+void write_cga_previews(const fs::path& data, const fs::path& out, const Bytes& players) {
+  const Bytes graphics = read(data / "GRAPHICS.CGA"), font = read(data / "FONT.CGA");
+  const Bytes sprites = read(data / "PLAYER.CGA"), pitch_rows = read(data / "PITCH.CGA");
+  const Picture title = cga_screen(read(data / "TITLE.CGA"));
+  const Picture background = cga_screen(read(data / "SOCCER.CGA"));
+  Picture pitch(320, 200);
+  draw_cga_rows(pitch, pitch_rows, 0, 80, 200, 0, 0);
+
+  Picture strips(312, 8 * 14);
+  for (int strip = 0; strip < 8; ++strip) draw_cga_rows(strips, graphics, static_cast<std::size_t>(strip) * 780, 78, 10, 0, strip * 14 + 2);
+  Picture diagram(192, 128);
+  draw_cga_rows(diagram, graphics, 6942, 48, 128, 0, 0);
+  Picture glyphs(16 * 10, 4 * 10, 1);
+  for (int i = 0; i < 53; ++i) draw_cga_text(glyphs, font, (i % 16) * 10 + 1, (i / 16) * 10 + 1, std::string(1, kCharacterMap[i]));
+
+  // Sprites on grass (colour 1) and on black, numbered.
+  Picture sheet(10 * 24, 6 * 28, 0);
+  for (int frame = 0; frame < 57; ++frame) {
+    const int x = (frame % 10) * 24 + 4, y = (frame / 10) * 28;
+    for (int row = 0; row < 18; ++row)
+      for (int column = 0; column < 18; ++column) sheet.set(x - 1 + column, y + 9 + row, column < 9 ? 1 : 0);
+    draw_cga_text(sheet, font, x, y, std::to_string(frame / 10) + std::to_string(frame % 10));
+    draw_cga_sprite(sheet, sprites, frame, x, y + 10);
+  }
+
+  Picture menu = background;
+  draw_cga_rows(menu, graphics, 780, 78, 10, 0, 13);
+  draw_cga_text(menu, font, 0, 33, "YEAR: 1989");
+  for (int i = 0; i < 10; ++i) draw_cga_text(menu, font, 16, 51 + 9 * i, name_of(players, 1 + i));
+  draw_cga_sprite(menu, sprites, 55, 150, 70);
+
+  Picture formation = background;
+  draw_cga_rows(formation, graphics, 3 * 780, 78, 10, 0, 13);
+  draw_cga_rows(formation, graphics, 6942, 48, 128, 56, 49);
+  draw_cga_text(formation, font, 56, 33, "PRESENT FORMATION: 4-3-3");
+  draw_cga_sprite(formation, sprites, 55, 140, 90);
+
+  // A kick-off, as the EGA one; the CGA build draws a sprite one row higher.
+  const int managed[11][2] = {{18, 57}, {76, 21}, {70, 100}, {74, 45}, {72, 69}, {110, 57},
+                              {155, 25}, {112, 40}, {155, 56}, {108, 85}, {153, 64}};
+  const int opponent[11][2] = {{290, 57}, {246, 100}, {240, 20}, {242, 45}, {244, 77}, {210, 25},
+                               {210, 57}, {208, 93}, {177, 57}, {159, 80}, {170, 28}};
+  Picture match = pitch;
+  draw_cga_text(match, font, 0, 107, "GAFFER UTD");
+  draw_cga_text(match, font, 120, 107, "1");
+  draw_cga_text(match, font, 152, 107, "37");
+  draw_cga_text(match, font, 192, 107, "0");
+  draw_cga_text(match, font, 208, 107, "ROVERS");
+  for (int i = 0; i < 7; ++i) draw_cga_text(match, font, 24, 118 + 11 * i, name_of(players, 1 + i));
+  for (int i = 0; i < 4; ++i) draw_cga_text(match, font, 184, 118 + 11 * i, name_of(players, 8 + i));
+  draw_cga_text(match, font, 184, 162, "SUB");
+  draw_cga_text(match, font, 184, 173, "SUB");
+  struct Placed { int frame, x, y; };
+  std::vector<Placed> objects;
+  for (int i = 0; i < 11; ++i) objects.push_back({i == 0 ? 0x0F : 0x03, managed[i][0], managed[i][1]});
+  for (int i = 0; i < 11; ++i) objects.push_back({i == 0 ? 0x19 : 0x27, opponent[i][0], opponent[i][1]});
+  objects.push_back({0, 155, 56});
+  objects.push_back({0, 40, 80});
+  objects.push_back({0x21, 40, 95});
+  objects.push_back({0x17, 130, 100});
+  objects.push_back({0x0B, 260, 35});
+  objects.push_back({0x09, 285, 100});
+  objects.push_back({0x30, 200, 40});
+  objects.push_back({0x1F, 30, 35});
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    for (std::size_t j = 0; j + 1 < objects.size(); ++j)
+      if (objects[j].y > objects[j + 1].y) std::swap(objects[j], objects[j + 1]);
+  for (const Placed& object : objects) draw_cga_sprite(match, sprites, object.frame, object.x, object.y - 17);
+  draw_cga_sprite(match, sprites, 56, 120, 60 - 17);
+  draw_cga_marker(match, 40);
+
+  for (int palette = 0; palette < 2; ++palette) {
+    const auto png = [&](const std::string& name, const Picture& picture, int scale) {
+      write_png(out / ("cga" + std::to_string(palette) + "_" + name + ".png"), picture, scale,
+                kCgaPalettes[static_cast<std::size_t>(palette)].data(), 4);
+    };
+    png("title", title, 3);
+    png("soccer", background, 3);
+    png("pitch", pitch, 3);
+    png("strips", strips, 4);
+    png("diagram", diagram, 4);
+    png("font", glyphs, 6);
+    png("sprites", sheet, 4);
+    png("menu", menu, 3);
+    png("formation", formation, 3);
+    png("match", match, 3);
+    Picture copy = match;
+    png("zoom_centre", crop(copy, 120, 30, 80, 50), 10);
+    png("zoom_marker", crop(copy, 150, 170, 170, 30), 6);
+  }
 }
 
 }  // namespace
@@ -231,6 +387,8 @@ int main(int argc, char** argv) {
     write_png(out / "zoom_right_goal.png", crop(match, 260, 30, 60, 50), 10);
     write_png(out / "zoom_centre.png", crop(match, 120, 30, 80, 50), 10);
     write_png(out / "zoom_marker.png", crop(match, 150, 170, 100, 30), 8);
+
+    write_cga_previews(data, out, players);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "asset_preview: %s\n", error.what());
     return 1;
