@@ -6,17 +6,13 @@
 #include <cstdint>
 
 #include "game/match_state.h"
+#include "match/layouts.h"
 
 namespace match {
 
 struct Step {
   int dx;
   int dy;
-};
-
-struct Spot {
-  int16_t x;
-  int16_t y;
 };
 
 // Direction d = 3 x (sy + 1) + (sx + 1); 4 is no step.
@@ -35,13 +31,6 @@ extern const uint16_t kPointerSequence;       // frame 37h
 extern const uint16_t kHoldingSequence;       // frame 38h
 extern const uint16_t kMarkerSequence;        // frame 39h
 
-using KickOffLayout = std::array<Spot, kSlots>;
-// Indexed by the managed club's formation.
-extern const std::array<KickOffLayout, 6> FormationLayouts;
-// The opponent's kick-off positions and home positions, whatever the club.
-extern const KickOffLayout OpponentLayout;
-
-inline constexpr Spot kCentreSpot{155, 56};
 
 // The byte at an offset of kFrameBytes; past the end reads as an end byte.
 uint8_t frame_byte(uint16_t offset);

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "match/layouts.h"
+
 namespace assets {
 
 struct Point {
@@ -32,19 +34,7 @@ constexpr double right_goal_line_exact(double y) { return (y + 1439.0) / 5.0; }
 
 inline constexpr std::array<std::string_view, 6> kFormationNames = {"4-2-4", "4-3-3", "4-4-2", "5-3-2", "5-4-1", "4-5-1"};
 
-// Where the manager's eleven stand at a kick-off in each formation, slot 0 the
-// goalkeeper, slot 8 on the centre spot.
-inline constexpr std::array<std::array<Point, 11>, 6> kKickOffLayouts = {{
-    {{{18, 57}, {76, 21}, {70, 100}, {74, 45}, {72, 69}, {110, 70}, {155, 25}, {112, 44}, {155, 56}, {153, 64}, {155, 94}}},
-    {{{18, 57}, {76, 21}, {70, 100}, {74, 45}, {72, 69}, {110, 57}, {155, 25}, {112, 40}, {155, 56}, {108, 85}, {153, 64}}},
-    {{{18, 57}, {76, 21}, {70, 100}, {74, 45}, {72, 69}, {110, 74}, {114, 25}, {112, 55}, {155, 56}, {108, 95}, {153, 64}}},
-    {{{18, 57}, {76, 21}, {70, 100}, {74, 45}, {72, 69}, {66, 60}, {119, 35}, {110, 59}, {155, 56}, {118, 80}, {153, 64}}},
-    {{{18, 57}, {76, 21}, {70, 100}, {74, 45}, {72, 69}, {66, 60}, {124, 25}, {114, 47}, {155, 56}, {110, 67}, {123, 90}}},
-    {{{18, 57}, {76, 21}, {70, 100}, {74, 45}, {72, 69}, {102, 60}, {128, 25}, {114, 43}, {155, 56}, {114, 67}, {124, 94}}},
-}};
-
-// The opponent's single layout, whatever the club.
-inline constexpr std::array<Point, 11> kOpponentLayout = {
-    {{290, 57}, {246, 100}, {240, 20}, {242, 45}, {244, 77}, {210, 25}, {210, 57}, {208, 93}, {177, 57}, {159, 80}, {170, 28}}};
+// Where the players stand at a kick-off: the match's own table.
+inline constexpr const auto& kKickOffLayouts = match::FormationLayouts;
 
 }  // namespace assets
