@@ -22,6 +22,13 @@ std::span<uint8_t> player_database(game::Game& g) {
   return std::span<uint8_t>(g.world.players).subspan(data::PlayerRecord::kSize);
 }
 
+// The EGA back-end's seven files, in table order.
+const FileLoadEntry kFileLoadTable[kFileCount] = {
+    {picture_buffer, "TITLE.EGA"},   {picture_buffer, "SOCCER.EGA"}, {graphics_area, "GRAPHICS.EGA"},
+    {font_area, "FONT.EGA"},         {player_database, "\\SOCCER.DAT"}, {picture_buffer, "PITCH.EGA"},
+    {sprite_buffer, "PLAYER.EGA"},
+};
+
 bool load_file(game::Game& g, const FileLoadEntry& entry) {
   pc::Dos& dos = g.pc.dos();
   const std::span<uint8_t> into = entry.destination(g);

@@ -17,7 +17,7 @@ enum FileEntry : int {
   kTitleFile = 0, kSoccerFile, kGraphicsFile, kFontFile, kPlayerDataFile, kPitchFile, kSpriteFile, kFileCount
 };
 
-// The back-end's files, in table order.
+// The files of the back-end (the EGA's), in table order.
 extern const FileLoadEntry kFileLoadTable[kFileCount];
 
 // Where the files go: the buffers as the back-end has sized them, and the player database.

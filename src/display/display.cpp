@@ -1,7 +1,8 @@
-// The display interface on the EGA: menus drawn on the composition page and copied to
-// the hidden display page with the pointer, then flipped to at the retrace.
-
 #include "display/display.h"
+
+// The display interface on the EGA, the one back-end there is: menus drawn on the
+// composition page and copied to the hidden display page with the pointer, then
+// flipped to at the retrace.
 
 #include "data/game_file.h"
 #include "display/ega/ega_draw.h"

@@ -1,14 +1,16 @@
-// The EGA match picture: the pitch page copied to the hidden display page, the
-// players and ball in depth order, the pointer and marker on top, then a flip.
+#include "match/match_draw.h"
+
+// The match picture on the EGA, the one back-end there is: the pitch page copied to
+// the hidden display page, the players and ball in depth order, the pointer and
+// marker on top, then a flip.
 
 #include "display/ega/ega_draw.h"
+#include "display/ega/ega_pages.h"
 #include "match/match.h"
-#include "match/match_draw.h"
 #include "match/tables.h"
 #include "shell/screens.h"
 #include "text/format.h"
 #include "text/layout.h"
-#include "display/ega/ega_pages.h"
 
 namespace match {
 
