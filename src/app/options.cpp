@@ -4,6 +4,14 @@
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
+#include <vector>
+
+// Where `cmake --install` puts the data files: relative to the program's folder (so that
+// an installed tree may be moved or installed under any prefix) and as configured.
+// The build defines both (src/CMakeLists.txt).
+#if !defined(GAFFER_DATA_FROM_PROGRAM) || !defined(GAFFER_INSTALLED_DATA)
+#error "GAFFER_DATA_FROM_PROGRAM and GAFFER_INSTALLED_DATA must be defined"
+#endif
 
 namespace app {
 
@@ -82,11 +90,28 @@ std::string usage(const std::string& program) {
          "  --headless SCRIPT run without a window, input from SCRIPT, in virtual time\n";
 }
 
+std::filesystem::path find_data_folder(const std::filesystem::path& program_folder,
+                                       const std::filesystem::path& from_program,
+                                       const std::filesystem::path& installed) {
+  std::vector<std::filesystem::path> candidates;
+  if (!program_folder.empty()) {
+    candidates.push_back(program_folder / "data");
+    if (!from_program.empty()) candidates.push_back((program_folder / from_program).lexically_normal());
+  }
+  if (!installed.empty()) candidates.push_back(installed);
+  if (candidates.empty()) return "data";
+  std::error_code ec;
+  for (const auto& folder : candidates) {
+    if (std::filesystem::is_directory(folder, ec)) return folder;
+  }
+  return candidates.back();
+}
+
 std::filesystem::path default_data_folder() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "data";
-  return exe.parent_path() / "data";
+  return find_data_folder(ec ? std::filesystem::path() : exe.parent_path(), GAFFER_DATA_FROM_PROGRAM,
+                          GAFFER_INSTALLED_DATA);
 }
 
 std::filesystem::path default_drives_folder() {

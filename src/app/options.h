@@ -24,7 +24,14 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
 
 std::string usage(const std::string& program);
 
-// The folder of the running executable's installed data (next to it, "data").
+// The folder of the game's data files for a program in `program_folder`: the first of
+// program_folder/data (the build tree), program_folder/from_program (the installed
+// layout) and `installed` (the folder compiled in) that is a folder, else the last of
+// them. Empty arguments are skipped.
+std::filesystem::path find_data_folder(const std::filesystem::path& program_folder,
+                                       const std::filesystem::path& from_program,
+                                       const std::filesystem::path& installed);
+// find_data_folder for the running program and the install folders it was built with.
 std::filesystem::path default_data_folder();
 // $XDG_DATA_HOME/gaffer, else ~/.local/share/gaffer.
 std::filesystem::path default_drives_folder();

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and plays from there: the installed
+# programs find their data with no --data, and the manual pages, desktop entries and
+# icons are in place. Then the same through DESTDIR under the configured prefix, and
+# once more after moving the installed tree.
+#   install_test.sh CMAKE BUILD_DIR CONFIGURED_PREFIX PROGRAM...
+set -uo pipefail
+cmake=$1 build=$2 configured_prefix=$3
+shift 3
+programs=("$@")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The PNG at $1 is $2 x $3 pixels.
+png_size_is() {
+  local signature size
+  signature=$(od -An -tx1 -N8 "$1" | tr -d ' \n')
+  size=$(od -An -tu4 --endian=big -j16 -N8 "$1" | xargs)
+  [ "$signature" = 89504e470d0a1a0a ] && [ "$size" = "$2 $3" ]
+}
+
+# A short game from the installed program, run from an empty folder with a home of its
+# own, so that nothing but the installed tree can give it its data.
+cat >"$work/clubs.script" <<SCRIPT
+until "CHOOSE TEAM" 2000
+expect LIVERPOOL
+expect WIMBLEDON
+screenshot $work/clubs.png
+SCRIPT
+play_installed() {  # play_installed BIN_DIR PROGRAM WHAT
+  local binary=$1/$2
+  rm -f "$work/clubs.png"
+  mkdir -p "$work/empty" "$work/home"
+  (cd "$work/empty" && env -u XDG_DATA_HOME HOME="$work/home" "$binary" --headless "$work/clubs.script") \
+    >"$work/stdout" 2>"$work/stderr"
+  local status=$?
+  if [ "$status" -ne 0 ]; then
+    fail "$3: $2 exited with $status"; cat "$work/stdout" "$work/stderr"
+  elif [ -s "$work/stderr" ]; then
+    fail "$3: $2 complained:"; cat "$work/stderr"
+  elif ! png_size_is "$work/clubs.png" 320 200; then
+    fail "$3: $2 did not reach the end of its script (no screenshot)"
+  fi
+}
+
+check_tree() {  # check_tree PREFIX WHAT
+  local prefix=$1 what=$2 program size file adapter
+  for file in TITLE SOCCER PITCH GRAPHICS FONT PLAYER; do
+    for adapter in EGA CGA; do
+      [ -s "$prefix/share/gaffer/$file.$adapter" ] || fail "$what: share/gaffer/$file.$adapter is not installed"
+    done
+  done
+  [ -s "$prefix/share/gaffer/SOCCER.DAT" ] || fail "$what: share/gaffer/SOCCER.DAT is not installed"
+  for size in 32 64 128 256; do
+    file=$prefix/share/icons/hicolor/${size}x${size}/apps/gaffer.png
+    png_size_is "$file" "$size" "$size" || fail "$what: no ${size}x${size} PNG icon at $file"
+  done
+  for program in "${programs[@]}"; do
+    [ -x "$prefix/bin/$program" ] || fail "$what: bin/$program is not installed"
+    [ -s "$prefix/share/man/man6/$program.6" ] || fail "$what: the manual page $program.6 is not installed"
+    file=$prefix/share/applications/$program.desktop
+    if [ ! -s "$file" ]; then
+      fail "$what: the desktop entry $program.desktop is not installed"
+    else
+      grep -qx "Exec=$program" "$file" || fail "$what: $program.desktop does not start $program"
+      grep -qx "Icon=gaffer" "$file" || fail "$what: $program.desktop does not name the icon"
+      if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$file" || fail "$what: $program.desktop is not a valid desktop entry"
+      fi
+    fi
+  done
+}
+
+# The manual page renders without warnings and covers every option of --help.
+check_manual() {  # check_manual PREFIX PROGRAM
+  local page=$1/share/man/man6/$2.6 option section
+  command -v man >/dev/null || { echo "note: no man program; the manual page is not rendered"; return; }
+  MANWIDTH=100 man --warnings -l "$page" >"$work/manual" 2>"$work/manual.err"
+  [ -s "$work/manual.err" ] && { fail "$2.6 renders with warnings:"; cat "$work/manual.err"; }
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS CONTROLS FILES "THE HEADLESS RUNNER" "EXIT STATUS"; do
+    grep -q "^$section\$" "$work/manual" || fail "$2.6 has no section $section"
+  done
+  for option in $("$1/bin/$2" --help | sed -n 's/^ *\(--[a-z-]*\).*/\1/p'); do
+    grep -qe "^ *$option\b" "$work/manual" || fail "$2.6 does not explain $option"
+  done
+  grep -qF "$configured_prefix/share/gaffer" "$work/manual" || fail "$2.6 does not name the data folder"
+}
+
+# 1. cmake --install with a prefix of its own.
+prefix=$work/prefix
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install --prefix failed"; }
+check_tree "$prefix" "--prefix"
+for program in "${programs[@]}"; do
+  play_installed "$prefix/bin" "$program" "--prefix"
+  check_manual "$prefix" "$program"
+done
+
+# The installed data is what the program reads: without a file there, it says so.
+mv "$prefix/share/gaffer/PITCH.EGA" "$work/PITCH.EGA"
+(cd "$work/empty" && HOME="$work/home" "$prefix/bin/soccer-ega" --headless "$work/clubs.script") >/dev/null 2>"$work/stderr"
+grep -q "PITCH.EGA: cannot open" "$work/stderr" || fail "soccer-ega does not read the installed share/gaffer"
+mv "$work/PITCH.EGA" "$prefix/share/gaffer/PITCH.EGA"
+
+# 2. The installed tree moved elsewhere still finds its data.
+mv "$prefix" "$work/moved"
+for program in "${programs[@]}"; do play_installed "$work/moved/bin" "$program" "moved tree"; done
+
+# 3. A staged install (DESTDIR) lands under the configured prefix.
+DESTDIR=$work/stage "$cmake" --install "$build" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "DESTDIR install failed"; }
+check_tree "$work/stage$configured_prefix" "DESTDIR"
+for program in "${programs[@]}"; do play_installed "$work/stage$configured_prefix/bin" "$program" "DESTDIR"; done
+
+[ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
+echo "ok: installed ${programs[*]} and played them from the prefix"
