@@ -57,23 +57,43 @@ TEST(Viewport, EnlargementStaysWithinTheRenderersTextureSize) {
   EXPECT_EQ(l.picture.h, 4320);  // the picture still fills the screen, smoothly
 }
 
-TEST(Viewport, PixelPerfectTakesTheLargestWholeFactorsNearestFourByThree) {
-  for (const Size output : {Size{640, 480}, Size{1920, 1080}, Size{2560, 1440}, Size{1024, 768}, Size{330, 210}}) {
-    SCOPED_TRACE(std::to_string(output.w) + "x" + std::to_string(output.h));
-    const Layout l = host::sdl::lay_out(output, true, kBigTextures);
-    EXPECT_EQ(l.picture.w, 320 * l.x_factor);
-    EXPECT_EQ(l.picture.h, 200 * l.y_factor);
-    EXPECT_LE(l.picture.w, output.w);
-    EXPECT_LE(l.picture.h, output.h);
-    EXPECT_EQ(l.y_factor, (12 * l.x_factor + 5) / 10);  // round(1.2 x)
-    const int bigger = l.x_factor + 1;
-    EXPECT_TRUE(320 * bigger > output.w || 200 * ((12 * bigger + 5) / 10) > output.h);
-    EXPECT_EQ(l.picture.x, (output.w - l.picture.w) / 2);
+TEST(Viewport, PixelPerfectTakesTheLargestWholeFactorsThatKeepFourByThree) {
+  struct Case {
+    Size output;
+    int x, y;
+  };
+  for (const Case& c : {
+           Case{{1600, 1200}, 5, 6},   // exactly 4:3
+           Case{{1920, 1080}, 4, 5},   // 1280x1000, 4% off
+           Case{{2560, 1440}, 6, 7},   // 1920x1400, 3% off; 7 x 8 would be 1600 tall
+           Case{{3840, 2160}, 8, 10},  // 2560x2000
+           Case{{1280, 1000}, 4, 5},
+           // Too small for a pair within 5% of 4:3: the nearest shape, the larger on a tie.
+           Case{{1279, 999}, 3, 4},   // 960x800, 10% off; 3 x 3 would be 20%
+           Case{{640, 480}, 2, 2},
+           Case{{330, 210}, 1, 1},
+       }) {
+    SCOPED_TRACE(std::to_string(c.output.w) + "x" + std::to_string(c.output.h));
+    const Layout l = host::sdl::lay_out(c.output, true, kBigTextures);
+    EXPECT_EQ(l.x_factor, c.x);
+    EXPECT_EQ(l.y_factor, c.y);
+    EXPECT_EQ(l.picture, (Rect{(c.output.w - 320 * c.x) / 2, (c.output.h - 200 * c.y) / 2, 320 * c.x, 200 * c.y}));
   }
-  EXPECT_EQ(host::sdl::lay_out({1920, 1080}, true, kBigTextures).picture, (Rect{320, 40, 1280, 1000}));
   // Too small for even one output pixel per game pixel: shrink smoothly instead.
   const Layout tiny = host::sdl::lay_out({300, 200}, true, kBigTextures);
   EXPECT_EQ(tiny.picture, (Rect{17, 0, 266, 200}));
+}
+
+TEST(Viewport, WindowsFitTheUsableAreaAtFourByThree) {
+  // Room for a title bar is kept below the usable height, with or without a window manager.
+  EXPECT_EQ(host::sdl::fit_window({1919, 1439}, {1920, 1080}), (Size{1352, 1014}));
+  EXPECT_EQ(host::sdl::fit_window({1280, 960}, {1920, 1080}), (Size{1280, 960}));
+  EXPECT_EQ(host::sdl::fit_window({1280, 960}, {1280, 720}), (Size{872, 654}));
+  EXPECT_EQ(host::sdl::fit_window({5000, 100}, {800, 600}), (Size{712, 534}));
+  EXPECT_EQ(host::sdl::fit_window({640, 480}, {200, 100}), (Size{320, 240}));  // never below the least window
+  // Pixel perfect: the window is the picture at the factors that fit.
+  EXPECT_EQ(host::sdl::pixel_perfect_window({1920, 1440}), (Size{1600, 1200}));
+  EXPECT_EQ(host::sdl::pixel_perfect_window({1920, 1080}), (Size{1280, 1000}));
 }
 
 TEST(Viewport, WindowPointsMapToGamePixelsAndBack) {
