@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "host/sdl/key_table.h"
+#include "host/sdl/scaler.h"
 #include "host/sdl/screenshot.h"
 #include "host/sdl/shown_page.h"
 #include "host/sdl/viewport.h"
@@ -292,3 +293,72 @@ TEST_F(Screenshots, SavingMakesTheFolderAndNumbersTheFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Surface {
+  explicit Surface(host::sdl::Size s) : pixels(static_cast<std::size_t>(s.w * s.h), 0xDEADBEEF), size(s) {}
+  host::sdl::PixelBuffer buffer() { return {pixels.data(), size.w * 4, size}; }
+  std::vector<uint32_t> pixels;
+  host::sdl::Size size;
+};
+
+host::Picture pattern(int seed) {
+  host::Picture p{};
+  for (std::size_t i = 0; i < p.size(); ++i) p[i] = static_cast<uint8_t>((i * 7 + i / 320 * 3 + static_cast<std::size_t>(seed)) % 16);
+  return p;
+}
+
+}  // namespace
+
+TEST(Scaler, DrawingOnlyTheChangedAreasGivesTheWholePictureDrawnAgain) {
+  std::array<uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x0F0B07);
+  for (const bool pixel_perfect : {false, true}) {
+    for (const Size output : {Size{1280, 960}, Size{1001, 777}, Size{1600, 1200}}) {
+      SCOPED_TRACE(std::to_string(output.w) + "x" + std::to_string(output.h) + (pixel_perfect ? " pixel perfect" : ""));
+      host::sdl::Scaler scaler;
+      scaler.set_layout(host::sdl::lay_out(output, pixel_perfect, kBigTextures), output);
+      host::Picture before = pattern(0), after = before;
+      // A pointer-sized change and a distant one in the same rows, and a changed corner.
+      for (int y = 100; y < 116; ++y) {
+        for (int x = 40; x < 50; ++x) after[static_cast<std::size_t>(y * 320 + x)] = 15;
+        after[static_cast<std::size_t>(y * 320 + 250)] = 9;
+      }
+      after[319 + 199 * 320] = 3;
+      const auto areas = host::sdl::changed_areas(before, after);
+      EXPECT_GE(areas.size(), 3u);  // far-apart changes are not lumped together
+      Surface partial(output), whole(output);
+      auto pb = partial.buffer(), wb = whole.buffer();
+      scaler.draw_all(before, colours, 0xFF000000u, pb);
+      for (const Rect& area : areas) scaler.draw(after, colours, area, pb);
+      scaler.draw_all(after, colours, 0xFF000000u, wb);
+      EXPECT_EQ(partial.pixels, whole.pixels);
+      EXPECT_EQ(whole.pixels[0], 0xFF000000u);  // top-left is a black bar or the picture's colour 0 corner
+    }
+  }
+}
+
+TEST(Scaler, EachGamePixelKeepsAHardCoreOfItsOwnColour) {
+  // A single white game pixel on black at 1280x960 (enlarged 4 x 5, scaled to 4 x 4.8):
+  // its middle is pure white, and the blend never reaches further than one window pixel.
+  std::array<uint32_t, 16> colours{};
+  colours.fill(0xFF000000u);
+  colours[15] = 0xFFFFFFFFu;
+  const Size output{1280, 960};
+  host::sdl::Scaler scaler;
+  scaler.set_layout(host::sdl::lay_out(output, false, kBigTextures), output);
+  host::Picture p{};
+  p[100 * 320 + 160] = 15;
+  Surface s(output);
+  auto b = s.buffer();
+  scaler.draw_all(p, colours, 0xFF000000u, b);
+  auto at = [&](int x, int y) { return s.pixels[static_cast<std::size_t>(y * output.w + x)]; };
+  EXPECT_EQ(at(641, 482), 0xFFFFFFFFu);
+  int lit = 0;
+  for (int y = 470; y < 500; ++y) {
+    for (int x = 630; x < 660; ++x) lit += at(x, y) != 0xFF000000u;
+  }
+  EXPECT_GE(lit, 4 * 4);
+  EXPECT_LE(lit, 6 * 7);
+}
