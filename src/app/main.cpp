@@ -9,6 +9,7 @@
 
 #include "app/drives.h"
 #include "app/options.h"
+#include "app/settings.h"
 #include "program/program.h"
 #include "host/headless/headless_host.h"
 #include "pc/host.h"
@@ -28,6 +29,34 @@ int run(pc::Machine& machine) {
     return e.status;
   }
 }
+
+#ifdef GAFFER_HAVE_SDL
+// The window's options: the command line's where given, else the settings file's.
+host::sdl::SdlOptions window_options(const app::Options& options, const app::Settings& kept) {
+  host::sdl::SdlOptions o;
+  o.fullscreen = options.fullscreen.value_or(kept.fullscreen.value_or(false));
+  o.pixel_perfect = options.pixel_perfect.value_or(kept.pixel_perfect.value_or(false));
+  o.scale = options.scale;
+  if (kept.width && kept.height) o.size = host::sdl::Size{*kept.width, *kept.height};
+  o.x = kept.x;
+  o.y = kept.y;
+  return o;
+}
+
+// What is kept for the next run: the window as it ended, but not what the command line set.
+app::Settings settings_to_keep(const app::Options& options, app::Settings kept,
+                               const std::optional<host::sdl::ShownWindow>& shown) {
+  if (!shown) return kept;
+  if (options.scale == 0) {
+    kept.width = shown->size.w;
+    kept.height = shown->size.h;
+  }
+  kept.x = shown->x;
+  kept.y = shown->y;
+  if (!options.fullscreen) kept.fullscreen = shown->fullscreen;
+  return kept;
+}
+#endif
 
 }  // namespace
 
@@ -50,6 +79,29 @@ int main(int argc, char** argv) {
   config.data_folder = options->data.empty() ? app::default_data_folder() : options->data;
 
   const bool headless = !options->headless_script.empty();
+#ifdef GAFFER_HAVE_SDL
+  // The display first: without one the program must say so at once, not run unseen.
+  std::optional<host::sdl::SdlHost> window_host;
+  const std::filesystem::path settings_path = app::settings_file();
+  app::LoadedSettings settings;
+  if (!headless) {
+    settings = app::read_settings(settings_path);
+    if (!settings.problem.empty()) {
+      std::cerr << program << ": the settings file " << settings_path.string() << " is damaged (" << settings.problem
+                << "); it is replaced by the defaults\n";
+      if (const auto failed = app::write_settings(settings_path, settings.settings); !failed.empty()) {
+        std::cerr << program << ": " << failed << "\n";
+      }
+    }
+    try {
+      window_host.emplace(window_options(*options, settings.settings));
+    } catch (const host::sdl::NoDisplay& e) {
+      std::cerr << program << ": cannot open a window: " << e.what() << "\n"
+                << "Run it on a desktop, or with --headless SCRIPT for no window.\n";
+      return 1;
+    }
+  }
+#endif
   // A bad script is refused before anything is made on the disk.
   std::optional<host::headless::Script> script;
   if (headless) {
@@ -91,15 +143,16 @@ int main(int argc, char** argv) {
   } else {
 #ifdef GAFFER_HAVE_SDL
     config.ticks_at_start = host::sdl::ticks_since_midnight();
-    host::sdl::SdlOptions sdl_options;
-    sdl_options.fullscreen = options->fullscreen;
-    sdl_options.scale = options->scale;
-    sdl_options.pixel_perfect = options->pixel_perfect;
-    sdl_options.screenshot_folder = drives;
-    host::sdl::SdlHost host(sdl_options);
+    window_host->set_screenshot_folder(drives);
     pc::Machine machine(config);
-    machine.attach(host);
+    machine.attach(*window_host);
     status = run(machine);
+    const app::Settings keep = settings_to_keep(*options, settings.settings, window_host->shown_window());
+    if (keep != settings.settings || !settings.problem.empty()) {
+      if (const auto failed = app::write_settings(settings_path, keep); !failed.empty()) {
+        std::cerr << program << ": the window's settings are not kept: " << failed << "\n";
+      }
+    }
 #else
     std::cerr << program << ": built without a window; use --headless SCRIPT\n";
     return 2;

@@ -44,8 +44,12 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
       o.help = true;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
+    } else if (arg == "--windowed") {
+      o.fullscreen = false;
     } else if (arg == "--pixel-perfect") {
       o.pixel_perfect = true;
+    } else if (arg == "--smooth") {
+      o.pixel_perfect = false;
     } else if (arg == "--no-mouse") {
       o.mouse = false;
     } else if (arg == "--scale") {
@@ -81,13 +85,24 @@ std::string usage(const std::string& program) {
   return "Usage: " + program + " [options]\n"
          "  --help            show this text\n"
          "  --fullscreen      start in desktop fullscreen (Alt+Enter toggles)\n"
+         "  --windowed        start in a window\n"
          "  --scale N         window size as a multiple of 320x240 (1-16)\n"
-         "  --pixel-perfect   scale by whole numbers only\n"
+         "  --pixel-perfect   enlarge each game pixel by whole numbers only, one across\n"
+         "                    and one down, chosen so that the picture keeps its 4:3\n"
+         "                    shape within 5%: 5 x 6 gives 1600x1200 exactly, 4 x 5\n"
+         "                    1280x1000; the largest that fits the window is taken (in a\n"
+         "                    window too small for 4 x 5, the nearest shape that fits)\n"
+         "  --smooth          enlarge by whole numbers, then scale smoothly to the window\n"
+         "                    (the default)\n"
          "  --data DIR        folder of the game's picture and player files\n"
          "  --drives DIR      folder holding the A and B drive folders (saved games)\n"
          "  --floppies N      diskette drives the machine reports: 0, 1 or 2 (default 2)\n"
          "  --no-mouse        run as if no mouse were installed\n"
-         "  --headless SCRIPT run without a window, input from SCRIPT, in virtual time\n";
+         "  --headless SCRIPT run without a window, input from SCRIPT, in virtual time\n"
+         "\n"
+         "The window's size, place, fullscreen and scaling are kept in\n"
+         "$XDG_CONFIG_HOME/gaffer/settings (else ~/.config/gaffer/settings); options given\n"
+         "here win for that run and are not kept.\n";
 }
 
 std::filesystem::path find_data_folder(const std::filesystem::path& program_folder,

@@ -9,9 +9,10 @@ namespace app {
 
 struct Options {
   bool help = false;
-  bool fullscreen = false;
-  int scale = 0;               // 0: pick a window size that fits the desktop
-  bool pixel_perfect = false;  // whole-number scaling only
+  // Window options: unset when not given, so that the settings file decides.
+  std::optional<bool> fullscreen;     // --fullscreen / --windowed
+  int scale = 0;                      // 0: not given
+  std::optional<bool> pixel_perfect;  // --pixel-perfect / --smooth
   std::filesystem::path data;
   std::filesystem::path drives;
   int floppies = 2;

@@ -71,7 +71,10 @@ void present_menu_frame(game::Game& g) {
   g.display.draw_page = g.display.back_page;
   copy_page(g, kCompositionPage);
   if (!(g.world.system_flags() & data::kMatchRunning)) draw_pointer(g);
-  set_display_start(g, g.display.back_page);
+  // Shown before the frame passes rather than after it, so that the pointer on the screen
+  // is where the mouse was read a moment ago, not a frame earlier.
+  g.pc.ega().set_start_high(static_cast<uint8_t>(g.display.back_page >> 8));
+  wait_vertical_retrace(g);
   g.display.back_page ^= kDisplayPage1;
   g.display.draw_page = kCompositionPage;
 }

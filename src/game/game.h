@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,9 @@ struct Game {
   LeagueFixtureTable league_fixtures{};
   SeasonState season;
   Links links;  // the layers above, as the program connects them
+  // Called when the game in play has just been saved or loaded whole (the program
+  // keeps a copy, so the window can ask before a close loses later changes).
+  std::function<void()> game_kept;
   match::MatchState match;  // the match view; some of it lasts from game to game
 
   data::ClubRecord current_club();

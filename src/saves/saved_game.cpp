@@ -94,6 +94,7 @@ void save_game(game::Game& g) {
     show_disk_error(g, error);
     return;
   }
+  if (g.game_kept) g.game_kept();
   shell::clear_text_area(g);
 }
 
@@ -115,6 +116,7 @@ void load_game(game::Game& g) {
   }
   data::install_saved_game(g.world, *saved);
   g.world.system_flags() |= data::kGameTouched;  // whatever the file says: a loaded game counts as touched
+  if (g.game_kept) g.game_kept();
   shell::clear_text_area(g);
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# soccer-ega in a real X window: the window opens, F12 shows the club choice (read off
-# the screenshot with the game's font), a click on the first club takes the game on,
-# and closing the window ends it with status 0. With placeholder data files (a font
+# soccer-ega in a real X window: the window opens (class and title Gaffer), F12 shows
+# the club choice (read off the screenshot with the game's font) and names the file in
+# the title, a click on the first club takes the game on; closing the window then asks
+# first (the new game is unsaved), and after a save it ends at once. The settings file
+# keeps the window's size, and a damaged one is reported once and replaced. With placeholder data files (a font
 # without glyphs) the text checks cannot be made: the test then does the rest and
 # reports itself skipped.
 #
@@ -25,6 +27,8 @@ wait_text() {
   local deadline=$((SECONDS + seconds))
   while :; do
     shot=$(session_screenshot)
+    [[ "$(xdotool getwindowname "$wid")" == "Gaffer - screenshot saved: $shot" ]] ||
+      session_fail "after F12 the title is '$(xdotool getwindowname "$wid")'"
     status=0
     check_text "$shot" "$data/FONT.EGA" "$@" || status=$?
     if ((status == want || status == 77)); then return "$status"; fi
@@ -33,10 +37,43 @@ wait_text() {
   done
 }
 
+# close_asks WINDOW KEY: closes the window, expects the question, answers with KEY.
+close_asks() {
+  "$closer" "$1" || session_fail "could not send the close request"
+  local box="" deadline=$((SECONDS + 5))
+  while [[ -z "$box" ]] && ((SECONDS < deadline)); do
+    box=$(xwininfo -root -tree | awk '/"Gaffer: quit\?"/ { print $1; exit }')
+    [[ -n "$box" ]] || sleep 0.1
+  done
+  [[ -n "$box" ]] || session_fail "the close asked no question within 5 s"
+  session_focus "$box"
+  xdotool key "$2"
+}
+
 session_start 1280x720
-mkdir -p "$SESSION_DIR/drives"
-session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data" --scale 2
+mkdir -p "$SESSION_DIR/drives" "$SESSION_DIR/config"
+export XDG_CONFIG_HOME="$SESSION_DIR/config"
+settings="$SESSION_DIR/config/gaffer/settings"
+
+echo "== closing before a club is chosen quits at once; the size is kept"
+session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
 wid=$(session_wait_window Gaffer 10)
+xprop -id "$wid" WM_CLASS | grep -q '"Gaffer"' || session_fail "the window class is $(xprop -id "$wid" WM_CLASS)"
+size=$(session_window_size "$wid")
+[[ "$size" == "640 480" ]] || session_fail "the first window is $size, expected 640 480 (the largest multiple that fits)"
+xdotool windowsize "$wid" 800 600
+size=$(session_wait_size "$wid" "800 600" 5)
+sleep 0.5
+session_close "$wid" "$closer" 5
+((APP_STATUS == 0)) || session_fail "closing at the start gave exit status $APP_STATUS, expected 0"
+grep -qx 'width=800' "$settings" && grep -qx 'height=600' "$settings" ||
+  session_fail "the settings file does not keep 800x600: $(cat "$settings" 2>&1)"
+
+echo "== the kept size comes back; a club, the question, a save"
+session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
+wid=$(session_wait_window Gaffer 10)
+size=$(session_window_size "$wid")
+[[ "$size" == "800 600" ]] || session_fail "the window came back at $size, expected the kept 800 600"
 session_focus "$wid"
 
 skipped=""
@@ -59,8 +96,47 @@ if [[ -z "$skipped" ]]; then
   echo "the click on a club took the game on"
 fi
 
+# The new game is unsaved: Esc answers "go on playing", Enter "quit".
+close_asks "$wid" Escape
+sleep 1
+session_alive || session_fail "the game ended although the answer was to go on"
+if [[ -z "$skipped" ]]; then
+  # SAVE (button 3 at y 17), then the disk prompt's line 5: the game is kept on A:.
+  session_focus "$wid"
+  session_click "$wid" 156 17
+  sleep 0.5
+  session_click "$wid" 160 64
+  deadline=$((SECONDS + 10))
+  until [[ -s "$SESSION_DIR/drives/A/GAME.DAT" ]]; do
+    ((SECONDS < deadline)) || session_fail "SAVE wrote no GAME.DAT within 10 s"
+    sleep 0.1
+  done
+  sleep 0.5
+  session_close "$wid" "$closer" 5
+  ((APP_STATUS == 0)) || session_fail "closing after a save gave exit status $APP_STATUS, expected 0"
+  echo "after a save the close quits at once"
+else
+  close_asks "$wid" Return
+  deadline=$((SECONDS + 5))
+  while session_alive && ((SECONDS < deadline)); do sleep 0.05; done
+  session_alive && session_fail "the game still runs after the answer was to quit"
+  APP_PID=""
+fi
+
+echo "== a damaged settings file"
+printf 'width=banana\n\x01\x02' >"$settings"
+session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
+wid=$(session_wait_window Gaffer 10)
+size=$(session_window_size "$wid")
+[[ "$size" == "640 480" ]] || session_fail "with a damaged settings file the window is $size, expected the default 640 480"
+(($(grep -c "settings file .* is damaged" "$APP_ERR") == 1)) || session_fail "the damage was not reported once"
 session_close "$wid" "$closer" 5
-((APP_STATUS == 0)) || session_fail "closing the window gave exit status $APP_STATUS, expected 0"
+((APP_STATUS == 0)) || session_fail "closing gave exit status $APP_STATUS, expected 0"
+grep -qx 'width=640' "$settings" || session_fail "the damaged settings file was not replaced: $(cat "$settings")"
+session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
+wid=$(session_wait_window Gaffer 10)
+session_close "$wid" "$closer" 5
+if grep -q "damaged" "$APP_ERR"; then session_fail "the replaced settings file was reported again"; fi
 
 if [[ -n "$skipped" ]]; then
   echo "SKIP: window, screenshot, click and close work, but no text could be checked: $skipped"

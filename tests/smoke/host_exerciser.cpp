@@ -1,4 +1,4 @@
-// host_exerciser SCREENSHOT_FOLDER [--pixel-perfect]: a stand-in game for the window smoke test. It puts
+// host_exerciser SCREENSHOT_FOLDER [--pixel-perfect|--fit-pixel-perfect]: a stand-in game for the window smoke test. It puts
 // sixteen colour bars on the screen (the bottom rows reversed, so a flipped or scaled
 // screenshot shows) and reports on standard output what the host hands the machine:
 //
@@ -52,14 +52,14 @@ void report_mouse(pc::MouseDriver& mouse, pc::MouseState& last) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool pixel_perfect = argc == 3 && std::string_view(argv[2]) == "--pixel-perfect";
-  if (argc != 2 && !pixel_perfect) {
-    std::fprintf(stderr, "usage: host_exerciser SCREENSHOT_FOLDER [--pixel-perfect]\n");
+  const std::string_view mode = argc == 3 ? argv[2] : "";
+  if (argc < 2 || argc > 3 || (argc == 3 && mode != "--pixel-perfect" && mode != "--fit-pixel-perfect")) {
+    std::fprintf(stderr, "usage: host_exerciser SCREENSHOT_FOLDER [--pixel-perfect|--fit-pixel-perfect]\n");
     return 2;
   }
   host::sdl::SdlOptions options;
-  options.scale = 2;  // a 640x480 window
-  options.pixel_perfect = pixel_perfect;
+  options.scale = mode == "--fit-pixel-perfect" ? 0 : 2;  // 2: a 640x480 window; 0: the host's own choice
+  options.pixel_perfect = !mode.empty();
   options.screenshot_folder = argv[1];
   host::sdl::SdlHost host(options);
   pc::Machine machine(pc::MachineConfig{});

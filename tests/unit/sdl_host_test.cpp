@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "host/sdl/key_table.h"
+#include "host/sdl/scaler.h"
 #include "host/sdl/screenshot.h"
 #include "host/sdl/shown_page.h"
 #include "host/sdl/viewport.h"
@@ -57,23 +58,43 @@ TEST(Viewport, EnlargementStaysWithinTheRenderersTextureSize) {
   EXPECT_EQ(l.picture.h, 4320);  // the picture still fills the screen, smoothly
 }
 
-TEST(Viewport, PixelPerfectTakesTheLargestWholeFactorsNearestFourByThree) {
-  for (const Size output : {Size{640, 480}, Size{1920, 1080}, Size{2560, 1440}, Size{1024, 768}, Size{330, 210}}) {
-    SCOPED_TRACE(std::to_string(output.w) + "x" + std::to_string(output.h));
-    const Layout l = host::sdl::lay_out(output, true, kBigTextures);
-    EXPECT_EQ(l.picture.w, 320 * l.x_factor);
-    EXPECT_EQ(l.picture.h, 200 * l.y_factor);
-    EXPECT_LE(l.picture.w, output.w);
-    EXPECT_LE(l.picture.h, output.h);
-    EXPECT_EQ(l.y_factor, (12 * l.x_factor + 5) / 10);  // round(1.2 x)
-    const int bigger = l.x_factor + 1;
-    EXPECT_TRUE(320 * bigger > output.w || 200 * ((12 * bigger + 5) / 10) > output.h);
-    EXPECT_EQ(l.picture.x, (output.w - l.picture.w) / 2);
+TEST(Viewport, PixelPerfectTakesTheLargestWholeFactorsThatKeepFourByThree) {
+  struct Case {
+    Size output;
+    int x, y;
+  };
+  for (const Case& c : {
+           Case{{1600, 1200}, 5, 6},   // exactly 4:3
+           Case{{1920, 1080}, 4, 5},   // 1280x1000, 4% off
+           Case{{2560, 1440}, 6, 7},   // 1920x1400, 3% off; 7 x 8 would be 1600 tall
+           Case{{3840, 2160}, 8, 10},  // 2560x2000
+           Case{{1280, 1000}, 4, 5},
+           // Too small for a pair within 5% of 4:3: the nearest shape, the larger on a tie.
+           Case{{1279, 999}, 3, 4},   // 960x800, 10% off; 3 x 3 would be 20%
+           Case{{640, 480}, 2, 2},
+           Case{{330, 210}, 1, 1},
+       }) {
+    SCOPED_TRACE(std::to_string(c.output.w) + "x" + std::to_string(c.output.h));
+    const Layout l = host::sdl::lay_out(c.output, true, kBigTextures);
+    EXPECT_EQ(l.x_factor, c.x);
+    EXPECT_EQ(l.y_factor, c.y);
+    EXPECT_EQ(l.picture, (Rect{(c.output.w - 320 * c.x) / 2, (c.output.h - 200 * c.y) / 2, 320 * c.x, 200 * c.y}));
   }
-  EXPECT_EQ(host::sdl::lay_out({1920, 1080}, true, kBigTextures).picture, (Rect{320, 40, 1280, 1000}));
   // Too small for even one output pixel per game pixel: shrink smoothly instead.
   const Layout tiny = host::sdl::lay_out({300, 200}, true, kBigTextures);
   EXPECT_EQ(tiny.picture, (Rect{17, 0, 266, 200}));
+}
+
+TEST(Viewport, WindowsFitTheUsableAreaAtFourByThree) {
+  // Room for a title bar is kept below the usable height, with or without a window manager.
+  EXPECT_EQ(host::sdl::fit_window({1919, 1439}, {1920, 1080}), (Size{1352, 1014}));
+  EXPECT_EQ(host::sdl::fit_window({1280, 960}, {1920, 1080}), (Size{1280, 960}));
+  EXPECT_EQ(host::sdl::fit_window({1280, 960}, {1280, 720}), (Size{872, 654}));
+  EXPECT_EQ(host::sdl::fit_window({5000, 100}, {800, 600}), (Size{712, 534}));
+  EXPECT_EQ(host::sdl::fit_window({640, 480}, {200, 100}), (Size{320, 240}));  // never below the least window
+  // Pixel perfect: the window is the picture at the factors that fit.
+  EXPECT_EQ(host::sdl::pixel_perfect_window({1920, 1440}), (Size{1600, 1200}));
+  EXPECT_EQ(host::sdl::pixel_perfect_window({1920, 1080}), (Size{1280, 1000}));
 }
 
 TEST(Viewport, WindowPointsMapToGamePixelsAndBack) {
@@ -272,3 +293,72 @@ TEST_F(Screenshots, SavingMakesTheFolderAndNumbersTheFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Surface {
+  explicit Surface(host::sdl::Size s) : pixels(static_cast<std::size_t>(s.w * s.h), 0xDEADBEEF), size(s) {}
+  host::sdl::PixelBuffer buffer() { return {pixels.data(), size.w * 4, size}; }
+  std::vector<uint32_t> pixels;
+  host::sdl::Size size;
+};
+
+host::Picture pattern(int seed) {
+  host::Picture p{};
+  for (std::size_t i = 0; i < p.size(); ++i) p[i] = static_cast<uint8_t>((i * 7 + i / 320 * 3 + static_cast<std::size_t>(seed)) % 16);
+  return p;
+}
+
+}  // namespace
+
+TEST(Scaler, DrawingOnlyTheChangedAreasGivesTheWholePictureDrawnAgain) {
+  std::array<uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x0F0B07);
+  for (const bool pixel_perfect : {false, true}) {
+    for (const Size output : {Size{1280, 960}, Size{1001, 777}, Size{1600, 1200}}) {
+      SCOPED_TRACE(std::to_string(output.w) + "x" + std::to_string(output.h) + (pixel_perfect ? " pixel perfect" : ""));
+      host::sdl::Scaler scaler;
+      scaler.set_layout(host::sdl::lay_out(output, pixel_perfect, kBigTextures), output);
+      host::Picture before = pattern(0), after = before;
+      // A pointer-sized change and a distant one in the same rows, and a changed corner.
+      for (int y = 100; y < 116; ++y) {
+        for (int x = 40; x < 50; ++x) after[static_cast<std::size_t>(y * 320 + x)] = 15;
+        after[static_cast<std::size_t>(y * 320 + 250)] = 9;
+      }
+      after[319 + 199 * 320] = 3;
+      const auto areas = host::sdl::changed_areas(before, after);
+      EXPECT_GE(areas.size(), 3u);  // far-apart changes are not lumped together
+      Surface partial(output), whole(output);
+      auto pb = partial.buffer(), wb = whole.buffer();
+      scaler.draw_all(before, colours, 0xFF000000u, pb);
+      for (const Rect& area : areas) scaler.draw(after, colours, area, pb);
+      scaler.draw_all(after, colours, 0xFF000000u, wb);
+      EXPECT_EQ(partial.pixels, whole.pixels);
+      EXPECT_EQ(whole.pixels[0], 0xFF000000u);  // top-left is a black bar or the picture's colour 0 corner
+    }
+  }
+}
+
+TEST(Scaler, EachGamePixelKeepsAHardCoreOfItsOwnColour) {
+  // A single white game pixel on black at 1280x960 (enlarged 4 x 5, scaled to 4 x 4.8):
+  // its middle is pure white, and the blend never reaches further than one window pixel.
+  std::array<uint32_t, 16> colours{};
+  colours.fill(0xFF000000u);
+  colours[15] = 0xFFFFFFFFu;
+  const Size output{1280, 960};
+  host::sdl::Scaler scaler;
+  scaler.set_layout(host::sdl::lay_out(output, false, kBigTextures), output);
+  host::Picture p{};
+  p[100 * 320 + 160] = 15;
+  Surface s(output);
+  auto b = s.buffer();
+  scaler.draw_all(p, colours, 0xFF000000u, b);
+  auto at = [&](int x, int y) { return s.pixels[static_cast<std::size_t>(y * output.w + x)]; };
+  EXPECT_EQ(at(641, 482), 0xFFFFFFFFu);
+  int lit = 0;
+  for (int y = 470; y < 500; ++y) {
+    for (int x = 630; x < 660; ++x) lit += at(x, y) != 0xFF000000u;
+  }
+  EXPECT_GE(lit, 4 * 4);
+  EXPECT_LE(lit, 6 * 7);
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -26,11 +27,63 @@ using Clock = std::chrono::steady_clock;
 constexpr uint64_t kFrameRate = 60;  // the 200-line modes refresh at 60 Hz
 constexpr uint8_t kGraphicsMode = 0x0D;
 constexpr uint8_t kTextMode = 0x03;
+constexpr uint64_t kTitleNoteUs = 4'000'000;  // how long the window title names a new screenshot
+constexpr const char* kTitle = "Gaffer";
+
+// SDL falls back on drivers that show nothing when no display can be reached; a player
+// would see a program that runs and no window.
+bool shows_nothing(const char* driver) {
+  if (!driver) return true;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || name != asked;
+}
+
+void start_video() {
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  // A game in a window should not switch the desktop's compositor off (SDL's default).
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The close button asks first when the game is unsaved; SDL must not turn it into a quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  // The window's pixels go to the display as they are (shared memory under X11), not
+  // through an OpenGL texture: without a graphics card that costs a core.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  setenv("SDL_VIDEO_X11_WMCLASS", kTitle, 0);  // the X window's class
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
+  if (shows_nothing(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    throw NoDisplay("no display to show a window on (DISPLAY and WAYLAND_DISPLAY reach none)");
+  }
+  SDL_StopTextInput();  // keys are read as physical keys only
+}
+
+// The native question before a close loses the season in play: true to quit.
+bool quit_agreed(SDL_Window* parent) {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Go on playing"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Quit"},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, parent, "Gaffer: quit?",
+                               "The game in play has changed since it was last saved or loaded.\n"
+                               "Quit without saving it?",
+                               SDL_arraysize(buttons), buttons, nullptr};
+  int chosen = -1;
+  if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+    std::cerr << "gaffer: cannot ask before quitting (" << SDL_GetError() << "); quitting\n";
+    return true;
+  }
+  return chosen == 1;
+}
 
 }  // namespace
 
 struct SdlHost::Impl {
-  explicit Impl(const SdlOptions& o) : options(o), start(Clock::now()) {}
+  explicit Impl(const SdlOptions& o) : options(o), start(Clock::now()) {
+    start_video();
+    video_started = true;
+  }
   ~Impl();
 
   uint64_t now_us() const;
@@ -40,7 +93,10 @@ struct SdlHost::Impl {
   void pump(pc::Machine& machine);
   void present(pc::Machine& machine, bool always);
   void wait_for_frame(pc::Machine& machine, uint64_t deadline_us);
-  void take_screenshot(pc::Machine& machine) const;
+  void take_screenshot(pc::Machine& machine);
+  void close_requested(pc::Machine& machine);
+  void close_window();
+  void note_title(const std::string& title);
 
   SdlOptions options;
   Clock::time_point start;
@@ -48,10 +104,12 @@ struct SdlHost::Impl {
   std::unique_ptr<Window> window;
   Input input;
   ShownPage shown;
+  std::optional<ShownWindow> last_shown;
+  uint64_t title_until_us = 0;  // when the screenshot note leaves the title; 0 = none
 };
 
 SdlHost::Impl::~Impl() {
-  window.reset();
+  close_window();
   if (video_started) SDL_Quit();
 }
 
@@ -60,20 +118,10 @@ uint64_t SdlHost::Impl::now_us() const {
 }
 
 void SdlHost::Impl::open_window() {
-  // SDL starts only now, so a run that stops before the graphics mode needs no display.
-  if (!video_started) {
-    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-    // A game in a window should not switch the desktop's compositor off (SDL's default).
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      std::cerr << "gaffer: cannot start the display: " << SDL_GetError() << "\n";
-      throw pc::HostExit{1};
-    }
-    video_started = true;
-    SDL_StopTextInput();  // keys are read as physical keys only
-  }
+  WindowSettings settings{options.fullscreen, options.scale, options.pixel_perfect, options.size, {}};
+  if (options.x && options.y) settings.place = WindowPlace{*options.x, *options.y};
   try {
-    window = std::make_unique<Window>(WindowSettings{options.fullscreen, options.scale, options.pixel_perfect});
+    window = std::make_unique<Window>(settings);
   } catch (const WindowError& e) {
     std::cerr << "gaffer: " << e.what() << "\n";
     throw pc::HostExit{1};
@@ -81,14 +129,32 @@ void SdlHost::Impl::open_window() {
   shown.forget();
 }
 
+void SdlHost::Impl::close_window() {
+  if (!window) return;
+  const WindowState s = window->state();
+  last_shown = ShownWindow{s.size, s.place.x, s.place.y, s.fullscreen};
+  window.reset();
+}
+
+void SdlHost::Impl::close_requested(pc::Machine& machine) {
+  if (machine.has_unsaved_changes() && !quit_agreed(window ? window->sdl() : nullptr)) return;
+  throw pc::HostExit{0};
+}
+
+void SdlHost::Impl::note_title(const std::string& title) {
+  if (window) window->set_title(title);
+  title_until_us = title == kTitle ? 0 : std::max<uint64_t>(now_us() + kTitleNoteUs, 1);
+}
+
 void SdlHost::Impl::dispatch(const SDL_Event& event, pc::Machine& machine) {
   if (!window) return;
   switch (input.handle(event, machine, *window)) {
     case HostAction::None: break;
     case HostAction::Quit: throw pc::HostExit{0};
+    case HostAction::Close: close_requested(machine); break;
     case HostAction::Screenshot: take_screenshot(machine); break;
     case HostAction::ToggleFullscreen: window->toggle_fullscreen(); break;
-    case HostAction::Redraw: present(machine, true); break;
+    case HostAction::Redraw: window->redraw(); break;
     case HostAction::Resized: window->resized(); break;
   }
 }
@@ -124,11 +190,12 @@ void SdlHost::Impl::wait_for_frame(pc::Machine& machine, uint64_t deadline_us) {
   }
 }
 
-void SdlHost::Impl::take_screenshot(pc::Machine& machine) const {
+void SdlHost::Impl::take_screenshot(pc::Machine& machine) {
   const Screenshot shot = save_screenshot(options.screenshot_folder, displayed_picture(machine.display()),
                                           machine.display().palette());
   if (shot.error.empty()) {
     std::cout << shot.file.string() << std::endl;
+    note_title(std::string(kTitle) + " - screenshot saved: " + shot.file.string());
   } else {
     std::cerr << "gaffer: screenshot not saved: " << shot.error << "\n";
   }
@@ -146,6 +213,7 @@ void SdlHost::retrace(pc::Machine& machine) {
   if (host.window) {
     if (const auto warp = machine.mouse().take_warp()) host.input.follow_warp(*warp, *host.window);
   }
+  if (host.title_until_us != 0 && now >= host.title_until_us) host.note_title(kTitle);
   host.present(machine, false);
   const uint64_t next_frame = now * kFrameRate / 1'000'000 + 1;
   host.wait_for_frame(machine, next_frame * 1'000'000 / kFrameRate);
@@ -154,7 +222,17 @@ void SdlHost::retrace(pc::Machine& machine) {
 
 void SdlHost::video_mode_changed(pc::Machine& /*machine*/, uint8_t mode) {
   if (mode == kGraphicsMode && !impl_->window) impl_->open_window();
-  if (mode == kTextMode) impl_->window.reset();  // the program is leaving; the text screen is the terminal's
+  if (mode == kTextMode) impl_->close_window();  // the program is leaving; the text screen is the terminal's
+}
+
+void SdlHost::set_screenshot_folder(const std::filesystem::path& folder) { impl_->options.screenshot_folder = folder; }
+
+std::optional<ShownWindow> SdlHost::shown_window() const {
+  if (impl_->window) {
+    const WindowState s = impl_->window->state();
+    return ShownWindow{s.size, s.place.x, s.place.y, s.fullscreen};
+  }
+  return impl_->last_shown;
 }
 
 void SdlHost::data_file_problem(std::string_view message) { report_data_file_problem(std::cerr, message); }

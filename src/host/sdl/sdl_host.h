@@ -4,16 +4,34 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
+#include "host/sdl/viewport.h"
 #include "pc/host.h"
 
 namespace host::sdl {
 
 struct SdlOptions {
   bool fullscreen = false;
-  int scale = 0;                           // window size as a multiple of 320x240; 0 = fit the desktop
+  int scale = 0;                           // window size as a multiple of 320x240; 0 = `size`, else fit the desktop
   bool pixel_perfect = false;              // whole-number scaling only
+  std::optional<Size> size;                // the window size of an earlier run
+  std::optional<int> x, y;                 // and where it was
   std::filesystem::path screenshot_folder; // where F12 writes its PNG files
+};
+
+// The window as it was last, for the settings file.
+struct ShownWindow {
+  Size size;
+  int x = 0;
+  int y = 0;
+  bool fullscreen = false;
+};
+
+// Raised by the constructor when there is no display to open a window on.
+struct NoDisplay : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 class SdlHost : public pc::Host {
@@ -23,6 +41,10 @@ class SdlHost : public pc::Host {
   void retrace(pc::Machine& machine) override;
   void video_mode_changed(pc::Machine& machine, uint8_t mode) override;
   void data_file_problem(std::string_view message) override;
+
+  void set_screenshot_folder(const std::filesystem::path& folder);
+  // The window now, or as it was when it closed; nullopt if none was opened.
+  std::optional<ShownWindow> shown_window() const;
 
  private:
   struct Impl;

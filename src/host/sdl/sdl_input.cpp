@@ -65,7 +65,7 @@ HostAction Input::key(const SDL_KeyboardEvent& event, pc::Keyboard& keyboard) {
 
 HostAction Input::window_event(const SDL_WindowEvent& event, pc::Machine& machine) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE: return HostAction::Quit;
+    case SDL_WINDOWEVENT_CLOSE: return HostAction::Close;
     case SDL_WINDOWEVENT_EXPOSED: return HostAction::Redraw;
     case SDL_WINDOWEVENT_SIZE_CHANGED: return HostAction::Resized;
     // The button may come up where we cannot see it; the game must not think it is held.
@@ -78,8 +78,9 @@ HostAction Input::window_event(const SDL_WindowEvent& event, pc::Machine& machin
 
 void Input::motion(int x, int y, pc::MouseDriver& mouse, const Window& window) {
   const GamePoint point = window.game_point({x, y});
-  // Seamless: over the picture the game draws its own pointer; over the bars the host's shows.
-  show_cursor(!point.inside || !mouse.installed());
+  // Seamless: over the picture the game draws its own pointer; over the bars the host's
+  // shows. Without a mouse driver too, so that no arrow sits over the picture.
+  show_cursor(!point.inside);
   mouse.host_move(point.x, point.y);
 }
 

@@ -15,7 +15,8 @@ class Window;
 
 enum class HostAction {
   None,
-  Quit,              // the window was closed
+  Quit,              // asked to stop (a signal, the session ending)
+  Close,             // the window's close button
   Screenshot,        // F12
   ToggleFullscreen,  // Alt+Enter
   Redraw,            // uncovered, or the renderer lost its textures

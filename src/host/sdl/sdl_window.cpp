@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string>
-
+#include <vector>
 
 namespace host::sdl {
 
@@ -16,7 +16,7 @@ int display_of(SDL_Window* window) {
 }
 
 // The part of the display that windows may use (without panels and docks).
-Size desktop_size(SDL_Window* window) {
+Size usable_size(SDL_Window* window) {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(display_of(window), &usable);
   return {usable.w, usable.h};
@@ -28,94 +28,131 @@ Size display_size(SDL_Window* window) {
   return {bounds.w, bounds.h};
 }
 
+bool fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 }  // namespace
 
 Window::Window(const WindowSettings& settings) : pixel_perfect_(settings.pixel_perfect) {
   open(settings);
-  update_layout();
-  const uint32_t black = 0;
-  show(Picture{}, std::span(&black, 1));  // black until the game's first picture
+  draw_all();  // black until the game's first picture
+}
+
+Size Window::fitting_size(const WindowSettings& settings) const {
+  const Size usable = usable_size(nullptr);
+  if (settings.scale > 0) return fit_window({kAspectWidth * settings.scale, kAspectHeight * settings.scale}, usable);
+  if (settings.size) return fit_window(snap_to_aspect(*settings.size, *settings.size), usable);
+  if (pixel_perfect_) return pixel_perfect_window(usable);
+  const int scale = fitting_scale(usable);
+  return {kAspectWidth * scale, kAspectHeight * scale};
 }
 
 void Window::open(const WindowSettings& settings) {
-  const int scale = settings.scale > 0 ? settings.scale : fitting_scale(desktop_size(nullptr));
+  windowed_size_ = fitting_size(settings);
   uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  windowed_size_ = {kAspectWidth * scale, kAspectHeight * scale};
-  window_.reset(SDL_CreateWindow("Gaffer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed_size_.w,
-                                 windowed_size_.h, flags));
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (settings.place) {
+    // A kept place counts only while the window would still be on the display there.
+    SDL_Rect bounds{0, 0, 0, 0};
+    SDL_GetDisplayBounds(0, &bounds);
+    const SDL_Point corner{settings.place->x, settings.place->y};
+    const SDL_Point far{corner.x + windowed_size_.w - 1, corner.y + windowed_size_.h - 1};
+    if (SDL_PointInRect(&corner, &bounds) && SDL_PointInRect(&far, &bounds)) {
+      x = corner.x;
+      y = corner.y;
+    }
+  }
+  window_.reset(SDL_CreateWindow("Gaffer", x, y, windowed_size_.w, windowed_size_.h, flags));
   if (!window_) fail("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), kAspectWidth, kAspectHeight);
-
-  // No vsync: the host keeps its own 60 Hz and must not block in the present.
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer_) fail("cannot draw into the window");
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.max_texture_width > 0) {
-    max_texture_side_ = std::min(info.max_texture_width, info.max_texture_height);
-  }
-  targets_ = SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE;
-
-  picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   kGameWidth, kGameHeight));
-  if (!picture_) fail("cannot make the picture texture");
-  SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
+  const Size largest = fit_window({1 << 16, 1 << 16}, usable_size(window_.get()));
+  SDL_SetWindowMaximumSize(window_.get(), largest.w, largest.h);
+  // Drawn by the processor: a software OpenGL under a display without a graphics card
+  // would cost a whole core scaling the picture each frame. No renderer is made.
+  if (!SDL_GetWindowSurface(window_.get())) fail("cannot draw into the window");
 }
 
-void Window::update_layout() {
-  SDL_GetWindowSize(window_.get(), &window_size_.w, &window_size_.h);
-  if (SDL_GetRendererOutputSize(renderer_.get(), &output_size_.w, &output_size_.h) != 0) output_size_ = window_size_;
-  const Layout before = layout_;
-  layout_ = lay_out(output_size_, pixel_perfect_, max_texture_side_);
-  if (!enlarged_ || layout_.x_factor != before.x_factor || layout_.y_factor != before.y_factor) {
-    make_enlarged_texture();
+SDL_Surface* Window::target() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) return nullptr;
+  const Size output{surface->w, surface->h};
+  if (output != output_size_ || !drawn_) {
+    output_size_ = output;
+    SDL_GetWindowSize(window_.get(), &window_size_.w, &window_size_.h);
+    layout_ = lay_out(output_size_, pixel_perfect_, 1 << 15);
+    scaler_.set_layout(layout_, output_size_);
+    drawn_ = false;
   }
+  if (surface->format->BytesPerPixel != 4) {
+    if (!canvas_ || canvas_->w != surface->w || canvas_->h != surface->h) {
+      canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888));
+      drawn_ = false;
+    }
+    return canvas_.get();
+  }
+  canvas_.reset();
+  return surface;
 }
 
-void Window::make_enlarged_texture() {
-  enlarged_.reset();
-  if (!targets_) return;  // then the picture is scaled straight to the window, nearest neighbour
-  enlarged_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    kGameWidth * layout_.x_factor, kGameHeight * layout_.y_factor));
-  if (!enlarged_) return;
-  // Pixel perfect: the texture is already the size it is shown at, so filtering would change nothing.
-  SDL_SetTextureScaleMode(enlarged_.get(), pixel_perfect_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+void Window::map_colours(std::span<const uint32_t> palette, const SDL_Surface* surface) {
+  std::array<uint32_t, 16> now{};
+  std::copy_n(palette.begin(), std::min(palette.size(), now.size()), now.begin());
+  if (now == palette_ && drawn_) return;
+  palette_ = now;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    colours_[i] = SDL_MapRGB(surface->format, static_cast<uint8_t>(now[i] >> 16), static_cast<uint8_t>(now[i] >> 8),
+                             static_cast<uint8_t>(now[i]));
+  }
+  drawn_ = false;
 }
 
 void Window::show(const Picture& picture, std::span<const uint32_t> palette) {
-  std::array<uint32_t, 256> argb{};
-  for (std::size_t i = 0; i < palette.size() && i < argb.size(); ++i) argb[i] = 0xFF000000u | palette[i];
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(picture_.get(), nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < kGameHeight; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    const uint8_t* source = &picture[static_cast<std::size_t>(y * kGameWidth)];
-    for (int x = 0; x < kGameWidth; ++x) row[x] = argb[source[x]];
+  SDL_Surface* surface = target();
+  if (!surface) return;
+  map_colours(palette, surface);
+  if (!drawn_) {
+    picture_ = picture;
+    draw_all();
+    return;
   }
-  SDL_UnlockTexture(picture_.get());
-  draw();
+  const std::vector<Rect> areas = changed_areas(picture_, picture);
+  picture_ = picture;
+  if (areas.empty()) return;  // nothing to present
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
+  std::vector<SDL_Rect> rects;
+  for (const Rect& area : areas) {
+    const Rect r = scaler_.draw(picture_, colours_, area, buffer);
+    if (r.w > 0 && r.h > 0) rects.push_back({r.x, r.y, r.w, r.h});
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  hand_over(rects);
 }
 
-void Window::redraw() { draw(); }
+void Window::draw_all() {
+  SDL_Surface* surface = target();
+  if (!surface) return;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
+  scaler_.draw_all(picture_, colours_, SDL_MapRGB(surface->format, 0, 0, 0), buffer);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  drawn_ = true;
+  const SDL_Rect all{0, 0, output_size_.w, output_size_.h};
+  hand_over(std::span(&all, 1));
+}
 
-void Window::draw() {
-  SDL_Renderer* r = renderer_.get();
-  SDL_Texture* shown = picture_.get();
-  if (enlarged_) {
-    // Redone on every draw, so a renderer that dropped its target contents recovers.
-    SDL_SetRenderTarget(r, enlarged_.get());
-    SDL_RenderCopy(r, picture_.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(r, nullptr);
-    shown = enlarged_.get();
+void Window::hand_over(std::span<const SDL_Rect> rects) {
+  if (rects.empty()) return;
+  if (canvas_) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    for (SDL_Rect r : rects) SDL_BlitSurface(canvas_.get(), &r, surface, &r);
   }
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  const SDL_Rect where{layout_.picture.x, layout_.picture.y, layout_.picture.w, layout_.picture.h};
-  SDL_RenderCopy(r, shown, nullptr, &where);
-  SDL_RenderPresent(r);
+  SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+}
+
+void Window::redraw() {
+  drawn_ = false;
+  draw_all();
 }
 
 void Window::resized() {
@@ -126,21 +163,29 @@ void Window::resized() {
   // instead. So does one the size of the whole display: that is what a size event left
   // over from fullscreen reports after the window has left it.
   if (!(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) && now != display_size(window_.get())) {
-    const Size snapped = snap_to_aspect(windowed_size_, now);
+    // Worked out from the request alone, so a window manager that clamps it or not
+    // makes no difference: 4:3, and no bigger than the display's usable area.
+    const Size snapped = fit_window(snap_to_aspect(windowed_size_, now), usable_size(window_.get()));
     if (snapped != now) SDL_SetWindowSize(window_.get(), snapped.w, snapped.h);
     windowed_size_ = snapped;
   }
-  update_layout();
-  draw();
+  redraw();
 }
 
 void Window::toggle_fullscreen() {
-  const bool fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const bool was = fullscreen(window_.get());
+  SDL_SetWindowFullscreen(window_.get(), was ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   // Back in a window: the size it had before, whatever the fullscreen left behind.
-  if (fullscreen) SDL_SetWindowSize(window_.get(), windowed_size_.w, windowed_size_.h);
-  update_layout();
-  draw();
+  if (was) SDL_SetWindowSize(window_.get(), windowed_size_.w, windowed_size_.h);
+  redraw();
+}
+
+WindowState Window::state() const {
+  WindowState s;
+  s.size = windowed_size_;
+  s.fullscreen = fullscreen(window_.get());
+  SDL_GetWindowPosition(window_.get(), &s.place.x, &s.place.y);
+  return s;
 }
 
 GamePoint Window::game_point(WindowPoint point) const {

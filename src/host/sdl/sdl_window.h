@@ -1,23 +1,41 @@
 #pragma once
-// The game's window: the picture at 4:3 with black bars, enlarged by whole numbers
-// into a texture and that scaled smoothly to the window's real output pixels.
+// The game's window: the picture at 4:3 with black bars, drawn by the processor into
+// the window's own pixels (no graphics card needed) and handed to the display only
+// where it changed.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 #include "host/common/png_writer.h"
+#include "host/sdl/scaler.h"
 #include "host/sdl/viewport.h"
 
 namespace host::sdl {
 
+struct WindowPlace {
+  int x = 0;
+  int y = 0;
+};
+
 struct WindowSettings {
   bool fullscreen = false;
-  int scale = 0;  // window size as a multiple of 320x240; 0 = as big as fits the desktop
+  int scale = 0;  // window size as a multiple of 320x240; 0 = `size`, else as big as fits the desktop
   bool pixel_perfect = false;
+  std::optional<Size> size;         // a size kept from an earlier run
+  std::optional<WindowPlace> place; // where it was
+};
+
+// What the window is now, for keeping in the settings file.
+struct WindowState {
+  Size size;            // the size it has (or had before going fullscreen)
+  WindowPlace place;
+  bool fullscreen = false;
 };
 
 // Raised when SDL cannot make the window or what draws into it.
@@ -30,16 +48,20 @@ class Window {
   explicit Window(const WindowSettings& settings);
 
   uint32_t id() const { return SDL_GetWindowID(window_.get()); }
+  SDL_Window* sdl() const { return window_.get(); }
   bool has_mouse_focus() const { return SDL_GetMouseFocus() == window_.get(); }
 
-  // Shows a new picture.
-  // The picture in the adapter's colours, 0xRRGGBB by colour index.
+  // Shows a new picture in the adapter's colours (0xRRGGBB by colour index); only
+  // what changed is drawn and handed to the display.
   void show(const Picture& picture, std::span<const uint32_t> palette);
-  // Draws the last picture again (the window was uncovered or the renderer lost its targets).
+  // Draws the last picture again (the window was uncovered).
   void redraw();
-  // The window changed size: back to 4:3 unless fullscreen or maximised, new layout, redraw.
+  // The window changed size: back to 4:3 and inside the display unless fullscreen or
+  // maximised, new layout, redraw.
   void resized();
   void toggle_fullscreen();
+  void set_title(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
+  WindowState state() const;
 
   GamePoint game_point(WindowPoint point) const;
   // Moves the host cursor to the middle of a game pixel.
@@ -48,26 +70,29 @@ class Window {
  private:
   struct Destroy {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
   };
 
   void open(const WindowSettings& settings);
-  void update_layout();
-  void make_enlarged_texture();
-  void draw();
+  Size fitting_size(const WindowSettings& settings) const;
+  // The surface drawn into; lays the picture out again when its size changed.
+  SDL_Surface* target();
+  void map_colours(std::span<const uint32_t> palette, const SDL_Surface* surface);
+  void draw_all();
+  void hand_over(std::span<const SDL_Rect> rects);
 
   bool pixel_perfect_;
   std::unique_ptr<SDL_Window, Destroy> window_;
-  std::unique_ptr<SDL_Renderer, Destroy> renderer_;
-  std::unique_ptr<SDL_Texture, Destroy> picture_;   // 320x200, the game's pixels
-  std::unique_ptr<SDL_Texture, Destroy> enlarged_;  // whole-number enlargement; null if targets are unsupported
-  int max_texture_side_ = 4096;
-  bool targets_ = false;      // the renderer can draw into textures
+  std::unique_ptr<SDL_Surface, Destroy> canvas_;  // 32-bit pixels when the window's are not
+  Scaler scaler_;
   Layout layout_;
   Size window_size_;          // in window points, what mouse events use
   Size output_size_;          // in real pixels
-  Size windowed_size_;        // the last size the window had before a resize
+  Size windowed_size_;        // the size the window has when not fullscreen
+  Picture picture_{};         // what is drawn now
+  std::array<uint32_t, 16> palette_{};  // its colours, 0xRRGGBB
+  std::array<uint32_t, 16> colours_{};  // the same as pixels of the surface
+  bool drawn_ = false;        // the surface holds picture_
 };
 
 }  // namespace host::sdl

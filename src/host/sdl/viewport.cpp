@@ -17,9 +17,6 @@ int64_t ceil_div(int64_t a, int64_t b) { return (a + b - 1) / b; }
 // Rounds towards minus infinity: mouse points left of or above the window are negative.
 int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-// round(1.2 x): the vertical factor that keeps a horizontal factor x nearest 4:3.
-int matching_y_factor(int x) { return std::max(1, (12 * x + 5) / 10); }
-
 Rect centred(Size output, int w, int h) { return {(output.w - w) / 2, (output.h - h) / 2, w, h}; }
 
 Layout smooth(Size output, int max_side) {
@@ -38,15 +35,34 @@ Layout smooth(Size output, int max_side) {
   return {centred(output, w, h), x_factor, y_factor};
 }
 
+// How far factors x across and y down are from 4:3, as |1.2 x - y| in tenths.
+int shape_error(int x, int y) { return std::abs(12 * x - 10 * y); }
+
+// Within 5% of 4:3: |1.2 x / y - 1| <= 1/20.
+bool keeps_shape(int x, int y) { return 2 * shape_error(x, y) <= y; }
+
 std::optional<Layout> whole_numbers(Size output, int max_side) {
   const int widest = std::min(output.w, max_side) / kGameWidth;
-  for (int x = widest; x >= 1; --x) {
-    const int y = matching_y_factor(x);
-    if (y * kGameHeight <= std::min(output.h, max_side)) {
-      return Layout{centred(output, x * kGameWidth, y * kGameHeight), x, y};
+  const int tallest = std::min(output.h, max_side) / kGameHeight;
+  std::optional<std::pair<int, int>> best, nearest;
+  auto area = [](const std::pair<int, int>& f) { return f.first * f.second; };
+  for (int x = 1; x <= widest; ++x) {
+    for (int y = 1; y <= tallest; ++y) {
+      const std::pair<int, int> f{x, y};
+      if (keeps_shape(x, y) && (!best || area(f) > area(*best))) best = f;
+      // Shape errors compared relative to y without dividing: e1 / y1 < e2 / y2.
+      const auto less_off = [&](const std::pair<int, int>& g) {
+        const int64_t mine = int64_t{shape_error(x, y)} * g.second;
+        const int64_t theirs = int64_t{shape_error(g.first, g.second)} * y;
+        return mine < theirs || (mine == theirs && area(f) > area(g));
+      };
+      if (!nearest || less_off(*nearest)) nearest = f;
     }
   }
-  return std::nullopt;
+  const auto chosen = best ? best : nearest;
+  if (!chosen) return std::nullopt;
+  const auto [x, y] = *chosen;
+  return Layout{centred(output, x * kGameWidth, y * kGameHeight), x, y};
 }
 
 // One axis of the mapping: the picture covers output pixels [start, start + length).
@@ -101,6 +117,19 @@ Layout lay_out(Size output, bool pixel_perfect, int max_texture_side) {
 
 int fitting_scale(Size desktop) {
   return std::max(1, std::min(desktop.w / kAspectWidth, (desktop.h - kTitleBarRoom) / kAspectHeight));
+}
+
+Size fit_window(Size wanted, Size usable) {
+  // 4k x 3k: exactly 4:3.
+  const int k = std::max(1, std::min(usable.w / 4, (usable.h - kTitleBarRoom) / 3));
+  const Size largest{std::max(4 * k, kAspectWidth), std::max(3 * k, kAspectHeight)};
+  if (wanted.w <= largest.w && wanted.h <= largest.h) return wanted;
+  return largest;
+}
+
+Size pixel_perfect_window(Size usable) {
+  const Layout l = lay_out({usable.w, usable.h - kTitleBarRoom}, true, 1 << 15);
+  return {kGameWidth * l.x_factor, kGameHeight * l.y_factor};
 }
 
 Size snap_to_aspect(Size before, Size after) {

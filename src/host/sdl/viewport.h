@@ -39,13 +39,23 @@ struct Layout {
 
 // Lays the picture out on `output` real pixels. Smooth: the largest 4:3 rectangle,
 // centred, and enlargement factors that make the intermediate texture at least that
-// big (at most `max_texture_side` pixels a side). Pixel perfect: the largest whole-number
-// factors whose ratio is nearest 1.2, and no smooth step.
+// big (at most `max_texture_side` pixels a side). Pixel perfect: whole-number factors
+// across and down and no smooth step: the largest pair that keeps 4:3 within 5% (5 and 6
+// exactly: 1600x1200; 4 and 5: 1280x1000; 6 and 7), else, in a smaller window, the
+// pair nearest that shape.
 Layout lay_out(Size output, bool pixel_perfect, int max_texture_side);
 
 // The largest window, as a multiple of 320x240, that fits the desktop's usable area
 // with room for a title bar.
 int fitting_scale(Size desktop);
+
+// `wanted` when it fits the usable area with room for a title bar, else the largest
+// 4:3 size that does.
+Size fit_window(Size wanted, Size usable);
+
+// The window for pixel-perfect scaling: the size of the picture at the factors
+// lay_out picks for the usable area less room for a title bar.
+Size pixel_perfect_window(Size usable);
 
 // A window size the user changed, brought back to 4:3. The side that changed more
 // (relative to its old length) is kept. Sizes already within a pixel of 4:3 stay.

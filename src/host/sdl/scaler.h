@@ -1,0 +1,60 @@
+#pragma once
+// Draws the 320x200 picture into a window's own pixels, without the graphics card: each
+// game pixel enlarged by whole numbers (nearest neighbour), then that scaled smoothly
+// (linear filtering, as a graphics card samples a texture) to the picture's rectangle.
+// Only the parts of the picture that changed are drawn again, so a pointer moving over
+// a still screen costs a few thousand pixels a frame, not the whole window.
+// Nothing here touches SDL, so the unit tests check it in every build.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "host/common/png_writer.h"
+#include "host/sdl/viewport.h"
+
+namespace host::sdl {
+
+// The window's pixels: 32 bits each, rows `pitch` bytes apart.
+struct PixelBuffer {
+  uint32_t* pixels = nullptr;
+  int pitch = 0;
+  Size size;
+};
+
+// The parts of `after` that differ from `before`, as rectangles of game pixels that
+// together cover every changed pixel (distant changes in separate rectangles).
+std::vector<Rect> changed_areas(const Picture& before, const Picture& after);
+
+class Scaler {
+ public:
+  // `layout` places the picture on `output` pixels.
+  void set_layout(const Layout& layout, Size output);
+
+  // Draws the game pixels of `area` (and the window pixels that blend them with their
+  // neighbours) with the colours `colours` (a 32-bit pixel by colour index). Returns the
+  // window pixels it drew.
+  Rect draw(const Picture& picture, std::span<const uint32_t> colours, const Rect& area, PixelBuffer& out) const;
+  // The whole window: the picture and black bars round it.
+  void draw_all(const Picture& picture, std::span<const uint32_t> colours, uint32_t black, PixelBuffer& out) const;
+
+ private:
+  // Where one window pixel of the picture takes its colour from along one axis: game
+  // pixel `first`, blended with `second` by `weight` / 256.
+  struct Tap {
+    uint16_t first;
+    uint16_t second;
+    uint16_t weight;
+  };
+  static std::vector<Tap> taps(int length, int game, int factor);
+  // The window pixels (relative to the picture) that read game pixels [from, to).
+  static std::pair<int, int> span_of(const std::vector<Tap>& taps, int from, int to);
+
+  Rect picture_;
+  Size output_;
+  std::vector<Tap> columns_;
+  std::vector<Tap> rows_;
+};
+
+}  // namespace host::sdl
