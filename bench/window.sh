@@ -70,4 +70,4 @@ echo "window 1280x960, pointer moving all the time: $moving% of one core (goal <
 echo "pointer latency, host move to shown frame:    median $median ms, 90% $p90 ms, worst $worst ms" \
      "($seen moves, $missed not seen; goal <= 17 ms)"
 echo "resident memory on the main menu:             $((rss / 1024)) MiB ($rss KiB)"
-session_close "$wid" "$closer" 5
+# A club was chosen, so a close would ask first; the session's end stops the game instead.
