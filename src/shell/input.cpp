@@ -85,9 +85,10 @@ PointerPoll poll_pointer(game::Game& g) {
     x = m.x;
     y = m.y;
   } else {
-    // Nothing to read and nothing moves; a menu's wait still lets a frame pass (the
-    // match view's frame waits for its own retrace).
-    if (display::drawing_menus(g)) display::wait_vertical_retrace(g);
+    // Nothing to read and nothing moves. A menu still shows what it has drawn, with
+    // the pointer where it stands: without a mouse the screen would otherwise stay as
+    // it was until a key is held. (The match view's frame waits for its own retrace.)
+    if (display::drawing_menus(g)) display::present_menu_frame(g);
     return poll;
   }
   poll.x = g.input.pointer_x = static_cast<uint16_t>(std::clamp(x, 0, kPointerMaxX));

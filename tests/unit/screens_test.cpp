@@ -7,6 +7,7 @@
 #include "shell/screens.h"
 #include "shell/startup.h"
 #include "support/test_rig.h"
+#include "text/layout.h"
 #include "display/ega/ega_pages.h"
 
 namespace {
@@ -81,16 +82,19 @@ TEST(Pointer, CursorKeysMoveTwoPixelsAndWinOverTheMouse) {
   EXPECT_EQ(edge.y, 183);
 }
 
-TEST(Pointer, WithoutAMouseAnIdlePollChangesNothingOnTheScreen) {
+TEST(Pointer, WithoutAMouseAnIdlePollShowsTheMenuAsDrawnAndMovesNothing) {
   test::TestRig rig("wait 10\n", 2, false);
   game::Game& g = rig.game();
   test::take_over_input(g);
-  const uint16_t shown = rig.machine().ega().start_address();
+  text::print_centred(g, 60, "DRAWN");
   const uint64_t before = rig.machine().retraces();
   const shell::PointerPoll p = shell::poll_pointer(g);
   EXPECT_EQ(p.buttons, 0);
-  EXPECT_EQ(rig.machine().ega().start_address(), shown);
-  EXPECT_EQ(rig.machine().retraces(), before + 1);  // it still lets a frame pass
+  EXPECT_EQ(p.x, g.input.pointer_x);
+  EXPECT_EQ(p.y, g.input.pointer_y);
+  EXPECT_EQ(rig.machine().retraces(), before + 1);  // one frame passes
+  // What the menu drew is on the screen at once, not only after a key is held.
+  EXPECT_TRUE(test::find_text(rig.shown(), g, "DRAWN"));
 }
 
 TEST(Keyboard, KeyTableSetsAndClearsBitsAndChangesTheKickLength) {
