@@ -5,6 +5,7 @@
 // game shows.
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "match/layouts.h"
 
 namespace {
 
@@ -194,6 +197,39 @@ std::string name_of(const Bytes& players, int record) {
   return std::string(players.begin() + (record - 1) * 42, players.begin() + (record - 1) * 42 + 12);
 }
 
+// A kick-off to look at: the 4-3-3 against the opponent, still frames facing each
+// other, the ball on the centre spot and one loose, and a few walking players to see
+// the walk frames on the grass; in the order they are drawn, lowest last.
+struct Placed {
+  int frame, x, y;
+};
+std::vector<Placed> kick_off_scene() {
+  std::vector<Placed> objects;
+  const auto& managed = match::FormationLayouts[1];
+  for (std::size_t i = 0; i < managed.size(); ++i) objects.push_back({i == 0 ? 0x0F : 0x03, managed[i].x, managed[i].y});
+  const auto& opponent = match::OpponentLayout;
+  for (std::size_t i = 0; i < opponent.size(); ++i) objects.push_back({i == 0 ? 0x19 : 0x27, opponent[i].x, opponent[i].y});
+  const Placed others[] = {{0, 155, 56},    {0, 40, 80},     {0x21, 40, 95}, {0x17, 130, 100},
+                           {0x0B, 260, 35}, {0x09, 285, 100}, {0x30, 200, 40}, {0x1F, 30, 35}};
+  objects.insert(objects.end(), std::begin(others), std::end(others));
+  std::stable_sort(objects.begin(), objects.end(), [](const Placed& a, const Placed& b) { return a.y < b.y; });
+  return objects;
+}
+
+// The score line and the team sheet under the pitch, through either build's text.
+template <typename Text>
+void match_texts(const Bytes& players, Text text) {
+  text(0, 107, "GAFFER UTD");
+  text(120, 107, "1");
+  text(152, 107, "37");
+  text(192, 107, "0");
+  text(208, 107, "ROVERS");
+  for (int i = 0; i < 7; ++i) text(24, 118 + 11 * i, name_of(players, 1 + i));
+  for (int i = 0; i < 4; ++i) text(184, 118 + 11 * i, name_of(players, 8 + i));
+  text(184, 162, "SUB");
+  text(184, 173, "SUB");
+}
+
 // The CGA files, each picture in both palettes.
 void write_cga_previews(const fs::path& data, const fs::path& out, const Bytes& players) {
   const Bytes graphics = read(data / "GRAPHICS.CGA"), font = read(data / "FONT.CGA");
@@ -233,35 +269,9 @@ void write_cga_previews(const fs::path& data, const fs::path& out, const Bytes& 
   draw_cga_sprite(formation, sprites, 55, 140, 90);
 
   // A kick-off, as the EGA one; the CGA build draws a sprite one row higher.
-  const int managed[11][2] = {{18, 57}, {76, 21}, {70, 100}, {74, 45}, {72, 69}, {110, 57},
-                              {155, 25}, {112, 40}, {155, 56}, {108, 85}, {153, 64}};
-  const int opponent[11][2] = {{290, 57}, {246, 100}, {240, 20}, {242, 45}, {244, 77}, {210, 25},
-                               {210, 57}, {208, 93}, {177, 57}, {159, 80}, {170, 28}};
   Picture match = pitch;
-  draw_cga_text(match, font, 0, 107, "GAFFER UTD");
-  draw_cga_text(match, font, 120, 107, "1");
-  draw_cga_text(match, font, 152, 107, "37");
-  draw_cga_text(match, font, 192, 107, "0");
-  draw_cga_text(match, font, 208, 107, "ROVERS");
-  for (int i = 0; i < 7; ++i) draw_cga_text(match, font, 24, 118 + 11 * i, name_of(players, 1 + i));
-  for (int i = 0; i < 4; ++i) draw_cga_text(match, font, 184, 118 + 11 * i, name_of(players, 8 + i));
-  draw_cga_text(match, font, 184, 162, "SUB");
-  draw_cga_text(match, font, 184, 173, "SUB");
-  struct Placed { int frame, x, y; };
-  std::vector<Placed> objects;
-  for (int i = 0; i < 11; ++i) objects.push_back({i == 0 ? 0x0F : 0x03, managed[i][0], managed[i][1]});
-  for (int i = 0; i < 11; ++i) objects.push_back({i == 0 ? 0x19 : 0x27, opponent[i][0], opponent[i][1]});
-  objects.push_back({0, 155, 56});
-  objects.push_back({0, 40, 80});
-  objects.push_back({0x21, 40, 95});
-  objects.push_back({0x17, 130, 100});
-  objects.push_back({0x0B, 260, 35});
-  objects.push_back({0x09, 285, 100});
-  objects.push_back({0x30, 200, 40});
-  objects.push_back({0x1F, 30, 35});
-  for (std::size_t i = 0; i < objects.size(); ++i)
-    for (std::size_t j = 0; j + 1 < objects.size(); ++j)
-      if (objects[j].y > objects[j + 1].y) std::swap(objects[j], objects[j + 1]);
+  match_texts(players, [&](int x, int y, const std::string& t) { draw_cga_text(match, font, x, y, t); });
+  const std::vector<Placed> objects = kick_off_scene();
   for (const Placed& object : objects) draw_cga_sprite(match, sprites, object.frame, object.x, object.y - 17);
   draw_cga_sprite(match, sprites, 56, 120, 60 - 17);
   draw_cga_marker(match, 40);
@@ -349,35 +359,9 @@ int main(int argc, char** argv) {
     write_png(out / "formation.png", formation, 3);
 
     // A kick-off: the 4-3-3 against the opponent's layout, still frames facing each other.
-    const int managed[11][2] = {{18, 57},  {76, 21},   {70, 100}, {74, 45},  {72, 69}, {110, 57},
-                                {155, 25}, {112, 40},  {155, 56}, {108, 85}, {153, 64}};
-    const int opponent[11][2] = {{290, 57}, {246, 100}, {240, 20}, {242, 45}, {244, 77}, {210, 25},
-                                 {210, 57}, {208, 93},  {177, 57}, {159, 80}, {170, 28}};
     Picture match = pitch;
-    draw_text(match, font, 0, 107, "GAFFER UTD");
-    draw_text(match, font, 120, 107, "1");
-    draw_text(match, font, 152, 107, "37");
-    draw_text(match, font, 192, 107, "0");
-    draw_text(match, font, 208, 107, "ROVERS");
-    for (int i = 0; i < 7; ++i) draw_text(match, font, 24, 118 + 11 * i, name_of(players, 1 + i));
-    for (int i = 0; i < 4; ++i) draw_text(match, font, 184, 118 + 11 * i, name_of(players, 8 + i));
-    draw_text(match, font, 184, 162, "SUB");
-    draw_text(match, font, 184, 173, "SUB");
-    struct Placed { int frame, x, y; };
-    std::vector<Placed> objects;
-    for (int i = 0; i < 11; ++i) objects.push_back({i == 0 ? 0x0F : 0x03, managed[i][0], managed[i][1]});
-    for (int i = 0; i < 11; ++i) objects.push_back({i == 0 ? 0x19 : 0x27, opponent[i][0], opponent[i][1]});
-    objects.push_back({0, 155, 56});
-    // A few walking players as well, to see the walk frames on the grass.
-    objects.push_back({0x21, 40, 95});
-    objects.push_back({0x17, 130, 100});
-    objects.push_back({0x0B, 260, 35});
-    objects.push_back({0x09, 285, 100});
-    objects.push_back({0x30, 200, 40});
-    objects.push_back({0x1F, 30, 35});
-    for (std::size_t i = 0; i < objects.size(); ++i)
-      for (std::size_t j = 0; j + 1 < objects.size(); ++j)
-        if (objects[j].y > objects[j + 1].y) std::swap(objects[j], objects[j + 1]);
+    match_texts(players, [&](int x, int y, const std::string& t) { draw_text(match, font, x, y, t); });
+    const std::vector<Placed> objects = kick_off_scene();
     for (const Placed& object : objects) draw_sprite(match, sprites, object.frame, object.x, object.y - 16);
     draw_sprite(match, sprites, 56, 120, 60 - 16);
     draw_sprite(match, sprites, 57, 163 + 10 + 5, 195 - 16);
