@@ -14,7 +14,7 @@ namespace display {
 namespace {
 
 constexpr uint8_t kGraphicsMode = 0x0D;
-constexpr int kPointerFrame = 55;
+constexpr int kPointerFrame = 55;  // the pointer's image in the sprite file
 // The graphics file: eight header strips of 10 rows x 39 bytes, plane by plane; the
 // blank band, 9 rows x 39 bytes for all planes; the pitch diagram, 128 rows x 24 bytes.
 constexpr int kStripBytes = 1560;

@@ -17,7 +17,6 @@ inline constexpr uint8_t kCursorUp = 0x80;
 
 inline constexpr int kPointerMaxX = 308;
 inline constexpr int kPointerMaxY = 183;
-inline constexpr int kPointerFrame = 55;
 
 struct PointerPoll {
   uint16_t buttons;  // bit 0 first button, bit 1 second, bit 2 middle
