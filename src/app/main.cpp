@@ -1,4 +1,5 @@
-// soccer-ega: picks the host (a window or a script), builds the virtual PC and runs the game.
+// soccer-ega and soccer-cga: picks the host (a window or a script), builds the virtual PC
+// with the program's display adapter and runs the game.
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
   }
 
   pc::MachineConfig config;
+#ifdef GAFFER_CGA
+  config.adapter = pc::Adapter::Cga;
+#endif
   config.floppies = options->floppies;
   config.mouse = options->mouse;
   config.data_folder = options->data.empty() ? app::default_data_folder() : options->data;

@@ -51,6 +51,7 @@ class Machine {
   // The display adapter as a host reads it, and as the game's back-end for it drives
   // it (only the adapter the machine has; asking for another is a fault).
   const DisplayAdapter& display() const { return *display_; }
+  Adapter adapter() const { return cga_ ? Adapter::Cga : Adapter::Ega; }
   Ega& ega();
   Cga& cga();
   Keyboard& keyboard() { return keyboard_; }
