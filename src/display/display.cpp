@@ -1,113 +1,49 @@
 #include "display/display.h"
 
-// The display interface on the EGA, the one back-end there is: menus drawn on the
-// composition page and copied to the hidden display page with the pointer, then
-// flipped to at the retrace.
+// The display interface: each call goes to the back-end of the machine's adapter.
 
-#include "data/game_file.h"
-#include "display/ega/ega_draw.h"
-#include "display/ega/ega_pages.h"
-#include "display/files.h"
+#include "display/back_end.h"
 
 namespace display {
 
 namespace {
 
-constexpr uint8_t kGraphicsMode = 0x0D;
-constexpr int kPointerFrame = 55;  // the pointer's image in the sprite file
-// The graphics file: eight header strips of 10 rows x 39 bytes, plane by plane; the
-// blank band, 9 rows x 39 bytes for all planes; the pitch diagram, 128 rows x 24 bytes.
-constexpr int kStripBytes = 1560;
-constexpr int kStripRow = 13;
-constexpr int kStripRows = 10;
-constexpr int kBandBytes = 39;
-constexpr std::size_t kBlankBandOffset = 12480;
-constexpr int kBandRows = 9;
-constexpr std::size_t kDiagramOffset = 12831;
-constexpr int kDiagramRow = 49;
-constexpr int kDiagramByteColumn = 7;
-constexpr int kDiagramWidth = 24;
-constexpr int kDiagramHeight = 128;
+const BackEnd& back_end(const game::Game& g) {
+  return g.pc.adapter() == pc::Adapter::Cga ? kCgaBackEnd : kEgaBackEnd;
+}
 
 }  // namespace
 
-void attach(game::Game& g) {
-  g.display.picture.assign(kPictureSize, 0);
-  g.display.graphics.assign(kGraphicsSize, 0);
-  g.display.font.assign(kFontSize, 0);
-  g.display.sprites.assign(kSpritesSize, 0);
-  g.display.draw_page = kCompositionPage;
-  g.display.back_page = kDisplayPage0;
+void attach(game::Game& g) { back_end(g).attach(g); }
+void load_files(game::Game& g) { back_end(g).load_files(g); }
+void show_menus(game::Game& g) { back_end(g).show_menus(g); }
+void draw_menus(game::Game& g) { back_end(g).draw_menus(g); }
+void show_menus_as_drawn(game::Game& g) { back_end(g).show_menus_as_drawn(g); }
+
+void draw_pointer(game::Game& g) { back_end(g).draw_pointer(g); }
+void erase_pointer(game::Game& g) { back_end(g).erase_pointer(g); }
+int pointer_step(const game::Game& g) { return back_end(g).pointer_step; }
+void pointer_polled(game::Game& g, uint16_t x, uint16_t y) { back_end(g).pointer_polled(g, x, y); }
+void pointer_idle(game::Game& g) { back_end(g).pointer_idle(g); }
+std::span<const KeyEntry> display_keys(const game::Game& g) { return back_end(g).keys; }
+
+uint16_t text_cursor_at(const game::Game& g, int x, int y) { return back_end(g).text_cursor_at(x, y); }
+std::size_t glyph_size(const game::Game& g) { return back_end(g).glyph_size; }
+void draw_glyph(game::Game& g, const uint8_t* glyph) { back_end(g).draw_glyph(g, glyph); }
+
+void draw_header_strip(game::Game& g, int n) { back_end(g).draw_header_strip(g, n); }
+void clear_band(game::Game& g, int y) { back_end(g).clear_band(g, y); }
+void draw_formation_diagram(game::Game& g) { back_end(g).draw_formation_diagram(g); }
+
+int picker_right_column_x(const game::Game& g) { return back_end(g).picker_right_column_x; }
+uint16_t saved_game_base(const game::Game& g) { return back_end(g).saved_game_base; }
+
+void wait_vertical_retrace(game::Game& g) { g.pc.wait_vertical_retrace(); }
+
+void store_pointer(game::Game& g, uint16_t x, uint16_t y) {
+  g.input.pointer_x = x;
+  g.input.pointer_y = y;
+  if (g.mouse_present()) g.pc.mouse().set_position(x, y);
 }
-
-void load_files(game::Game& g) {
-  g.pc.set_video_mode(kGraphicsMode);
-  g.display.back_page = kDisplayPage0;
-  // The title covers the loads; each picture is copied out before the next comes in,
-  // and the background stays in the picture buffer for the end of every match.
-  load_file(g, kFileLoadTable[kTitleFile]);
-  show_picture(g, g.display.picture, kDisplayPage0);
-  load_file(g, kFileLoadTable[kPitchFile]);
-  show_picture(g, g.display.picture, kPitchPage);
-  load_file(g, kFileLoadTable[kSoccerFile]);
-  show_picture(g, g.display.picture, kCompositionPage);
-  load_file(g, kFileLoadTable[kGraphicsFile]);
-  load_file(g, kFileLoadTable[kFontFile]);
-  load_file(g, kFileLoadTable[kPlayerDataFile]);
-  load_file(g, kFileLoadTable[kSpriteFile]);
-}
-
-void show_menus(game::Game& g) {
-  g.display.draw_page = kDisplayPage0;
-  copy_page(g, kCompositionPage);
-  g.display.draw_page = kCompositionPage;
-}
-
-void draw_menus(game::Game& g) { g.display.draw_page = kCompositionPage; }
-
-bool drawing_menus(const game::Game& g) { return g.display.draw_page == kCompositionPage; }
-
-void present_menu_frame(game::Game& g) {
-  g.display.draw_page = g.display.back_page;
-  copy_page(g, kCompositionPage);
-  if (!(g.world.system_flags() & data::kMatchRunning)) draw_pointer(g);
-  // Shown before the frame passes rather than after it, so that the pointer on the screen
-  // is where the mouse was read a moment ago, not a frame earlier.
-  g.pc.ega().set_start_high(static_cast<uint8_t>(g.display.back_page >> 8));
-  wait_vertical_retrace(g);
-  g.display.back_page ^= kDisplayPage1;
-  g.display.draw_page = kCompositionPage;
-}
-
-void show_menus_as_drawn(game::Game& g) { set_display_start(g, kCompositionPage); }
-
-void draw_pointer(game::Game& g) {
-  draw_sprite(g, kPointerFrame, g.input.pointer_x, g.input.pointer_y, g.display.back_page);
-}
-
-// A character cell is a byte of each of the 8 rows: x counts half-columns, so odd
-// values fall on the character column to their left.
-uint16_t text_cursor_at(int x, int y) { return static_cast<uint16_t>(kBytesPerRow * y + x / 2); }
-
-void draw_glyph(game::Game& g, const uint8_t* glyph) {
-  draw_glyph(g, g.text.cursor, glyph);
-  ++g.text.cursor;
-}
-
-void draw_header_strip(game::Game& g, int n) {
-  draw_block(g, kStripRow, 0, kBandBytes, kStripRows, &g.display.graphics[static_cast<std::size_t>(n * kStripBytes)],
-             PlaneMode::PlaneByPlane);
-}
-
-void clear_band(game::Game& g, int y) {
-  draw_block(g, y, 0, kBandBytes, kBandRows, &g.display.graphics[kBlankBandOffset], PlaneMode::AllPlanes);
-}
-
-void draw_formation_diagram(game::Game& g) {
-  draw_block(g, kDiagramRow, kDiagramByteColumn, kDiagramWidth, kDiagramHeight, &g.display.graphics[kDiagramOffset],
-             PlaneMode::PlaneByPlane);
-}
-
-uint16_t saved_game_base() { return data::kEgaBase; }
 
 }  // namespace display

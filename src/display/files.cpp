@@ -11,8 +11,7 @@ void report(game::Game& g, const char* name, const std::string& what) {
   g.pc.report_data_file_problem(std::string(name[0] == '\\' ? name + 1 : name) + ": " + what);
 }
 
-}  // namespace
-
+// Where the files go: the buffers as the back-end has sized them, and the player database.
 std::span<uint8_t> picture_buffer(game::Game& g) { return g.display.picture; }
 std::span<uint8_t> graphics_area(game::Game& g) { return g.display.graphics; }
 std::span<uint8_t> font_area(game::Game& g) { return g.display.font; }
@@ -21,12 +20,25 @@ std::span<uint8_t> sprite_buffer(game::Game& g) { return g.display.sprites; }
 std::span<uint8_t> player_database(game::Game& g) {
   return std::span<uint8_t>(g.world.players).subspan(data::PlayerRecord::kSize);
 }
+std::span<uint8_t> title_area(game::Game& g) { return g.display.cga.title; }
+std::span<uint8_t> pitch_area(game::Game& g) { return g.display.cga.pitch; }
+// The file is the first of the four sets: the other three are shifted copies of it.
+std::span<uint8_t> first_sprite_set(game::Game& g) {
+  return std::span<uint8_t>(g.display.sprites).first(g.display.sprites.size() / 4);
+}
 
-// The EGA back-end's seven files, in table order.
-const FileLoadEntry kFileLoadTable[kFileCount] = {
+}  // namespace
+
+const FileLoadEntry kEgaFiles[kFileCount] = {
     {picture_buffer, "TITLE.EGA"},   {picture_buffer, "SOCCER.EGA"}, {graphics_area, "GRAPHICS.EGA"},
     {font_area, "FONT.EGA"},         {player_database, "\\SOCCER.DAT"}, {picture_buffer, "PITCH.EGA"},
     {sprite_buffer, "PLAYER.EGA"},
+};
+
+const FileLoadEntry kCgaFiles[kFileCount] = {
+    {title_area, "TITLE.CGA"},       {picture_buffer, "SOCCER.CGA"}, {graphics_area, "GRAPHICS.CGA"},
+    {font_area, "FONT.CGA"},         {player_database, "\\SOCCER.DAT"}, {pitch_area, "PITCH.CGA"},
+    {first_sprite_set, "PLAYER.CGA"},
 };
 
 bool load_file(game::Game& g, const FileLoadEntry& entry) {

@@ -92,9 +92,7 @@ bool run_frame(game::Game& g) {
   move_ball(g);
   draw_objects(g);
   update_match_pointer(g);
-  draw_kick_marker(g);
-  tick_clock(g);
-  show_frame(g);
+  finish_frame(g);
   return !g.match.match_over;
 }
 

@@ -1,14 +1,11 @@
 #include "match/match_draw.h"
 
-// The match picture on the EGA, the one back-end there is: the pitch page copied to
-// the hidden display page, the players and ball in depth order, the pointer and
-// marker on top, then a flip.
+// The match picture, whichever display draws it: the depth order, the animation,
+// and the text beside the pitch.
 
-#include "display/ega/ega_draw.h"
-#include "display/ega/ega_pages.h"
 #include "match/match.h"
+#include "match/match_painter.h"
 #include "match/tables.h"
-#include "shell/screens.h"
 #include "text/format.h"
 #include "text/layout.h"
 
@@ -25,15 +22,9 @@ constexpr int kRightNamesColumn = 46;
 constexpr int kFirstNameRow = 118;
 constexpr int kNameRowStep = 11;
 constexpr int kLeftNames = 7;
-constexpr int kMenuStrip = 1;
 
-// Text printed while the pitch page is the draw page, so every frame copies it.
-template <typename Print>
-void on_pitch_page(game::Game& g, Print print) {
-  const uint16_t page = g.display.draw_page;
-  g.display.draw_page = display::kPitchPage;
-  print();
-  g.display.draw_page = page;
+const MatchPainter& painter(const game::Game& g) {
+  return g.pc.adapter() == pc::Adapter::Cga ? kCgaPainter : kEgaPainter;
 }
 
 void print_club_name(game::Game& g, data::ClubIndex club, int column) {
@@ -48,10 +39,12 @@ void print_at(game::Game& g, int column, int row, uint16_t value) {
 
 }  // namespace
 
-// The first frame is drawn on the second display page.
-void start_drawing(game::Game& g) { g.display.draw_page = display::kDisplayPage1; }
-
-void frame_start(game::Game& g) { display::copy_page(g, display::kPitchPage); }
+void start_drawing(game::Game& g) { painter(g).start(g); }
+void frame_start(game::Game& g) { painter(g).frame_start(g); }
+void finish_frame(game::Game& g) { painter(g).finish_frame(g); }
+void reset_kick_marker(game::Game& g) { painter(g).reset_kick_marker(g); }
+void blank_clock(game::Game& g) { painter(g).blank_clock(g); }
+void restore_menu_display(game::Game& g) { painter(g).restore_menus(g); }
 
 void draw_object(game::Game& g, int n) {
   MatchObject& o = g.match.objects[static_cast<std::size_t>(n)];
@@ -63,7 +56,7 @@ void draw_object(game::Game& g, int n) {
   }
   // At y = 0 the sprite lies wholly above the screen.
   if (o.y == 0) return;
-  display::draw_sprite(g, f, static_cast<uint16_t>(o.x), o.y - 16, g.display.draw_page);
+  painter(g).sprite(g, f, static_cast<uint16_t>(o.x), o.y);
   if (!o.standing()) o.frame = static_cast<uint16_t>(o.frame + 1);
 }
 
@@ -79,63 +72,34 @@ void draw_objects(game::Game& g) {
   for (const uint8_t n : m.draw_list) draw_object(g, n);
 }
 
-void draw_kick_marker(game::Game& g) {
-  uint8_t& v = g.kick_length[kManagedSide];
-  if (v == 0) v = 2;
-  if (v >= 100) v = 100;
-  MatchObject& marker = g.match.objects[kMarker];
-  marker.x = static_cast<int16_t>(163 + v + v / 2);
-  draw_object(g, kMarker);
-}
-
-void show_frame(game::Game& g) {
-  display::set_display_start(g, g.display.draw_page);
-  g.display.draw_page ^= display::kDisplayPage1;
-}
-
-void blank_clock(game::Game& g) {
-  on_pitch_page(g, [&g] {
-    text::set_text_position(g, kClockColumn, kScoreRow);
-    text::print_text(g, "  ");
-  });
-}
-
 void draw_score_line(game::Game& g) {
-  const game::MatchRecord& r = *g.match.record;
-  on_pitch_page(g, [&g, &r] {
-    print_club_name(g, r.home, kHomeNameColumn);
-    print_at(g, kHomeGoalsColumn, kScoreRow, r.home_goals);
-    print_at(g, kAwayGoalsColumn, kScoreRow, r.away_goals);
-    print_club_name(g, r.away, kAwayNameColumn);
+  painter(g).print_on_background(g, [](game::Game& gm) {
+    const game::MatchRecord& r = *gm.match.record;
+    print_club_name(gm, r.home, kHomeNameColumn);
+    print_at(gm, kHomeGoalsColumn, kScoreRow, r.home_goals);
+    print_at(gm, kAwayGoalsColumn, kScoreRow, r.away_goals);
+    print_club_name(gm, r.away, kAwayNameColumn);
   });
   draw_clock(g);
 }
 
 void draw_clock(game::Game& g) {
-  on_pitch_page(g, [&g] { print_at(g, kClockColumn, kScoreRow, g.match.game_minute); });
+  painter(g).print_on_background(g, [](game::Game& gm) { print_at(gm, kClockColumn, kScoreRow, gm.match.game_minute); });
 }
 
 void draw_team_sheet(game::Game& g) {
-  on_pitch_page(g, [&g] {
+  painter(g).print_on_background(g, [](game::Game& gm) {
     for (int i = 0; i < kSlots; ++i) {
       const bool left = i < kLeftNames;
       const int row = kFirstNameRow + kNameRowStep * (left ? i : i - kLeftNames);
-      text::set_text_position(g, left ? kLeftNamesColumn : kRightNamesColumn, row);
-      text::print_db_string(g, g.match.team_sheet[static_cast<std::size_t>(i)].value);
+      text::set_text_position(gm, left ? kLeftNamesColumn : kRightNamesColumn, row);
+      text::print_db_string(gm, gm.match.team_sheet[static_cast<std::size_t>(i)].value);
     }
     for (int row : {kFirstNameRow + 4 * kNameRowStep, kFirstNameRow + 5 * kNameRowStep}) {
-      text::set_text_position(g, kRightNamesColumn, row);
-      text::print_text(g, "SUB");
+      text::set_text_position(gm, kRightNamesColumn, row);
+      text::print_text(gm, "SUB");
     }
   });
-}
-
-void restore_menu_display(game::Game& g) {
-  display::set_display_start(g, display::kDisplayPage0);
-  g.display.back_page = display::kDisplayPage1;
-  g.display.draw_page = display::kCompositionPage;
-  display::show_picture(g, g.display.picture, display::kDisplayPage0);
-  shell::draw_header_strip(g, kMenuStrip);
 }
 
 }  // namespace match

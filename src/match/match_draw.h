@@ -1,29 +1,35 @@
 #pragma once
-// Drawing the match on the EGA: each frame is rebuilt from the pitch page on the
-// hidden display page and shown at the vertical retrace.
+// Drawing the match: each frame is rebuilt from the stored pitch picture, the players
+// and ball in depth order, the pointer and the kick-length marker on top. The score
+// line, the clock and the team sheet are printed where every frame shows them.
+// How a frame is composed and shown is the display back-end's (match/ega/, match/cga/).
 
 #include "game/game.h"
 
 namespace match {
 
-// Drawing goes to the first frame's picture; text goes where every frame copies it from.
+// Entry: drawing goes to the first frame's picture; text goes where every frame shows it.
 void start_drawing(game::Game& g);
 void frame_start(game::Game& g);
 void draw_object(game::Game& g, int n);
 void draw_objects(game::Game& g);
-void draw_kick_marker(game::Game& g);
-void show_frame(game::Game& g);
-// Printed into the pitch page, so every frame shows them.
+// After the pointer: the marker, the clock's minute and the finished frame on the
+// screen, in the order the back-end shows them.
+void finish_frame(game::Game& g);
+// Every kick-off puts the kick-length marker up afresh.
+void reset_kick_marker(game::Game& g);
+// Set-up blanks the clock that the last game left behind, where it stays.
 void blank_clock(game::Game& g);
 void draw_score_line(game::Game& g);
 void draw_clock(game::Game& g);
 void draw_team_sheet(game::Game& g);
-// Back to the menus: page 0 shown, the background on it, header strip 1.
+// Back to the menus: the background picture, header strip 1.
 void restore_menu_display(game::Game& g);
 
 // The text positions, in layout half-columns and pixel rows.
 inline constexpr int kScoreRow = 107;
 inline constexpr int kClockColumn = 38;  // pixel column 152
-inline constexpr int kMarkerY = 195;
+// x of the marker for kick length v.
+inline constexpr int marker_x(int v) { return 163 + v + v / 2; }
 
 }  // namespace match

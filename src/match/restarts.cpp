@@ -3,6 +3,7 @@
 
 #include "data/world.h"
 #include "match/match.h"
+#include "match/match_draw.h"
 #include "match/movement.h"
 #include "match/restarts.h"
 
@@ -129,10 +130,7 @@ void place_for_kickoff(game::Game& g) {
   ball.flags = kStanding;
   ball.frame = ball.sequence = kBallSequence;
   m.draw_list[kPlayerCount] = kBall;
-  MatchObject& marker = m.objects[kMarker];
-  marker.y = 195;
-  marker.flags = kStanding;
-  marker.frame = marker.sequence = kMarkerSequence;
+  reset_kick_marker(g);
 }
 
 void corner_to_opponent(game::Game& g) {

@@ -1,6 +1,7 @@
 #include "roster/pickers.h"
 
 #include "data/squad.h"
+#include "display/display.h"
 #include "shell/screens.h"
 #include "text/layout.h"
 #include "text/script.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kLeftColumnX = 12;   // half-columns
 constexpr int kRightColumnX = 44;
-constexpr int kRightColumnPixel = 160;
 constexpr int kClubsPerColumn = 10;
 constexpr int kPlayersPerColumn = 15;
 constexpr int kFirstClubLine = 4;
@@ -27,7 +27,7 @@ data::ClubIndex choose_team(game::Game& g) {
     text::draw_layout(g, g.world.club(i).image().first(data::kNameLength + 1));
   }
   const shell::LineClick click = shell::wait_for_line(g, kFirstClubLine, kClubsPerColumn);
-  const data::ClubIndex index(click.index + (click.x >= kRightColumnPixel ? kClubsPerColumn : 0));
+  const data::ClubIndex index(click.index + (click.x >= display::picker_right_column_x(g) ? kClubsPerColumn : 0));
   g.focus.current_club = data::place_of(index);
   return index;
 }
@@ -45,7 +45,7 @@ std::optional<int> choose_player(game::Game& g) {
   text::draw_layout(g, names.bytes());
   for (;;) {
     const shell::LineClick click = shell::wait_for_line(g, kFirstPlayerLine, std::min(size, kPlayersPerColumn));
-    const int slot = click.index + (click.x >= kRightColumnPixel ? kPlayersPerColumn : 0);
+    const int slot = click.index + (click.x >= display::picker_right_column_x(g) ? kPlayersPerColumn : 0);
     if (slot >= size) continue;  // a right-hand line with no player
     g.focus.current_player = club.player(slot);
     compute_worth(g);

@@ -89,7 +89,7 @@ void save_game(game::Game& g) {
   if (disk_prompt(g, "SAVE GAME") == DiskChoice::GiveUp) return;
   if (game_file_exists(g.pc.dos()) && !overwrite_agreed(g)) return;
   g.world.system_flags() |= data::kGameTouched;
-  const std::vector<uint8_t> image = data::game_file_image(g.world, display::saved_game_base());
+  const std::vector<uint8_t> image = data::game_file_image(g.world, display::saved_game_base(g));
   if (const uint16_t error = write_game_file(g.pc.dos(), image)) {
     show_disk_error(g, error);
     return;
@@ -109,7 +109,7 @@ void load_game(game::Game& g) {
     return;
   }
   // Nothing in memory changes unless the whole file is sound.
-  const std::optional<data::SavedGame> saved = data::read_game_file(file, display::saved_game_base());
+  const std::optional<data::SavedGame> saved = data::read_game_file(file, display::saved_game_base(g));
   if (!saved) {
     show_disk_error(g, pc::dos_error::kInvalidData);
     return;

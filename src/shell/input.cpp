@@ -8,7 +8,6 @@ namespace shell {
 
 namespace {
 
-constexpr int kPointerStep = 2;
 constexpr uint8_t kManagedSide = 0;
 constexpr int kKickLengthStep = 2;
 constexpr int kKickLengthMax = 98;
@@ -26,10 +25,7 @@ void longer_kick(game::Game& g) {
   g.kick_length[kManagedSide] = static_cast<uint8_t>(std::min(v, kKickLengthMax));
 }
 
-struct KeyEntry {
-  uint8_t scan_code;
-  void (*routine)(game::Game&);
-};
+using display::KeyEntry;
 
 // Searched from the top; the first matching code runs. The cursor block's E0h prefix
 // matches nothing, so its arrows act like the keypad's.
@@ -53,6 +49,16 @@ constexpr KeyEntry kKeyTable[] = {
     {0x00, nullptr},
 };
 
+// The table from the top, then the display's own keys after it.
+void run_key_routine(game::Game& g, uint8_t scan_code) {
+  for (const KeyEntry* k = kKeyTable; k->scan_code != 0; ++k) {
+    if (k->scan_code == scan_code) return k->routine(g);
+  }
+  for (const display::KeyEntry& k : display::display_keys(g)) {
+    if (k.scan_code == scan_code) return k.routine(g);
+  }
+}
+
 }  // namespace
 
 void keyboard_interrupt(game::Game& g) {
@@ -60,12 +66,7 @@ void keyboard_interrupt(game::Game& g) {
   const uint8_t control = g.pc.in(0x61);
   g.pc.out(0x61, static_cast<uint8_t>(control | 0x80));
   g.pc.out(0x61, control);
-  for (const KeyEntry* k = kKeyTable; k->scan_code != 0; ++k) {
-    if (k->scan_code == g.input.scan_code) {
-      k->routine(g);
-      break;
-    }
-  }
+  run_key_routine(g, g.input.scan_code);
   g.pc.out(0x20, 0x20);
 }
 
@@ -73,28 +74,26 @@ PointerPoll poll_pointer(game::Game& g) {
   PointerPoll poll{0, g.input.pointer_x, g.input.pointer_y};
   int x = poll.x, y = poll.y;
   const uint8_t keys = g.input.key_state;
+  const int step = display::pointer_step(g);
   if (keys != 0) {
     poll.buttons = keys & (kFirstButton | kSecondButton);
-    if (keys & kCursorUp) y -= kPointerStep;
-    if (keys & kCursorDown) y += kPointerStep;
-    if (keys & kCursorLeft) x -= kPointerStep;
-    if (keys & kCursorRight) x += kPointerStep;
+    if (keys & kCursorUp) y -= step;
+    if (keys & kCursorDown) y += step;
+    if (keys & kCursorLeft) x -= step;
+    if (keys & kCursorRight) x += step;
   } else if (g.mouse_present()) {
     const pc::MouseState m = g.pc.mouse().read();
     poll.buttons = m.buttons;
     x = m.x;
     y = m.y;
   } else {
-    // Nothing to read and nothing moves. A menu still shows what it has drawn, with
-    // the pointer where it stands: without a mouse the screen would otherwise stay as
-    // it was until a key is held. (The match view's frame waits for its own retrace.)
-    if (display::drawing_menus(g)) display::present_menu_frame(g);
+    // Nothing to read and nothing moves.
+    display::pointer_idle(g);
     return poll;
   }
-  poll.x = g.input.pointer_x = static_cast<uint16_t>(std::clamp(x, 0, kPointerMaxX));
-  poll.y = g.input.pointer_y = static_cast<uint16_t>(std::clamp(y, 0, kPointerMaxY));
-  if (g.mouse_present()) g.pc.mouse().set_position(poll.x, poll.y);
-  if (display::drawing_menus(g)) display::present_menu_frame(g);
+  poll.x = static_cast<uint16_t>(std::clamp(x, 0, kPointerMaxX));
+  poll.y = static_cast<uint16_t>(std::clamp(y, 0, kPointerMaxY));
+  display::pointer_polled(g, poll.x, poll.y);
   return poll;
 }
 

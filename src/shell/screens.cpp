@@ -46,7 +46,9 @@ ZoneClick wait_for_zone(game::Game& g, ZoneTable zones) {
     if (poll.buttons == 0) continue;
     // No release is waited for: dragging a held button into a zone selects it.
     for (std::size_t i = 0; i < zones.size(); ++i) {
-      if (zones[i].contains(poll.x, poll.y)) return {static_cast<int>(i), poll.x, poll.y};
+      if (!zones[i].contains(poll.x, poll.y)) continue;
+      display::erase_pointer(g);
+      return {static_cast<int>(i), poll.x, poll.y};
     }
   }
 }

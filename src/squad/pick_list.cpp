@@ -20,7 +20,9 @@ constexpr int kRightColumnX = 38;
 constexpr int kRightColumnPixel = 160;
 constexpr int kFirstListRow = 42;
 constexpr std::size_t kStatusWidth = 4;
-constexpr std::string_view kGap = "  ";  // two character cells between status and name
+// The cursor moves on this much between status and name: two character cells on the
+// EGA, one on the CGA, whose cursor counts two units a character.
+constexpr uint16_t kGap = 2;
 
 constexpr int kHeadingLine = 1;
 constexpr int kLinesWaited = 17;  // lines 1-17
@@ -47,16 +49,16 @@ std::string status_cell(uint8_t status) {
 
 void draw_list(game::Game& g) {
   const data::ClubRecord club = g.world.managed();
-  text::Script list;
   for (int slot = 0; slot < data::squad_size(club); ++slot) {
     const data::PlayerRef ref = club.player(slot);
     const int x = slot < kSlotsPerColumn ? kLeftColumnX : kRightColumnX;
-    list.at(x, kFirstListRow + shell::kTextLineHeight * (slot % kSlotsPerColumn))
-        .text(status_cell(g.world.player(ref).status()))
-        .text(kGap)
-        .database_text(ref);
+    text::draw_layout(g, text::Script()
+                             .at(x, kFirstListRow + shell::kTextLineHeight * (slot % kSlotsPerColumn))
+                             .text(status_cell(g.world.player(ref).status()))
+                             .bytes());
+    g.text.cursor = static_cast<uint16_t>(g.text.cursor + kGap);
+    text::print_db_string(g, ref.value);
   }
-  text::draw_layout(g, list.bytes());
 }
 
 void draw_pick_list(game::Game& g) {

@@ -10,7 +10,7 @@ namespace text {
 namespace {
 
 constexpr int kMaxNesting = 16;  // sub-scripts deeper than this are not followed
-constexpr uint8_t kBlankGlyph[8] = {};
+constexpr uint8_t kBlankGlyph[16] = {};  // the largest glyph of either font
 
 // Reads a script with every read checked against its end: a script that runs out
 // ends there.
@@ -113,13 +113,13 @@ void interpret(game::Game& g, std::span<const uint8_t> script, int depth) {
 void draw_layout(game::Game& g, std::span<const uint8_t> script) { interpret(g, script, 0); }
 
 void set_text_position(game::Game& g, int x, int y) {
-  g.text.cursor = display::text_cursor_at(x, y);
+  g.text.cursor = display::text_cursor_at(g, x, y);
 }
 
 const uint8_t* find_glyph(game::Game& g, uint8_t character) {
   const auto i = kCharacterMap.find(static_cast<char>(character));
   if (i == std::string_view::npos) return kBlankGlyph;
-  return &g.display.font[8 * i];
+  return &g.display.font[display::glyph_size(g) * i];
 }
 
 void draw_char(game::Game& g, uint8_t character) {

@@ -104,7 +104,7 @@ class Files : public ::testing::Test {
 TEST_F(Files, AShortPlayerFileFillsOnlyTheRecordsItHolds) {
   put("SOCCER.DAT", 42 * 2 + 10, 'Q');
   game::Game& g = rig_.game();
-  EXPECT_TRUE(display::load_file(g, display::kFileLoadTable[display::kPlayerDataFile]));
+  EXPECT_TRUE(display::load_file(g, display::kEgaFiles[display::kPlayerDataFile]));
   EXPECT_EQ(g.world.record(data::RecordNumber(0)).name_text(), std::string(12, ' '));  // record 0 is never loaded
   EXPECT_EQ(g.world.record(data::RecordNumber(2)).name_text(), std::string(12, 'Q'));
   EXPECT_EQ(g.world.record(data::RecordNumber(3)).bytes()[9], 'Q');
@@ -116,18 +116,18 @@ TEST_F(Files, ALongFileFillsItsPlaceOnlyAndAMissingOneLeavesItAsItWas) {
   put("FONT.EGA", 5000, 0xAA);
   game::Game& g = rig_.game();
   const uint8_t after_font = g.display.sprites[0];
-  EXPECT_TRUE(display::load_file(g, display::kFileLoadTable[display::kFontFile]));
+  EXPECT_TRUE(display::load_file(g, display::kEgaFiles[display::kFontFile]));
   EXPECT_EQ(g.display.font[423], 0xAA);
   EXPECT_EQ(g.display.sprites[0], after_font);
 
   std::fill(g.display.graphics.begin(), g.display.graphics.end(), 0x5C);
-  const display::FileLoadEntry missing{display::kFileLoadTable[display::kGraphicsFile].destination, "NOSUCH.EGA"};
+  const display::FileLoadEntry missing{display::kEgaFiles[display::kGraphicsFile].destination, "NOSUCH.EGA"};
   EXPECT_FALSE(display::load_file(g, missing));
   EXPECT_EQ(g.display.graphics[100], 0x5C);
 
   put("TITLE.EGA", 0, 0);
   std::fill(g.display.picture.begin(), g.display.picture.end(), 7);
-  EXPECT_TRUE(display::load_file(g, display::kFileLoadTable[display::kTitleFile]));  // empty: loads nothing
+  EXPECT_TRUE(display::load_file(g, display::kEgaFiles[display::kTitleFile]));  // empty: loads nothing
   EXPECT_EQ(g.display.picture[0], 7);
 }
 

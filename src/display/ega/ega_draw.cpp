@@ -106,8 +106,6 @@ void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page) {
   ega.set_map_mask(0x0F);
 }
 
-void wait_vertical_retrace(game::Game& g) { g.pc.wait_vertical_retrace(); }
-
 void set_display_start(game::Game& g, uint16_t page) {
   wait_vertical_retrace(g);
   g.pc.ega().set_start_high(static_cast<uint8_t>(page >> 8));

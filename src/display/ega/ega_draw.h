@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/game.h"
+#include "display/display.h"
 
 namespace display {
 
@@ -28,7 +28,6 @@ void draw_block(game::Game& g, int row, int byte_column, int width, int height, 
 void draw_glyph(game::Game& g, uint16_t cell, const uint8_t* glyph);
 // A 16x16 masked sprite frame of PLAYER.EGA with its top-left pixel at (x, top).
 void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page);
-void wait_vertical_retrace(game::Game& g);
 void set_display_start(game::Game& g, uint16_t page);
 
 }  // namespace display

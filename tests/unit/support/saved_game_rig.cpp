@@ -12,7 +12,7 @@ SavedGameRig::SavedGameRig(const std::string& script, int floppies) : rig(script
   take_over_input(g());
   // As start-up finds the drives.
   g().startup.two_drives = static_cast<uint8_t>((g().pc.equipment_word() >> 6) & 0x03);
-  display::load_file(g(), display::kFileLoadTable[display::kPlayerDataFile]);
+  display::load_file(g(), display::kEgaFiles[display::kPlayerDataFile]);
   w().managed_club() = data::ClubIndex(3);
   w().managed_club_record() = data::place_of(data::ClubIndex(3));
   career::setup_new_game(g());

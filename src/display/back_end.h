@@ -1,0 +1,42 @@
+#pragma once
+// What each display back-end supplies behind display.h: one table of routines and
+// values per adapter.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "display/display.h"
+
+namespace display {
+
+struct BackEnd {
+  void (*attach)(game::Game&);
+  void (*load_files)(game::Game&);
+  void (*show_menus)(game::Game&);
+  void (*draw_menus)(game::Game&);
+  void (*show_menus_as_drawn)(game::Game&);
+  void (*draw_pointer)(game::Game&);
+  void (*erase_pointer)(game::Game&);
+  int pointer_step;
+  void (*pointer_polled)(game::Game&, uint16_t x, uint16_t y);
+  void (*pointer_idle)(game::Game&);
+  std::span<const KeyEntry> keys;
+  uint16_t (*text_cursor_at)(int x, int y);
+  std::size_t glyph_size;
+  void (*draw_glyph)(game::Game&, const uint8_t* glyph);
+  void (*draw_header_strip)(game::Game&, int n);
+  void (*clear_band)(game::Game&, int y);
+  void (*draw_formation_diagram)(game::Game&);
+  int picker_right_column_x;
+  uint16_t saved_game_base;
+};
+
+extern const BackEnd kEgaBackEnd;
+extern const BackEnd kCgaBackEnd;
+
+// Both back-ends: the polled position kept, and the mouse put there too, so that keys
+// and mouse move one pointer and the mouse never runs past the limits.
+void store_pointer(game::Game& g, uint16_t x, uint16_t y);
+
+}  // namespace display

@@ -1,0 +1,158 @@
+// The CGA back-end: one screen and no pages. Menus draw straight onto the screen; the
+// pointer is drawn over a saved background when a zone wait begins and whenever it
+// moves, and taken away when a zone is chosen. The P key swaps the two palettes.
+
+#include <array>
+
+#include "data/game_file.h"
+#include "display/back_end.h"
+#include "display/cga/cga_draw.h"
+#include "display/cga/cga_layout.h"
+#include "display/files.h"
+
+namespace display {
+
+namespace cga {
+
+namespace {
+
+constexpr int kPointerStep = 1;
+constexpr int kRightColumnX = 159;
+constexpr uint8_t kPaletteKeyDown = 0x04;  // key_state bit 2
+constexpr uint8_t kPaletteKeyPress = 0x19;
+constexpr uint8_t kPaletteKeyRelease = 0x99;
+constexpr std::size_t kMatchFrameRows = 17 + 106 + 15;  // spare rows above and below the pitch rows
+
+// The graphics file: eight header strips of 10 rows x 78 bytes, the blank band of
+// 9 rows x 78 bytes, the pitch diagram of 128 rows x 48 bytes; rows top first.
+constexpr int kStripBytes = 780;
+constexpr int kStripRow = 13;
+constexpr int kStripRows = 10;
+constexpr int kBandBytes = 78;
+constexpr std::size_t kBlankBandOffset = 6240;
+constexpr int kBandRows = 9;
+constexpr std::size_t kDiagramOffset = 6942;
+constexpr int kDiagramRow = 49;
+constexpr int kDiagramByteOffset = 14;
+constexpr int kDiagramWidth = 48;
+constexpr int kDiagramHeight = 128;
+
+void attach(game::Game& g) {
+  g.display.picture.assign(cga::kScreenImageSize, 0);
+  g.display.graphics.assign(cga::kGraphicsSize, 0);
+  g.display.font.assign(cga::kFontSize, 0);
+  g.display.sprites.assign(cga::kSpriteSetSize * cga::kSpriteSets, 0);
+  g.display.cga.title.assign(cga::kScreenImageSize, 0);
+  g.display.cga.pitch.assign(cga::kPitchSize, 0);
+  g.display.cga.match_frame.assign(kMatchFrameRows * cga::kBytesPerRow, 0);
+  g.display.cga.pointer_save_address = game::CgaDisplayState::kNoPointer;
+  g.display.cga.palette_select = 0;
+}
+
+void load_files(game::Game& g) {
+  g.pc.set_video_mode(pc::Cga::kGraphicsMode);
+  // The title goes up as soon as it is in, in the mode's own palette, and stays
+  // through the other loads.
+  const FileLoadEntry* files = kCgaFiles;
+  load_file(g, files[kTitleFile]);
+  cga::show_picture(g, g.display.cga.title);
+  for (const FileEntry f : {kSoccerFile, kGraphicsFile, kFontFile, kPlayerDataFile, kPitchFile, kSpriteFile}) {
+    load_file(g, files[f]);
+  }
+}
+
+void show_menus(game::Game& g) {
+  cga::make_shifted_sets(g);
+  g.pc.set_cga_palette(g.display.cga.palette_select);
+  cga::show_picture(g, g.display.picture);
+}
+
+// One screen: menus are always drawn where they are shown.
+void draw_menus(game::Game&) {}
+void show_menus_as_drawn(game::Game&) {}
+
+bool match_running(game::Game& g) { return (g.world.system_flags() & data::kMatchRunning) != 0; }
+
+// Departure: a poll that changes nothing still lets a retrace pass, so that a menu
+// waiting for a click costs no processor time; the pointer moves 1 pixel a retrace,
+// as fast as it did.
+void pointer_idle(game::Game& g) {
+  if (!match_running(g)) wait_vertical_retrace(g);
+}
+
+void pointer_polled(game::Game& g, uint16_t x, uint16_t y) {
+  if (x == g.input.pointer_x && y == g.input.pointer_y) {
+    pointer_idle(g);
+    return;
+  }
+  store_pointer(g, x, y);
+  if (match_running(g)) return;
+  wait_vertical_retrace(g);
+  cga::erase_pointer(g);
+  cga::draw_pointer(g);
+}
+
+// Each press swaps the palette once; while a text field waits for a key, P is a letter.
+void palette_key_pressed(game::Game& g) {
+  if ((g.input.key_state & kPaletteKeyDown) || (g.world.system_flags() & data::kTextEntryWaiting)) return;
+  g.display.cga.palette_select ^= 1;
+  g.pc.set_cga_palette(g.display.cga.palette_select);
+  g.input.key_state |= kPaletteKeyDown;
+}
+
+void palette_key_released(game::Game& g) { g.input.key_state &= static_cast<uint8_t>(~kPaletteKeyDown); }
+
+constexpr std::array<KeyEntry, 2> kKeys = {{
+    {kPaletteKeyPress, palette_key_pressed},
+    {kPaletteKeyRelease, palette_key_released},
+}};
+
+// Layout x counts 4-pixel units, and a byte holds 4 pixels: odd x is not rounded.
+uint16_t text_cursor_at(int x, int y) {
+  return static_cast<uint16_t>(pc::Cga::row_offset(y) + x);
+}
+
+void draw_glyph_at_cursor(game::Game& g, const uint8_t* glyph) {
+  cga::draw_glyph(g, g.text.cursor, glyph);
+  g.text.cursor = static_cast<uint16_t>(g.text.cursor + 2);
+}
+
+void draw_header_strip(game::Game& g, int n) {
+  cga::draw_block(g, kStripRow, 0, kBandBytes, kStripRows, &g.display.graphics[static_cast<std::size_t>(n * kStripBytes)]);
+}
+
+void clear_band(game::Game& g, int y) {
+  cga::draw_block(g, y, 0, kBandBytes, kBandRows, &g.display.graphics[kBlankBandOffset]);
+}
+
+void draw_formation_diagram(game::Game& g) {
+  cga::draw_block(g, kDiagramRow, kDiagramByteOffset, kDiagramWidth, kDiagramHeight, &g.display.graphics[kDiagramOffset]);
+}
+
+}  // namespace
+
+}  // namespace cga
+
+const BackEnd kCgaBackEnd = {
+    .attach = cga::attach,
+    .load_files = cga::load_files,
+    .show_menus = cga::show_menus,
+    .draw_menus = cga::draw_menus,
+    .show_menus_as_drawn = cga::show_menus_as_drawn,
+    .draw_pointer = cga::draw_pointer,
+    .erase_pointer = cga::erase_pointer,
+    .pointer_step = cga::kPointerStep,
+    .pointer_polled = cga::pointer_polled,
+    .pointer_idle = cga::pointer_idle,
+    .keys = cga::kKeys,
+    .text_cursor_at = cga::text_cursor_at,
+    .glyph_size = cga::kGlyphSize,
+    .draw_glyph = cga::draw_glyph_at_cursor,
+    .draw_header_strip = cga::draw_header_strip,
+    .clear_band = cga::clear_band,
+    .draw_formation_diagram = cga::draw_formation_diagram,
+    .picker_right_column_x = cga::kRightColumnX,
+    .saved_game_base = data::kCgaBase,
+};
+
+}  // namespace display

@@ -1,0 +1,125 @@
+// The match on the CGA: the pitch waits in main memory; each frame copies its rows
+// 0-105 into a buffer, draws the sprites there from the pre-shifted sets and copies
+// the buffer to the screen. Text and the kick-length marker go straight onto the screen.
+
+#include <array>
+
+#include "display/cga/cga_draw.h"
+#include "display/cga/cga_layout.h"
+#include "match/match.h"
+#include "match/match_draw.h"
+#include "match/match_painter.h"
+#include "shell/screens.h"
+
+namespace match {
+
+namespace cga {
+
+namespace {
+
+using display::cga::kBytesPerRow;
+constexpr int kPitchRows = 106;       // rows 0-105 are rebuilt every frame
+constexpr int kSpareRowsAbove = 17;   // sprite rows above row 0 land here and are not shown
+constexpr int kFrameRows = kSpareRowsAbove + kPitchRows + 15;
+constexpr int kMarkerMax = 98;
+constexpr int kMenuStrip = 1;
+
+// The marker's rows and its byte pairs by x mod 4: colour 2 at x to x + 2 on the
+// outer rows and at x + 1 on the inner ones, colour 3 around it.
+constexpr int kOuterRows[] = {184, 191};
+constexpr int kInnerRows[] = {185, 190};
+struct BytePair {
+  uint8_t left, right;
+};
+constexpr std::array<BytePair, 4> kOuterBytes = {{{0xAB, 0xFF}, {0xEA, 0xFF}, {0xFA, 0xBF}, {0xFE, 0xAF}}};
+constexpr std::array<BytePair, 4> kInnerBytes = {{{0xEF, 0xFF}, {0xFB, 0xFF}, {0xFE, 0xFF}, {0xFF, 0xBF}}};
+constexpr BytePair kGround = {0xFF, 0xFF};
+
+uint8_t* frame_row(game::Game& g, int buffer_row) {
+  return &g.display.cga.match_frame[static_cast<std::size_t>(buffer_row * kBytesPerRow)];
+}
+
+// Entry: the whole pitch on the screen; it clears the text the last game left.
+void start(game::Game& g) { display::cga::copy_rows(g, g.display.cga.pitch.data(), 0, display::cga::kScreenRows); }
+
+void print_on_background(game::Game& g, void (*print)(game::Game&)) { print(g); }
+
+// Nothing to blank: the pitch copy at entry has done it.
+void blank_clock(game::Game&) {}
+
+void frame_start(game::Game& g) {
+  std::copy_n(g.display.cga.pitch.begin(), kPitchRows * kBytesPerRow, frame_row(g, kSpareRowsAbove));
+}
+
+// The sprite covers the rows y - 17 to y - 2 (one higher than on the EGA), from byte
+// column x / 4, cut off at the buffer's right edge and at its last spare row below.
+void sprite(game::Game& g, int frame, uint16_t x, int y) {
+  const uint8_t* source = display::cga::sprite_frame(g, frame, x);
+  const int column = x / 4;
+  if (column >= kBytesPerRow) return;
+  for (int r = 0; r < display::cga::kSpriteRows; ++r) {
+    const int buffer_row = y - 17 + kSpareRowsAbove + r;
+    if (buffer_row < 0) continue;
+    if (buffer_row >= kFrameRows) break;
+    display::cga::combine_row(frame_row(g, buffer_row) + column, source, r, kBytesPerRow - column);
+  }
+}
+
+void put_pair(game::Game& g, int row, int x, BytePair pair) {
+  const auto at = static_cast<uint16_t>(display::cga::row_address(row) + x / 4);
+  g.pc.cga().write(at, pair.left);
+  g.pc.cga().write(static_cast<uint16_t>(at + 1), pair.right);
+}
+
+void draw_marker_at(game::Game& g, int x, const std::array<BytePair, 4>& outer, const std::array<BytePair, 4>& inner) {
+  const auto shape = static_cast<std::size_t>(x % 4);
+  for (const int row : kOuterRows) put_pair(g, row, x, outer[shape]);
+  for (const int row : kInnerRows) put_pair(g, row, x, inner[shape]);
+}
+
+// Drawn straight onto the screen, and only when the value changed.
+void draw_kick_marker(game::Game& g) {
+  uint8_t& v = g.kick_length[kManagedSide];
+  if (v == 0) v = 2;
+  if (v >= kMarkerMax) v = kMarkerMax;
+  game::CgaDisplayState& cga = g.display.cga;
+  if (v == cga.marker_drawn && !cga.marker_stale) return;
+  const std::array<BytePair, 4> ground = {kGround, kGround, kGround, kGround};
+  draw_marker_at(g, marker_x(cga.marker_drawn), ground, ground);
+  draw_marker_at(g, marker_x(v), kOuterBytes, kInnerBytes);
+  cga.marker_drawn = v;
+  cga.marker_stale = false;
+}
+
+void finish_frame(game::Game& g) {
+  display::cga::copy_rows(g, frame_row(g, kSpareRowsAbove), 0, kPitchRows);
+  tick_clock(g);
+  draw_kick_marker(g);
+  display::wait_vertical_retrace(g);
+}
+
+// Departure: a kick-off draws the marker again but still wipes the one on the screen
+// first; forgetting where it stood would leave it there beside the new one.
+void reset_kick_marker(game::Game& g) { g.display.cga.marker_stale = true; }
+
+void restore_menus(game::Game& g) {
+  display::cga::show_picture(g, g.display.picture);
+  shell::draw_header_strip(g, kMenuStrip);
+}
+
+}  // namespace
+
+}  // namespace cga
+
+const MatchPainter kCgaPainter = {
+    .start = cga::start,
+    .print_on_background = cga::print_on_background,
+    .blank_clock = cga::blank_clock,
+    .frame_start = cga::frame_start,
+    .sprite = cga::sprite,
+    .finish_frame = cga::finish_frame,
+    .reset_kick_marker = cga::reset_kick_marker,
+    .restore_menus = cga::restore_menus,
+};
+
+}  // namespace match
