@@ -1,5 +1,6 @@
 #include "display/ega/ega_draw.h"
 
+#include <algorithm>
 #include <array>
 
 #include "display/ega/ega_pages.h"
@@ -9,6 +10,7 @@ namespace display {
 namespace {
 
 constexpr int kSpriteRows = 16;
+constexpr int kPageRows = 200;
 constexpr int kScratchRows = 80;  // 16 mask rows, then 16 rows for each of the four planes
 constexpr int kScratchWidth = 3;
 
@@ -81,11 +83,15 @@ void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page) {
 
   pc::Ega& ega = g.pc.ega();
   const auto first = static_cast<uint16_t>(kBytesPerRow * (top + clipped) + x / 8 + page);
+  // Cut off at the page's right edge and its last row, not carried onto the next row
+  // or into the next page.
+  const int bytes = std::clamp(kBytesPerRow - x / 8, 0, kScratchWidth);
+  const int rows = std::min(kSpriteRows, kPageRows - top);
   // A byte that would leave the screen as it is (all mask, or no colour) is skipped.
   auto pass = [&](int first_scratch_row, uint8_t no_change) {
-    for (int r = clipped; r < kSpriteRows; ++r) {
+    for (int r = clipped; r < rows; ++r) {
       const auto row = static_cast<uint16_t>(first + kBytesPerRow * (r - clipped));
-      for (int b = 0; b < kScratchWidth; ++b) {
+      for (int b = 0; b < bytes; ++b) {
         const uint8_t value = scratch[static_cast<std::size_t>(first_scratch_row + r)][static_cast<std::size_t>(b)];
         if (value == no_change) continue;
         const auto address = static_cast<uint16_t>(row + b);
