@@ -3,7 +3,7 @@
 # Runs menu.script twice, with and without its final "wait N", and divides N by the
 # difference of the two times, so start-up and the club choice do not count.
 #
-# usage: headless_fps.sh SOCCER_EGA DATA_FOLDER
+# usage: headless_fps.sh PROGRAM DATA_FOLDER
 set -euo pipefail
 game=$1 data=$2
 here=$(cd "$(dirname "$0")" && pwd)

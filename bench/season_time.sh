@@ -2,7 +2,7 @@
 # Wall time of one whole season played headless through the real screens (goal:
 # under 0.5 s): the whole-season end-to-end script, best of five runs.
 #
-# usage: season_time.sh SOCCER_EGA DATA_FOLDER
+# usage: season_time.sh PROGRAM DATA_FOLDER
 set -euo pipefail
 game=$1 data=$2
 script="$(cd "$(dirname "$0")/.." && pwd)/tests/e2e/season_whole.script"
