@@ -3,7 +3,7 @@
 //   png_check bars FILE              the host exerciser's EGA colour bars, pixel for pixel
 //   png_check cga-bars FILE N        its CGA colour bars, in CGA palette N (0 or 1)
 //   png_check cga-palette FILE       every pixel is a colour of one CGA palette: prints
-//                                    "palette 0" or "palette 1"
+//                                    "palette 0" or "palette 1" (77: all black, either)
 //   png_check text FILE FONT TEXT... every TEXT is shown in the game's font: FONT.EGA
 //                                    (16 colours) or FONT.CGA (a CGA palette), by name
 //
@@ -11,7 +11,8 @@
 // yellow; palette 1 black, light cyan, light magenta, white.
 //
 // Exit status: 0 as expected, 1 not, 2 a file could not be read, 77 the font has no
-// glyphs at all (placeholder data files), so there is no text to look for.
+// glyphs at all (placeholder data files), so there is no text to look for, or (for
+// cga-palette) the picture is all black.
 
 #include <png.h>
 
@@ -123,10 +124,10 @@ int check_cga_palette(const Rgb& rgb, const char* file) {
     std::cerr << file << ": not all in the colours of one CGA palette\n";
     indexed(rgb, kCgaPalettes[0], file, true);
     indexed(rgb, kCgaPalettes[1], file, true);
-  } else {
-    std::cerr << file << ": only black, so no palette can be told\n";
+    return kWrong;
   }
-  return kWrong;
+  std::cerr << file << ": only black, so no palette can be told\n";
+  return kSkipped;
 }
 
 bool ends_with(std::string_view text, std::string_view end) {
@@ -155,6 +156,7 @@ int check_text(const Rgb& rgb, const char* file, const char* font_file, int coun
       check_cga_palette(rgb, file);  // names the stray colours
       return kUnreadable;
     }
+    // All black fits both palettes, and reads the same in either.
     picture = indexed(rgb, kCgaPalettes[static_cast<std::size_t>(palettes[0])], file, true);
   } else {
     picture = indexed(rgb, pc::kEgaPalette, file, true);
