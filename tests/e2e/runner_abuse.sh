@@ -2,9 +2,9 @@
 # The headless runner and the drive folders under abuse: scripts that are not scripts,
 # a bad TMPDIR, a SIGTERM mid-run, a second copy on the same drive folders, and the
 # temporary file of a save that never finished.
-# usage: runner_abuse.sh SOCCER_EGA DATA_FOLDER
+# usage: runner_abuse.sh PROGRAM DATA_FOLDER [EXTENSION]   (the build's data files: EGA, the default, or CGA)
 set -uo pipefail
-binary=$1 data=$2
+binary=$1 data=$2 ext=${3:-EGA}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -77,7 +77,7 @@ echo "keep" >"$work/stale/A/NOTES.TXT"
 # A damaged data folder is reported on standard error, as the window does.
 mkdir "$work/no-data"
 "$binary" --headless "$work/short.script" --data "$work/no-data" --drives "$work/d" 2>"$work/err" >/dev/null
-grep -q "^gaffer: TITLE.EGA: cannot open" "$work/err" || fail "missing data files were not reported ($(cat "$work/err"))"
+grep -q "^gaffer: TITLE.$ext: cannot open" "$work/err" || fail "missing data files were not reported ($(cat "$work/err"))"
 
 [ "$failures" -eq 0 ] && echo "PASS"
 exit $((failures > 0))

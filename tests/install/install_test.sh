@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and plays from there: the installed
-# programs find their data with no --data, and the manual pages, desktop entries and
-# icons are in place. Then the same through DESTDIR under the configured prefix, and
-# once more after moving the installed tree.
-#   install_test.sh CMAKE BUILD_DIR CONFIGURED_PREFIX PROGRAM...
+# Installs the build into a temporary prefix and plays one of the installed programs
+# from there: it finds its data with no --data, and the manual pages, desktop entries
+# and icons of every program are in place. Then the same through DESTDIR under the
+# configured prefix, and once more after moving the installed tree.
+#   install_test.sh CMAKE BUILD_DIR CONFIGURED_PREFIX PLAYED PROGRAM...
+# PLAYED is the program played (soccer-ega or soccer-cga), PROGRAM... all those installed.
 set -uo pipefail
-cmake=$1 build=$2 configured_prefix=$3
-shift 3
+cmake=$1 build=$2 configured_prefix=$3 played=$4
+shift 4
 programs=("$@")
+ext=${played#soccer-}
+ext=${ext^^}  # its data files' extension
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -93,25 +96,23 @@ check_manual() {  # check_manual PREFIX PROGRAM
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install --prefix failed"; }
 check_tree "$prefix" "--prefix"
-for program in "${programs[@]}"; do
-  play_installed "$prefix/bin" "$program" "--prefix"
-  check_manual "$prefix" "$program"
-done
+for program in "${programs[@]}"; do check_manual "$prefix" "$program"; done
+play_installed "$prefix/bin" "$played" "--prefix"
 
 # The installed data is what the program reads: without a file there, it says so.
-mv "$prefix/share/gaffer/PITCH.EGA" "$work/PITCH.EGA"
-(cd "$work/empty" && HOME="$work/home" "$prefix/bin/soccer-ega" --headless "$work/clubs.script") >/dev/null 2>"$work/stderr"
-grep -q "PITCH.EGA: cannot open" "$work/stderr" || fail "soccer-ega does not read the installed share/gaffer"
-mv "$work/PITCH.EGA" "$prefix/share/gaffer/PITCH.EGA"
+mv "$prefix/share/gaffer/PITCH.$ext" "$work/PITCH.$ext"
+(cd "$work/empty" && HOME="$work/home" "$prefix/bin/$played" --headless "$work/clubs.script") >/dev/null 2>"$work/stderr"
+grep -q "PITCH.$ext: cannot open" "$work/stderr" || fail "$played does not read the installed share/gaffer"
+mv "$work/PITCH.$ext" "$prefix/share/gaffer/PITCH.$ext"
 
 # 2. The installed tree moved elsewhere still finds its data.
 mv "$prefix" "$work/moved"
-for program in "${programs[@]}"; do play_installed "$work/moved/bin" "$program" "moved tree"; done
+play_installed "$work/moved/bin" "$played" "moved tree"
 
 # 3. A staged install (DESTDIR) lands under the configured prefix.
 DESTDIR=$work/stage "$cmake" --install "$build" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "DESTDIR install failed"; }
 check_tree "$work/stage$configured_prefix" "DESTDIR"
-for program in "${programs[@]}"; do play_installed "$work/stage$configured_prefix/bin" "$program" "DESTDIR"; done
+play_installed "$work/stage$configured_prefix/bin" "$played" "DESTDIR"
 
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
-echo "ok: installed ${programs[*]} and played them from the prefix"
+echo "ok: installed ${programs[*]} and played $played from the prefix"

@@ -11,44 +11,9 @@
 set -euo pipefail
 game=$1 data=$2 checker=$3 closer=$4
 source "$(dirname "$0")/x11_session.sh"
-
-# check_text SHOT TEXT...: the checker's status (0 shown, 1 not, 77 no font), failing on 2.
-check_text() {
-  local status=0
-  "$checker" text "$@" >"$SESSION_DIR/check.log" 2>&1 || status=$?
-  if ((status == 2)); then session_fail "cannot check $1: $(cat "$SESSION_DIR/check.log")"; fi
-  return "$status"
-}
-
-# wait_text STATUS SECONDS TEXT...: screenshots until the checker gives STATUS for the texts.
-wait_text() {
-  local want=$1 seconds=$2 status shot
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  while :; do
-    shot=$(session_screenshot)
-    [[ "$(xdotool getwindowname "$wid")" == "Gaffer - screenshot saved: $shot" ]] ||
-      session_fail "after F12 the title is '$(xdotool getwindowname "$wid")'"
-    status=0
-    check_text "$shot" "$data/FONT.EGA" "$@" || status=$?
-    if ((status == want || status == 77)); then return "$status"; fi
-    ((SECONDS < deadline)) || return "$status"
-    sleep 0.2
-  done
-}
-
-# close_asks WINDOW KEY: closes the window, expects the question, answers with KEY.
-close_asks() {
-  "$closer" "$1" || session_fail "could not send the close request"
-  local box="" deadline=$((SECONDS + 5))
-  while [[ -z "$box" ]] && ((SECONDS < deadline)); do
-    box=$(xwininfo -root -tree | awk '/"Gaffer: quit\?"/ { print $1; exit }')
-    [[ -n "$box" ]] || sleep 0.1
-  done
-  [[ -n "$box" ]] || session_fail "the close asked no question within 5 s"
-  session_focus "$box"
-  xdotool key "$2"
-}
+source "$(dirname "$0")/game_session.sh"
+GAME_CHECKER=$checker
+GAME_FONT=$data/FONT.EGA
 
 session_start 1280x720
 mkdir -p "$SESSION_DIR/drives" "$SESSION_DIR/config"
@@ -78,7 +43,7 @@ session_focus "$wid"
 
 skipped=""
 status=0
-wait_text 0 20 "CHOOSE TEAM" "LIVERPOOL" || status=$?
+wait_text "$wid" 0 20 "CHOOSE TEAM" "LIVERPOOL" || status=$?
 case $status in
   0) echo "the club choice is shown" ;;
   77) skipped=$(cat "$SESSION_DIR/check.log") ;;
@@ -91,13 +56,13 @@ sleep 0.5
 session_alive || session_fail "the program ended after the click on a club"
 if [[ -z "$skipped" ]]; then
   status=0
-  wait_text 1 10 "CHOOSE TEAM" || status=$?
+  wait_text "$wid" 1 10 "CHOOSE TEAM" || status=$?
   ((status == 1)) || session_fail "the club choice was still shown 10 s after the click on LIVERPOOL"
   echo "the click on a club took the game on"
 fi
 
 # The new game is unsaved: Esc answers "go on playing", Enter "quit".
-close_asks "$wid" Escape
+close_asks "$wid" "$closer" Escape
 sleep 1
 session_alive || session_fail "the game ended although the answer was to go on"
 if [[ -z "$skipped" ]]; then
@@ -116,7 +81,7 @@ if [[ -z "$skipped" ]]; then
   ((APP_STATUS == 0)) || session_fail "closing after a save gave exit status $APP_STATUS, expected 0"
   echo "after a save the close quits at once"
 else
-  close_asks "$wid" Return
+  close_asks "$wid" "$closer" Return
   deadline=$((SECONDS + 5))
   while session_alive && ((SECONDS < deadline)); do sleep 0.05; done
   session_alive && session_fail "the game still runs after the answer was to quit"

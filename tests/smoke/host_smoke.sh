@@ -97,4 +97,26 @@ if grep -q '^mouse 100 0 [1-7]$' "$APP_OUT"; then session_fail "a click on the b
 
 session_close "$wid" "$closer" 5
 ((APP_STATUS == 0)) || session_fail "closing the window gave exit status $APP_STATUS, expected 0"
+
+echo "== a CGA: mode 4, four colours, the palette swapped"
+session_launch "$exerciser" "$shots" --cga
+wid=$(session_wait_window Gaffer 10)
+session_focus "$wid"
+size=$(session_window_size "$wid")
+[[ "$size" == "640 480" ]] || session_fail "the CGA window is $size, expected 640 480"
+shot=$(session_screenshot)
+"$checker" cga-bars "$shot" 0 || session_fail "the CGA screenshot does not show the bars in palette 0"
+xdotool key p
+expect_output '^palette 1$' "P did not swap the palette"
+# The next screenshot is in the other palette.
+sleep 0.2
+shot=$(session_screenshot)
+"$checker" cga-bars "$shot" 1 || session_fail "after the swap the screenshot does not show the bars in palette 1"
+xdotool key p
+expect_output '^palette 0$' "a second P did not swap the palette back"
+sleep 0.2
+shot=$(session_screenshot)
+"$checker" cga-bars "$shot" 0 || session_fail "after swapping back the screenshot does not show palette 0"
+session_close "$wid" "$closer" 5
+((APP_STATUS == 0)) || session_fail "closing the CGA window gave exit status $APP_STATUS, expected 0"
 echo "PASS"

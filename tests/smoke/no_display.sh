@@ -2,7 +2,7 @@
 # With no display to open a window on, the program says so and ends at once with a
 # non-zero status, instead of running unseen.
 #
-# usage: no_display.sh SOCCER_EGA DATA_FOLDER
+# usage: no_display.sh PROGRAM DATA_FOLDER   (soccer-ega or soccer-cga)
 set -uo pipefail
 game=$1 data=$2
 dir=$(mktemp -d "${TMPDIR:-/tmp}/gaffer-nodisplay-XXXXXX")

@@ -1,18 +1,28 @@
 // Checks a screenshot for the window smoke tests.
 //
-//   png_check bars FILE              the host exerciser's colour bars, pixel for pixel
-//   png_check text FILE FONT TEXT... every TEXT is shown in the game's font (FONT.EGA)
+//   png_check bars FILE              the host exerciser's EGA colour bars, pixel for pixel
+//   png_check cga-bars FILE N        its CGA colour bars, in CGA palette N (0 or 1)
+//   png_check cga-palette FILE       every pixel is a colour of one CGA palette: prints
+//                                    "palette 0" or "palette 1" (77: all black, either)
+//   png_check text FILE FONT TEXT... every TEXT is shown in the game's font: FONT.EGA
+//                                    (16 colours) or FONT.CGA (a CGA palette), by name
+//
+// The CGA palettes are those the game shows: palette 0 black, light green, light red,
+// yellow; palette 1 black, light cyan, light magenta, white.
 //
 // Exit status: 0 as expected, 1 not, 2 a file could not be read, 77 the font has no
-// glyphs at all (placeholder data files), so there is no text to look for.
+// glyphs at all (placeholder data files), so there is no text to look for, or (for
+// cga-palette) the picture is all black.
 
 #include <png.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,17 +35,17 @@ namespace {
 constexpr int kOk = 0, kWrong = 1, kUnreadable = 2, kSkipped = 77;
 constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !\"#'()*+,-./:;?=";
 constexpr int kBarWidth = 20;       // sixteen bars across 320 pixels
+constexpr int kCgaBarWidth = 80;    // four
 constexpr int kInvertedFrom = 180;  // the exerciser's bottom rows have the colours reversed
+constexpr std::array<std::array<uint32_t, 4>, 2> kCgaPalettes = {{
+    {0x000000, 0x55FF55, 0xFF5555, 0xFFFF55},
+    {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF},
+}};
 
-std::optional<uint8_t> palette_index(uint32_t rgb) {
-  for (std::size_t i = 0; i < pc::kEgaPalette.size(); ++i) {
-    if (pc::kEgaPalette[i] == rgb) return static_cast<uint8_t>(i);
-  }
-  return std::nullopt;
-}
+using Rgb = std::vector<uint32_t>;
 
-// Reads a 320x200 PNG whose every pixel is one of the sixteen palette colours.
-std::optional<host::Picture> read_picture(const char* file) {
+// A 320x200 PNG as 0xRRGGBB pixels.
+std::optional<Rgb> read_rgb(const char* file) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, file)) {
@@ -48,30 +58,51 @@ std::optional<host::Picture> read_picture(const char* file) {
     return std::nullopt;
   }
   image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
     std::cerr << file << ": " << image.message << "\n";
     return std::nullopt;
   }
+  Rgb rgb(static_cast<std::size_t>(host::kWidth * host::kHeight));
+  for (std::size_t i = 0; i < rgb.size(); ++i) {
+    rgb[i] = uint32_t{bytes[3 * i]} << 16 | uint32_t{bytes[3 * i + 1]} << 8 | bytes[3 * i + 2];
+  }
+  return rgb;
+}
+
+// The picture as indices of `palette`; nullopt, naming the first stray pixel on
+// standard error when `say` is set, unless every pixel is one of its colours.
+std::optional<host::Picture> indexed(const Rgb& rgb, std::span<const uint32_t> palette, const char* file, bool say) {
   host::Picture picture{};
   for (std::size_t i = 0; i < picture.size(); ++i) {
-    const uint32_t colour = uint32_t{rgb[3 * i]} << 16 | uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
-    const auto index = palette_index(colour);
-    if (!index) {
-      std::fprintf(stderr, "%s: pixel (%zu, %zu) is #%06X, not a palette colour\n", file, i % 320, i / 320,
-                   colour);
+    std::size_t index = 0;
+    while (index < palette.size() && palette[index] != rgb[i]) ++index;
+    if (index == palette.size()) {
+      if (say) {
+        std::fprintf(stderr, "%s: pixel (%zu, %zu) is #%06X, not a palette colour\n", file, i % 320, i / 320, rgb[i]);
+      }
       return std::nullopt;
     }
-    picture[i] = *index;
+    picture[i] = static_cast<uint8_t>(index);
   }
   return picture;
 }
 
-int check_bars(const host::Picture& picture) {
+// The CGA palettes (0, 1) that hold every colour of the picture: none, one, or both
+// when the picture is all black.
+std::vector<int> cga_palettes_of(const Rgb& rgb) {
+  std::vector<int> found;
+  for (int p = 0; p < 2; ++p) {
+    if (indexed(rgb, kCgaPalettes[static_cast<std::size_t>(p)], "", false)) found.push_back(p);
+  }
+  return found;
+}
+
+int check_bars(const host::Picture& picture, int width, int colours) {
   for (int y = 0; y < host::kHeight; ++y) {
     for (int x = 0; x < host::kWidth; ++x) {
-      const int bar = x / kBarWidth;
-      const int expected = y < kInvertedFrom ? bar : 15 - bar;
+      const int bar = x / width;
+      const int expected = y < kInvertedFrom ? bar : colours - 1 - bar;
       const int seen = picture[static_cast<std::size_t>(y * host::kWidth + x)];
       if (seen != expected) {
         std::cerr << "pixel (" << x << ", " << y << ") has colour " << seen << ", expected " << expected << "\n";
@@ -83,10 +114,32 @@ int check_bars(const host::Picture& picture) {
   return kOk;
 }
 
-int check_text(const host::Picture& picture, const char* font_file, int count, char** texts) {
+int check_cga_palette(const Rgb& rgb, const char* file) {
+  const auto palettes = cga_palettes_of(rgb);
+  if (palettes.size() == 1) {
+    std::cout << "palette " << palettes[0] << "\n";
+    return kOk;
+  }
+  if (palettes.empty()) {
+    std::cerr << file << ": not all in the colours of one CGA palette\n";
+    indexed(rgb, kCgaPalettes[0], file, true);
+    indexed(rgb, kCgaPalettes[1], file, true);
+    return kWrong;
+  }
+  std::cerr << file << ": only black, so no palette can be told\n";
+  return kSkipped;
+}
+
+bool ends_with(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+int check_text(const Rgb& rgb, const char* file, const char* font_file, int count, char** texts) {
+  const bool cga = ends_with(font_file, ".CGA");
   std::ifstream in(font_file, std::ios::binary);
   const std::vector<uint8_t> glyphs{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (glyphs.size() < kCharacters.size() * 8) {
+  const host::TextFont font = cga ? host::TextFont::cga(glyphs, kCharacters) : host::TextFont::ega(glyphs, kCharacters);
+  if (glyphs.size() < kCharacters.size() * font.glyph_bytes()) {
     std::cerr << font_file << ": " << glyphs.size() << " bytes, too short for the font\n";
     return kUnreadable;
   }
@@ -96,10 +149,22 @@ int check_text(const host::Picture& picture, const char* font_file, int count, c
     std::cerr << font_file << ": every glyph is empty (placeholder data), so no text can be read\n";
     return kSkipped;
   }
-  const host::TextFont font{glyphs, kCharacters};
+  std::optional<host::Picture> picture;
+  if (cga) {
+    const auto palettes = cga_palettes_of(rgb);
+    if (palettes.empty()) {
+      check_cga_palette(rgb, file);  // names the stray colours
+      return kUnreadable;
+    }
+    // All black fits both palettes, and reads the same in either.
+    picture = indexed(rgb, kCgaPalettes[static_cast<std::size_t>(palettes[0])], file, true);
+  } else {
+    picture = indexed(rgb, pc::kEgaPalette, file, true);
+  }
+  if (!picture) return kUnreadable;
   int status = kOk;
   for (int i = 0; i < count; ++i) {
-    if (const auto place = host::find_text(picture, font, texts[i])) {
+    if (const auto place = host::find_text(*picture, font, texts[i])) {
       std::cout << "\"" << texts[i] << "\" at (" << place->x << ", " << place->y << ")\n";
     } else {
       std::cout << "\"" << texts[i] << "\" not shown\n";
@@ -113,11 +178,23 @@ int check_text(const host::Picture& picture, const char* font_file, int count, c
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
-  if (!((mode == "bars" && argc == 3) || (mode == "text" && argc >= 5))) {
-    std::cerr << "usage: png_check bars FILE | png_check text FILE FONT TEXT...\n";
+  const std::string_view palette = argc > 3 ? argv[3] : "";
+  if (!((mode == "bars" && argc == 3) || (mode == "cga-bars" && argc == 4 && (palette == "0" || palette == "1")) ||
+        (mode == "cga-palette" && argc == 3) || (mode == "text" && argc >= 5))) {
+    std::cerr << "usage: png_check bars FILE | png_check cga-bars FILE 0|1 | png_check cga-palette FILE |\n"
+                 "       png_check text FILE FONT TEXT...\n";
     return kUnreadable;
   }
-  const auto picture = read_picture(argv[2]);
-  if (!picture) return kUnreadable;
-  return mode == "bars" ? check_bars(*picture) : check_text(*picture, argv[3], argc - 4, argv + 4);
+  const auto rgb = read_rgb(argv[2]);
+  if (!rgb) return kUnreadable;
+  if (mode == "bars") {
+    const auto picture = indexed(*rgb, pc::kEgaPalette, argv[2], true);
+    return picture ? check_bars(*picture, kBarWidth, 16) : kUnreadable;
+  }
+  if (mode == "cga-bars") {
+    const auto picture = indexed(*rgb, kCgaPalettes[palette == "1" ? 1 : 0], argv[2], true);
+    return picture ? check_bars(*picture, kCgaBarWidth, 4) : kWrong;
+  }
+  if (mode == "cga-palette") return check_cga_palette(*rgb, argv[2]);
+  return check_text(*rgb, argv[2], argv[3], argc - 4, argv + 4);
 }

@@ -1,6 +1,10 @@
 #include "host/common/screen_text.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
+
+#include "pc/machine.h"
 
 namespace host {
 
@@ -8,41 +12,72 @@ namespace {
 
 constexpr int kCell = 8;
 
-bool cell_matches(const Picture& pixels, const TextFont& font, std::size_t glyph, int x, int y,
-                  const std::optional<Covered>& covered) {
-  const auto* rows = &font.glyphs[glyph * kCell];
+// A character of the font as the colours of its 8x8 pixels, and which of them are ink.
+struct Cell {
+  std::array<uint8_t, kCell * kCell> colour{};
+  std::array<bool, kCell * kCell> ink{};
+  bool blank = true;  // no ink at all (the space)
+};
+
+Cell expand(const TextFont& font, std::size_t glyph) {
+  Cell cell;
+  const uint8_t* bytes = &font.glyphs[glyph * font.glyph_bytes()];
+  for (int r = 0; r < kCell; ++r) {
+    for (int c = 0; c < kCell; ++c) {
+      const auto i = static_cast<std::size_t>(r * kCell + c);
+      if (font.bits_per_pixel == 1) {
+        const bool set = (bytes[r] >> (7 - c)) & 1;
+        cell.colour[i] = set ? font.ink : font.paper;
+        cell.ink[i] = set;
+      } else {
+        const uint8_t byte = bytes[r * 2 + c / 4];
+        cell.colour[i] = static_cast<uint8_t>((byte >> (6 - 2 * (c % 4))) & 3);
+        cell.ink[i] = cell.colour[i] != 0;
+      }
+      cell.blank = cell.blank && !cell.ink[i];
+    }
+  }
+  return cell;
+}
+
+bool cell_matches(const Picture& pixels, const Cell& cell, int x, int y, const std::optional<Covered>& covered) {
   bool ink_seen = false;
   for (int r = 0; r < kCell; ++r) {
     for (int c = 0; c < kCell; ++c) {
       if (covered && covered->contains(x + c, y + r)) continue;
-      const bool ink = (rows[r] >> (7 - c)) & 1;
-      const uint8_t colour = pixels[static_cast<std::size_t>((y + r) * kWidth + x + c)];
-      if (colour != (ink ? font.ink : font.paper)) return false;
-      ink_seen = ink_seen || ink;
+      const auto i = static_cast<std::size_t>(r * kCell + c);
+      if (pixels[static_cast<std::size_t>((y + r) * kWidth + x + c)] != cell.colour[i]) return false;
+      ink_seen = ink_seen || cell.ink[i];
     }
   }
   // A blank glyph (the space) has no ink to see.
-  return ink_seen || !covered || std::all_of(rows, rows + kCell, [](uint8_t row) { return row == 0; });
+  return ink_seen || !covered || cell.blank;
 }
 
 }  // namespace
 
+TextFont published_font(const pc::Machine& machine) {
+  return machine.adapter() == pc::Adapter::Cga ? TextFont::cga(machine.font_glyphs(), machine.font_characters())
+                                                : TextFont::ega(machine.font_glyphs(), machine.font_characters());
+}
+
 std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, std::string_view text,
                                    std::optional<Covered> covered) {
-  const int columns = kWidth / kCell;
   const int length = static_cast<int>(text.size());
-  if (length == 0 || length > columns) return std::nullopt;
-  std::size_t glyphs[64];
-  for (int i = 0; i < length; ++i) {
-    const auto g = font.characters.find(text[static_cast<std::size_t>(i)]);
-    if (g == std::string_view::npos || (g + 1) * kCell > font.glyphs.size()) return std::nullopt;
-    glyphs[i] = g;
+  if (length == 0 || length * kCell > kWidth) return std::nullopt;
+  if ((font.bits_per_pixel != 1 && font.bits_per_pixel != 2) || font.column <= 0) return std::nullopt;
+  std::vector<Cell> cells;
+  cells.reserve(text.size());
+  for (const char ch : text) {
+    const auto g = font.characters.find(ch);
+    if (g == std::string_view::npos || (g + 1) * font.glyph_bytes() > font.glyphs.size()) return std::nullopt;
+    cells.push_back(expand(font, g));
   }
   for (int y = 0; y + kCell <= kHeight; ++y) {
-    for (int col = 0; col + length <= columns; ++col) {
+    for (int x = 0; x + length * kCell <= kWidth; x += font.column) {
       int i = 0;
-      while (i < length && cell_matches(pixels, font, glyphs[i], (col + i) * kCell, y, covered)) ++i;
-      if (i == length) return TextPlace{col * kCell, y};
+      while (i < length && cell_matches(pixels, cells[static_cast<std::size_t>(i)], x + i * kCell, y, covered)) ++i;
+      if (i == length) return TextPlace{x, y};
     }
   }
   return std::nullopt;

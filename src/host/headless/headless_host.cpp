@@ -25,7 +25,7 @@ void HeadlessHost::retrace(pc::Machine& machine) {
 void HeadlessHost::data_file_problem(std::string_view message) { report_data_file_problem(messages_, message); }
 
 std::optional<TextPlace> HeadlessHost::find(pc::Machine& machine, std::string_view text) const {
-  TextFont font{machine.font_glyphs(), machine.font_characters()};
+  const TextFont font = published_font(machine);
   // The pointer is drawn at the mouse's place; text under it still counts as shown.
   std::optional<Covered> pointer;
   if (machine.mouse().installed()) {

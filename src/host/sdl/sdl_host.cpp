@@ -16,6 +16,7 @@
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/sdl_window.h"
 #include "host/sdl/shown_page.h"
+#include "host/sdl/window_modes.h"
 #include "pc/machine.h"
 
 namespace host::sdl {
@@ -25,8 +26,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr uint64_t kFrameRate = 60;  // the 200-line modes refresh at 60 Hz
-constexpr uint8_t kGraphicsMode = 0x0D;
-constexpr uint8_t kTextMode = 0x03;
 constexpr uint64_t kTitleNoteUs = 4'000'000;  // how long the window title names a new screenshot
 constexpr const char* kTitle = "Gaffer";
 
@@ -221,8 +220,13 @@ void SdlHost::retrace(pc::Machine& machine) {
 }
 
 void SdlHost::video_mode_changed(pc::Machine& /*machine*/, uint8_t mode) {
-  if (mode == kGraphicsMode && !impl_->window) impl_->open_window();
-  if (mode == kTextMode) impl_->close_window();  // the program is leaving; the text screen is the terminal's
+  switch (window_change_for(mode)) {
+    case WindowChange::Open:
+      if (!impl_->window) impl_->open_window();
+      break;
+    case WindowChange::Close: impl_->close_window(); break;
+    case WindowChange::Keep: break;
+  }
 }
 
 void SdlHost::set_screenshot_folder(const std::filesystem::path& folder) { impl_->options.screenshot_folder = folder; }

@@ -1,5 +1,6 @@
 #pragma once
-// The player's host: an SDL2 window showing the displayed EGA page at 4:3.
+// The player's host: an SDL2 window showing the display adapter's picture at 4:3, in
+// the adapter's colours (the EGA's sixteen or the CGA's palette of four).
 
 #include <cstdint>
 #include <filesystem>

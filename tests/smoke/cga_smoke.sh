@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# soccer-cga in a real X window: the window opens when the game sets mode 4 (class and
+# title Gaffer, the default size), F12 gives a 320x200 PNG all in the colours of one
+# CGA palette (palette 0: black, light green, light red, yellow; palette 1: black,
+# light cyan, light magenta, white) with the club choice on it, read off in FONT.CGA;
+# P swaps the palette (the next screenshots are in the other one) and a second P swaps
+# it back; closing the window at the club choice, with nothing to lose, quits at once.
+# With placeholder data files (a font without glyphs, a black screen) the text and
+# palette checks cannot be made: the test then does the rest and reports itself skipped.
+#
+# usage: cga_smoke.sh SOCCER_CGA DATA_FOLDER PNG_CHECK CLOSE_WINDOW
+set -euo pipefail
+game=$1 data=$2 checker=$3 closer=$4
+source "$(dirname "$0")/x11_session.sh"
+source "$(dirname "$0")/game_session.sh"
+GAME_CHECKER=$checker
+GAME_FONT=$data/FONT.CGA
+
+# shot_palette WINDOW: a screenshot, and its palette (0 or 1) in SHOT_PALETTE; empty
+# when the picture is all black. Fails on colours of no CGA palette.
+SHOT_PALETTE=""
+shot_palette() {
+  game_screenshot "$1"
+  local status=0 said
+  said=$("$checker" cga-palette "$GAME_SHOT" 2>&1) || status=$?
+  case $status in
+    0) SHOT_PALETTE=${said#palette } ;;
+    77) SHOT_PALETTE="" ;;
+    *) session_fail "the screenshot $GAME_SHOT is not in the colours of one CGA palette: $said" ;;
+  esac
+}
+
+# wait_palette WINDOW PALETTE SECONDS: screenshots until one is in that palette.
+wait_palette() {
+  local deadline=$((SECONDS + $3))
+  while :; do
+    shot_palette "$1"
+    [[ "$SHOT_PALETTE" == "$2" ]] && return 0
+    ((SECONDS < deadline)) || session_fail "no screenshot in palette $2 within $3 s (the last: '$SHOT_PALETTE')"
+    sleep 0.2
+  done
+}
+
+session_start 1280x720
+mkdir -p "$SESSION_DIR/drives" "$SESSION_DIR/config"
+export XDG_CONFIG_HOME="$SESSION_DIR/config"
+
+session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
+wid=$(session_wait_window Gaffer 10)
+xprop -id "$wid" WM_CLASS | grep -q '"Gaffer"' || session_fail "the window class is $(xprop -id "$wid" WM_CLASS)"
+size=$(session_window_size "$wid")
+[[ "$size" == "640 480" ]] || session_fail "the window is $size, expected 640 480 (the largest multiple that fits)"
+session_focus "$wid"
+
+skipped=""
+status=0
+wait_text "$wid" 0 20 "CHOOSE TEAM" "LIVERPOOL" || status=$?
+case $status in
+  0) echo "the club choice is shown" ;;
+  77) skipped=$(cat "$SESSION_DIR/check.log") ;;
+  *) session_fail "the club choice was not shown within 20 s: $(cat "$SESSION_DIR/check.log")" ;;
+esac
+
+shot_palette "$wid"
+first=$SHOT_PALETTE
+if [[ -n "$first" ]]; then
+  other=$((1 - first))
+  echo "the club choice is in palette $first"
+  xdotool key p
+  wait_palette "$wid" "$other" 5
+  echo "P swapped it to palette $other"
+  xdotool key p
+  wait_palette "$wid" "$first" 5
+  echo "a second P swapped it back"
+  status=0
+  check_text "$GAME_SHOT" "CHOOSE TEAM" || status=$?
+  ((status != 1)) || session_fail "after the palette swaps the club choice is gone: $(cat "$SESSION_DIR/check.log")"
+else
+  skipped="${skipped:+$skipped; }the screen is all black, so no palette can be told"
+fi
+
+session_alive || session_fail "the program ended at the club choice"
+session_close "$wid" "$closer" 5
+((APP_STATUS == 0)) || session_fail "closing at the club choice gave exit status $APP_STATUS, expected 0"
+
+if [[ -n "$skipped" ]]; then
+  echo "SKIP: window and screenshots work, but not everything could be checked: $skipped"
+  exit 77
+fi
+echo "PASS"
