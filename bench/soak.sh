@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A long soak on demand (not part of ./test): random play through the real screens,
 # watched games included, in the sanitizer build, with fresh seeds, five seasons a
-# seed; the world's invariants and a save-and-load round trip are checked at every
-# season end, and any sanitizer report ends a run.
+# seed (even seeds on the CGA, odd ones on the EGA); the world's invariants and a
+# save-and-load round trip are checked at every season end, and any sanitizer report
+# ends a run.
 # usage: bench/soak.sh [SEASONS (default 100)] [FIRST_SEED (default: from the clock)]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -17,6 +17,7 @@
 #include "data/game_file.h"
 #include "data/squad.h"
 #include "data/world.h"
+#include "display/display.h"
 #include "program/links.h"
 #include "random_player.h"
 #include "shell/startup.h"
@@ -56,7 +57,8 @@ void check_world(game::Game& g, int season) {
   ASSERT_TRUE(data::in_first_division(w.managed_club()));
   ASSERT_LE(w.loan(), w.loan_ceiling());
   // Whatever the game leaves behind, it can save and load back, byte for byte.
-  const auto saved = data::read_game_file(data::game_file_image(w, data::kEgaBase), data::kEgaBase);
+  const uint16_t base = display::saved_game_base(g);
+  const auto saved = data::read_game_file(data::game_file_image(w, base), base);
   ASSERT_TRUE(saved) << "the saved game of season " << season << " is refused";
   auto loaded = std::make_unique<World>();
   loaded->system_flags() = w.system_flags() & data::kMousePresent;
@@ -65,12 +67,28 @@ void check_world(game::Game& g, int season) {
   ASSERT_TRUE(std::equal(w.players.begin() + 42, w.players.end(), loaded->players.begin() + 42)) << "season " << season;
 }
 
-class Autoplay : public ::testing::TestWithParam<uint32_t> {};
+// A seed, and the display it plays on.
+struct PlayRun {
+  uint32_t seed;
+  pc::Adapter adapter;
+};
+
+std::string name_of(const ::testing::TestParamInfo<PlayRun>& info) {
+  return (info.param.adapter == pc::Adapter::Cga ? "Cga" : "Ega") + std::to_string(info.param.seed);
+}
+
+void PrintTo(const PlayRun& run, std::ostream* out) {
+  *out << "seed " << run.seed << (run.adapter == pc::Adapter::Cga ? " on the CGA" : " on the EGA");
+}
+
+class Autoplay : public ::testing::TestWithParam<PlayRun> {};
 
 TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
   const auto drives = std::filesystem::temp_directory_path() / ("gaffer-autoplay-" + std::to_string(::getpid()));
   std::ostringstream console;
+  const PlayRun run = GetParam();
   pc::MachineConfig config;
+  config.adapter = run.adapter;
   config.drives = {drives / "A", drives / "B"};
   config.data_folder = GAFFER_TEST_DATA_DIR;
   config.console = &console;
@@ -81,7 +99,7 @@ TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
   uint64_t last_progress = 0;
   constexpr uint64_t kStuckFrames = 2'000'000;  // far more than any season needs
   std::unique_ptr<autoplay::RandomPlayer> player;
-  player = std::make_unique<autoplay::RandomPlayer>(GetParam(), [&] {
+  player = std::make_unique<autoplay::RandomPlayer>(run.seed, [&] {
     if (!game_ptr) return;
     game::Game& g = *game_ptr;
     const uint16_t year = g.world.year();
@@ -113,20 +131,23 @@ TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
   EXPECT_EQ(status, 0) << "no season ended for " << kStuckFrames << " frames";
   EXPECT_GE(seasons, 5);
   RecordProperty("frames", std::to_string(player->frames()));
-  std::cout << "seed " << GetParam() << ": seasons played: " << seasons << ", frames played: " << player->frames() << "\n";
+  std::cout << name_of({run, 0}) << ": seasons played: " << seasons << ", frames played: " << player->frames() << "\n";
 }
 
-// Seeds 1, 2 and 3; GAFFER_AUTOPLAY_SEEDS=FIRST-LAST plays those instead (bench/soak.sh).
-std::vector<uint32_t> seeds() {
+// Seeds 1-3 on the EGA and 4 on the CGA; GAFFER_AUTOPLAY_SEEDS=FIRST-LAST plays those
+// instead (bench/soak.sh), the even ones on the CGA.
+std::vector<PlayRun> runs() {
   unsigned first = 1, last = 3;
   if (const char* range = std::getenv("GAFFER_AUTOPLAY_SEEDS")) {
     if (std::sscanf(range, "%u-%u", &first, &last) != 2 || last < first) first = last = 1;
+  } else {
+    return {{1, pc::Adapter::Ega}, {2, pc::Adapter::Ega}, {3, pc::Adapter::Ega}, {4, pc::Adapter::Cga}};
   }
-  std::vector<uint32_t> all;
-  for (unsigned s = first; s <= last; ++s) all.push_back(s);
+  std::vector<PlayRun> all;
+  for (unsigned s = first; s <= last; ++s) all.push_back({s, s % 2 == 0 ? pc::Adapter::Cga : pc::Adapter::Ega});
   return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Autoplay, ::testing::ValuesIn(seeds()));
+INSTANTIATE_TEST_SUITE_P(Seeds, Autoplay, ::testing::ValuesIn(runs()), name_of);
 
 }  // namespace

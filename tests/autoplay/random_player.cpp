@@ -23,8 +23,7 @@ RandomPlayer::RandomPlayer(uint32_t seed, std::function<void()> on_frame)
     : random_(seed), on_frame_(std::move(on_frame)) {}
 
 bool RandomPlayer::shows(std::string_view text) const {
-  host::TextFont font{machine_->font_glyphs(), machine_->font_characters()};
-  return host::find_text(picture_, font, text).has_value();
+  return host::find_text(picture_, host::published_font(*machine_), text).has_value();
 }
 
 void RandomPlayer::queue_picks() {
