@@ -120,6 +120,16 @@ TEST(ScreenText, CgaTextIsFoundAtEveryFourPixelsInTheGlyphsOwnColours) {
   }
 }
 
+TEST(ScreenText, TextAtAPlaceIsThereAndNowhereElse) {
+  auto p = std::make_unique<host::Picture>();
+  draw_cga(*p, "TIL", 68, 120);
+  EXPECT_TRUE(host::text_at(*p, kCgaFont, "TIL", {68, 120}));
+  EXPECT_TRUE(host::text_at(*p, kCgaFont, "IL", {76, 120}));
+  for (const host::TextPlace off : {host::TextPlace{64, 120}, {72, 120}, {68, 119}, {68, 121}, {316, 120}, {-4, 120}}) {
+    EXPECT_FALSE(host::text_at(*p, kCgaFont, "TIL", off)) << off.x << " " << off.y;
+  }
+}
+
 TEST(ScreenText, CgaTextInOtherColoursIsNotTheFonts) {
   struct Case {
     const char* what;

@@ -77,11 +77,21 @@ TEST(Script, KeysTypingAndTexts) {
   EXPECT_EQ(as<step::Until>(until[1]).frames, 100000);
   EXPECT_EQ(as<step::Until>(until[2]).frames, 7);
   EXPECT_EQ(as<step::Expect>(until[3]).text, "X");
+
+  const auto checks = parse("at 108 33 \"CHOOSE TEAM\"\nat 0 199 NO\npixel 319 0 55FFff\n");
+  EXPECT_EQ(as<step::ExpectAt>(checks[0]).text, "CHOOSE TEAM");
+  EXPECT_EQ(as<step::ExpectAt>(checks[0]).x, 108);
+  EXPECT_EQ(as<step::ExpectAt>(checks[0]).y, 33);
+  EXPECT_EQ(as<step::ExpectAt>(checks[1]).text, "NO");
+  EXPECT_EQ(as<step::Pixel>(checks[2]).x, 319);
+  EXPECT_EQ(as<step::Pixel>(checks[2]).colour, 0x55FFFFu);
 }
 
 TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
   const char* bad[] = {"wait", "wait -1", "move 320 0", "click 1", "line 0", "line 19", "button 6",
-                       "key NOPE", "type a-b", "screenshot", "expect", "until \"open", "topbar 1", "frobnicate"};
+                       "key NOPE", "type a-b", "screenshot", "expect", "until \"open", "topbar 1", "frobnicate",
+                       "at 10 20", "at 320 0 X", "at X Y Z", "pixel 1 2", "pixel 1 2 FFFF", "pixel 1 2 GGGGGG",
+                       "pixel 0 200 000000"};
   for (const char* line : bad) {
     std::string error;
     EXPECT_FALSE(host::headless::parse_script(std::string("# ok\n\n") + line + "\n", "s", error)) << line;

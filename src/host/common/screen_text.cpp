@@ -61,8 +61,10 @@ TextFont published_font(const pc::Machine& machine) {
                                                 : TextFont::ega(machine.font_glyphs(), machine.font_characters());
 }
 
-std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, std::string_view text,
-                                   std::optional<Covered> covered) {
+namespace {
+
+// The cells of `text` in the font; none when the font lacks a character.
+std::optional<std::vector<Cell>> cells_of(const TextFont& font, std::string_view text) {
   const int length = static_cast<int>(text.size());
   if (length == 0 || length * kCell > kWidth) return std::nullopt;
   if ((font.bits_per_pixel != 1 && font.bits_per_pixel != 2) || font.column <= 0) return std::nullopt;
@@ -73,14 +75,36 @@ std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, 
     if (g == std::string_view::npos || (g + 1) * font.glyph_bytes() > font.glyphs.size()) return std::nullopt;
     cells.push_back(expand(font, g));
   }
+  return cells;
+}
+
+bool cells_match(const Picture& pixels, const std::vector<Cell>& cells, int x, int y,
+                 const std::optional<Covered>& covered) {
+  if (x < 0 || y < 0 || y + kCell > kHeight || x + static_cast<int>(cells.size()) * kCell > kWidth) return false;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (!cell_matches(pixels, cells[i], x + static_cast<int>(i) * kCell, y, covered)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, std::string_view text,
+                                   std::optional<Covered> covered) {
+  const auto cells = cells_of(font, text);
+  if (!cells) return std::nullopt;
   for (int y = 0; y + kCell <= kHeight; ++y) {
-    for (int x = 0; x + length * kCell <= kWidth; x += font.column) {
-      int i = 0;
-      while (i < length && cell_matches(pixels, cells[static_cast<std::size_t>(i)], x + i * kCell, y, covered)) ++i;
-      if (i == length) return TextPlace{x, y};
+    for (int x = 0; x + static_cast<int>(cells->size()) * kCell <= kWidth; x += font.column) {
+      if (cells_match(pixels, *cells, x, y, covered)) return TextPlace{x, y};
     }
   }
   return std::nullopt;
+}
+
+bool text_at(const Picture& pixels, const TextFont& font, std::string_view text, TextPlace at,
+             std::optional<Covered> covered) {
+  const auto cells = cells_of(font, text);
+  return cells && cells_match(pixels, *cells, at.x, at.y, covered);
 }
 
 }  // namespace host

@@ -59,5 +59,8 @@ struct Covered {
 // in plain view.
 std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, std::string_view text,
                                    std::optional<Covered> covered = std::nullopt);
+// Whether `text` is drawn with the top-left pixel of its first character at `at`.
+bool text_at(const Picture& pixels, const TextFont& font, std::string_view text, TextPlace at,
+             std::optional<Covered> covered = std::nullopt);
 
 }  // namespace host

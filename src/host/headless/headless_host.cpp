@@ -1,5 +1,7 @@
 #include "host/headless/headless_host.h"
 
+#include <cstdio>
+
 #include "host/common/png_writer.h"
 #include "host/common/report.h"
 #include "pc/machine.h"
@@ -24,15 +26,19 @@ void HeadlessHost::retrace(pc::Machine& machine) {
 
 void HeadlessHost::data_file_problem(std::string_view message) { report_data_file_problem(messages_, message); }
 
+namespace {
+
+// The pointer is drawn at the mouse's place; text under it still counts as shown.
+std::optional<Covered> pointer_square(pc::Machine& machine) {
+  if (!machine.mouse().installed()) return std::nullopt;
+  const pc::MouseState mouse = machine.mouse().read();
+  return Covered{mouse.x, mouse.y, kPointerSize};
+}
+
+}  // namespace
+
 std::optional<TextPlace> HeadlessHost::find(pc::Machine& machine, std::string_view text) const {
-  const TextFont font = published_font(machine);
-  // The pointer is drawn at the mouse's place; text under it still counts as shown.
-  std::optional<Covered> pointer;
-  if (machine.mouse().installed()) {
-    const pc::MouseState mouse = machine.mouse().read();
-    pointer = Covered{mouse.x, mouse.y, kPointerSize};
-  }
-  return find_text(displayed_picture(machine.display()), font, text, pointer);
+  return find_text(displayed_picture(machine.display()), published_font(machine), text, pointer_square(machine));
 }
 
 void HeadlessHost::fail(const Step& step, std::string_view why) {
@@ -90,6 +96,26 @@ HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const ste
 
 HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Absent& a) {
   if (shows(m, a.text)) fail(s, "did not expect \"" + a.text + "\" on the screen");
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::ExpectAt& e) {
+  if (!text_at(displayed_picture(m.display()), published_font(m), e.text, {e.x, e.y}, pointer_square(m))) {
+    const auto place = find(m, e.text);
+    fail(s, "expected \"" + e.text + "\" at " + std::to_string(e.x) + " " + std::to_string(e.y) +
+                (place ? ", it is at " + std::to_string(place->x) + " " + std::to_string(place->y) : ", it is not shown"));
+  }
+  return {};
+}
+
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Pixel& p) {
+  const uint8_t index = displayed_picture(m.display())[static_cast<std::size_t>(p.y * pc::DisplayAdapter::kWidth + p.x)];
+  const uint32_t shown = m.display().palette()[index];
+  if (shown != p.colour) {
+    char text[80];
+    std::snprintf(text, sizeof text, "pixel %d %d is %06X, expected %06X", p.x, p.y, shown, p.colour);
+    fail(s, text);
+  }
   return {};
 }
 

@@ -40,6 +40,8 @@ class HeadlessHost : public pc::Host {
   Outcome run(pc::Machine& m, const Step& s, const step::Screenshot& shot);
   Outcome run(pc::Machine& m, const Step& s, const step::Expect& e);
   Outcome run(pc::Machine& m, const Step& s, const step::Absent& a);
+  Outcome run(pc::Machine& m, const Step& s, const step::ExpectAt& e);
+  Outcome run(pc::Machine& m, const Step& s, const step::Pixel& p);
   Outcome run(pc::Machine& m, const Step& s, const step::Locate& l);
   Outcome run(pc::Machine& m, const Step& s, const step::MoveToLocated& v);
   Outcome run(pc::Machine& m, const Step& s, const step::Repeat& r);

@@ -24,6 +24,13 @@ bool to_int(const std::string& s, int& out) {
   return ec == std::errc{} && end == s.data() + s.size();
 }
 
+// Six hexadecimal digits RRGGBB.
+bool to_colour(const std::string& s, uint32_t& out) {
+  if (s.size() != 6) return false;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, 16);
+  return ec == std::errc{} && end == s.data() + s.size();
+}
+
 std::string trim(const std::string& s) {
   const auto a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return {};
@@ -163,6 +170,20 @@ bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int nu
     const std::string text = unquote(rest);
     if (text.empty()) return bad("expect needs text");
     p.push(step::Expect{text});
+  } else if (command == "at") {
+    std::istringstream at(rest);
+    int x = 0, y = 0;
+    std::string text;
+    if (at >> x >> y) std::getline(at, text);
+    text = unquote(trim(text));
+    if (!point_ok(x, y) || text.empty()) return bad("at takes X Y and text");
+    p.push(step::ExpectAt{text, x, y});
+  } else if (command == "pixel") {
+    uint32_t colour = 0;
+    if (nums.size() < 2 || words.size() != 3 || !point_ok(nums[0], nums[1]) || !to_colour(words[2], colour)) {
+      return bad("pixel takes X Y and a colour RRGGBB");
+    }
+    p.push(step::Pixel{nums[0], nums[1], colour});
   } else if (command == "clickon") {
     const std::string text = unquote(rest);
     if (text.empty()) return bad("clickon needs text");

@@ -19,6 +19,8 @@ struct Key { uint8_t code; bool extended; bool down; };
 struct Screenshot { std::string file; };
 struct Expect { std::string text; };
 struct Absent { std::string text; };
+struct ExpectAt { std::string text; int x, y; };     // the first character's top-left pixel
+struct Pixel { int x, y; uint32_t colour; };           // 0xRRGGBB
 struct Until { std::string text; int frames; };        // at most this many frames
 struct Locate { std::string text; };                   // find the text a clickon clicks
 struct MoveToLocated {};
@@ -29,7 +31,7 @@ struct End { std::size_t block = 0; };                 // the index of its Repea
 
 struct Step {
   using Action = std::variant<step::Frames, step::Move, step::Button, step::Key, step::Screenshot, step::Expect,
-                              step::Absent, step::Until, step::Locate, step::MoveToLocated, step::Repeat, step::When,
+                              step::Absent, step::ExpectAt, step::Pixel, step::Until, step::Locate, step::MoveToLocated, step::Repeat, step::When,
                               step::End>;
   int line = 0;  // script line, for messages
   Action action;
