@@ -6,10 +6,13 @@
 # xdotool (a click on the first club once the club choice is on the screen), lets it
 # settle, then reads the process's user + system time from /proc/PID/stat.
 #
-# usage: window.sh SOCCER_EGA DATA_FOLDER PNG_CHECK CLOSE_WINDOW POINTER_BENCH [SECONDS]
+# usage: window.sh PROGRAM DATA_FOLDER PNG_CHECK CLOSE_WINDOW POINTER_BENCH [SECONDS]
 set -euo pipefail
 game=$1 data=$2 checker=$3 closer=$4 pointer=$5 seconds=${6:-10}
 source "$(dirname "$0")/../tests/smoke/x11_session.sh"
+# The font the program draws with: soccer-cga's is FONT.CGA.
+font=$data/FONT.EGA
+[[ "$(basename "$game")" == *cga* ]] && font=$data/FONT.CGA
 
 # CPU ticks (user + system) the process has used; fields 14 and 15 of its stat line,
 # counted after the command name, which is in parentheses and may hold spaces.
@@ -33,7 +36,7 @@ deadline=$((SECONDS + 20))
 while :; do
   shot=$(session_screenshot)
   status=0
-  "$checker" text "$shot" "$data/FONT.EGA" "CHOOSE TEAM" >/dev/null 2>&1 || status=$?
+  "$checker" text "$shot" "$font" "CHOOSE TEAM" >/dev/null 2>&1 || status=$?
   if ((status == 77)); then
     echo "(placeholder font: cannot see the club choice; clicking after 3 s)"
     sleep 3

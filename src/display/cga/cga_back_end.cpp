@@ -87,9 +87,12 @@ void pointer_polled(game::Game& g, uint16_t x, uint16_t y) {
   }
   store_pointer(g, x, y);
   if (match_running(g)) return;
-  wait_vertical_retrace(g);
+  // Departure: moved before the retrace is waited for, not after. On the adapter it was
+  // drawn in the blanking and seen in the frame that followed; here a frame is shown as
+  // the wait begins, so this is what puts the pointer in that same frame.
   cga::erase_pointer(g);
   cga::draw_pointer(g);
+  wait_vertical_retrace(g);
 }
 
 // Each press swaps the palette once; while a text field waits for a key, P is a letter.
