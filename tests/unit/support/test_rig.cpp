@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "display/display.h"
+#include "support/cga_screen.h"
 #include "program/links.h"
 #include "shell/input.h"
 #include "text/layout.h"
@@ -102,18 +103,16 @@ void fill_test_font(game::Game& g) {
 
 namespace {
 
-constexpr int kCgaRowBytes = 80;
-constexpr int kCgaRows = 200;
+using cga::kRowBytes;
+using cga::kRows;
+using cga::row_start;
 constexpr std::size_t kCgaGlyph = 16;
-
-// Row y's first byte: even rows from 0, odd rows from 2000h, 80 bytes a row.
-std::size_t cga_row_start(int y) { return static_cast<std::size_t>((y % 2) * 0x2000 + kCgaRowBytes * (y / 2)); }
 
 // Whether the glyph's 8 rows of 2 bytes are on the screen at byte column x of row y.
 bool cga_cell_is(const std::vector<uint8_t>& memory, const uint8_t* glyph, int x, int y) {
-  if (x < 0 || y < 0 || x + 2 > kCgaRowBytes || y + 8 > kCgaRows) return false;
+  if (x < 0 || y < 0 || x + 2 > kRowBytes || y + 8 > kRows) return false;
   for (int r = 0; r < 8; ++r) {
-    const std::size_t at = cga_row_start(y + r) + static_cast<std::size_t>(x);
+    const std::size_t at = row_start(y + r) + static_cast<std::size_t>(x);
     if (memory[at] != glyph[2 * r] || memory[at + 1] != glyph[2 * r + 1]) return false;
   }
   return true;
@@ -137,7 +136,7 @@ std::vector<uint8_t> cga_memory(const game::Game& g) {
 }
 
 uint8_t cga_byte(const game::Game& g, int y, int column) {
-  return g.pc.cga().read(static_cast<uint16_t>(cga_row_start(y) + static_cast<std::size_t>(column)));
+  return g.pc.cga().read(static_cast<uint16_t>(row_start(y) + static_cast<std::size_t>(column)));
 }
 
 std::string cga_cells(const game::Game& g, int x, int y, int count) {
@@ -150,9 +149,9 @@ std::string cga_cells(const game::Game& g, int x, int y, int count) {
 std::optional<CgaTextPlace> find_cga_text(const game::Game& g, std::string_view text) {
   const std::vector<uint8_t> memory = cga_memory(g);
   const int width = 2 * static_cast<int>(text.size());
-  if (text.empty() || width > kCgaRowBytes) return std::nullopt;
-  for (int y = 0; y + 8 <= kCgaRows; ++y) {
-    for (int x = 0; x + width <= kCgaRowBytes; ++x) {
+  if (text.empty() || width > kRowBytes) return std::nullopt;
+  for (int y = 0; y + 8 <= kRows; ++y) {
+    for (int x = 0; x + width <= kRowBytes; ++x) {
       std::size_t i = 0;
       while (i < text.size() && cga_cell(memory, g, x + 2 * static_cast<int>(i), y) == text[i]) ++i;
       if (i == text.size()) return CgaTextPlace{x, y};
