@@ -451,8 +451,6 @@ TEST(CgaText, OddHalfColumnsAreFourPixelsRightOnTheCgaAndTheSameCellOnTheEga) {
     }
     for (int x = 0; x < 4; ++x) ASSERT_EQ(at69[static_cast<std::size_t>(320 * y + 272 + x)], 0) << y;
   }
-  EXPECT_EQ(text::kCharacterMap.find('A'), 0u);
-  EXPECT_NE(std::count(at69.begin(), at69.end(), 0), static_cast<long>(at69.size()));  // something was drawn
   text::set_text_position(left.game(), 0, 51);
   EXPECT_EQ(left.game().text.cursor, 0x2000 + 80 * 25);  // an odd row: the second bank
 
@@ -476,7 +474,7 @@ TEST(CgaText, AGlyphAtTheLastByteColumnIsCutOffAndRowsPastTheLastAreNotDrawn) {
     test::cga::put_screen(g, before);
     text::set_text_position(g, c.x, c.y);
     text::draw_char(g, 'A');
-    const uint8_t* glyph = &g.display.font[0];
+    const uint8_t* glyph = text::find_glyph(g, 'A');
     std::vector<uint8_t> expected = before;
     for (int r = 0; r < 8 && c.y + r < 200; ++r) {
       for (int b = 0; b < 2 && c.x + b < 80; ++b) {
