@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <vector>
 
 #include "display/ega/ega_draw.h"
 #include "display/files.h"
@@ -65,6 +67,38 @@ TEST(Sprite, ShiftingCoversAThirdByteAndTheMaskKeepsTheBackground) {
   display::draw_sprite(g, 4, 100, 150, kPage);
   page = rig.page(kPage);
   EXPECT_EQ(at(100, 150), 1);
+}
+
+TEST(Sprite, AtThePagesRightEdgeAndLastRowItIsCutOffNotCarriedOntoTheNextRowOrPage) {
+  struct Case {
+    uint16_t x;
+    int top;
+    uint16_t page;
+  };
+  // x = 300 just fits its three bytes; from 305 the third byte, from 312 the second, is past the edge.
+  for (const Case& c : {Case{300, 50, kPage}, Case{305, 50, kPage}, Case{312, 51, kPage}, Case{319, 52, kPage},
+                        Case{100, 195, display::kDisplayPage0}, Case{312, 190, display::kDisplayPage0}}) {
+    test::TestRig rig;
+    game::Game& g = rig.game();
+    make_solid_frame(g, 3);
+    std::array<std::vector<uint8_t>, 4> before;
+    for (int plane = 0; plane < 4; ++plane) before[static_cast<std::size_t>(plane)].assign(g.pc.ega().plane(plane), g.pc.ega().plane(plane) + pc::Ega::kPlaneSize);
+    display::draw_sprite(g, 3, c.x, c.top, c.page);
+    // The visible part in colour 12, nothing else on the page.
+    host::Picture expected{};
+    for (int y = c.top; y < std::min(c.top + 16, 200); ++y) {
+      for (int x = c.x; x < std::min(c.x + 16, 320); ++x) expected[static_cast<std::size_t>(320 * y + x)] = 12;
+    }
+    EXPECT_EQ(rig.page(c.page), expected) << c.x << "," << c.top;
+    // Nor anywhere else in display memory: below the page's 8000 bytes lie the next page's.
+    for (int plane = 0; plane < 4; ++plane) {
+      const uint8_t* now = g.pc.ega().plane(plane);
+      for (std::size_t at = 0; at < pc::Ega::kPlaneSize; ++at) {
+        if (at >= c.page && at < c.page + 8000u) continue;
+        ASSERT_EQ(now[at], before[static_cast<std::size_t>(plane)][at]) << c.x << "," << c.top << " plane " << plane << " offset " << at;
+      }
+    }
+  }
 }
 
 TEST(Pages, CopyPageShowPictureAndBlocksKeepToTheirPlaces) {

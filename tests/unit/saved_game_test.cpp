@@ -230,6 +230,83 @@ TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists)
   EXPECT_FALSE(data::read_game_file(file, data::kEgaBase));
 }
 
+// ---- the two builds
+
+std::string build_name(pc::Adapter adapter) { return adapter == pc::Adapter::Cga ? "CGA" : "EGA"; }
+
+TEST(SavedGamesOfBothBuilds, EachWritesItsPositionsOnItsOwnBase) {
+  struct Case {
+    pc::Adapter adapter;
+    int club;
+    uint16_t managed_record;  // base + 76 + 76 * club
+    uint16_t fa_cup_end;      // base + 5901 + 2 per game played
+  };
+  for (const Case& c : {Case{pc::Adapter::Ega, 3, 24602, 30201}, Case{pc::Adapter::Ega, 19, 25818, 30201},
+                        Case{pc::Adapter::Cga, 3, 32794, 38393}, Case{pc::Adapter::Cga, 19, 34010, 38393}}) {
+    const std::string what = build_name(c.adapter) + " club " + std::to_string(c.club);
+    test::SavedGameRig s(std::string(kGoOn) + "wait 100000\n", 2, c.adapter);
+    s.w().managed_club() = data::ClubIndex(static_cast<uint8_t>(c.club));
+    s.w().managed_club_record() = data::place_of(data::ClubIndex(static_cast<uint8_t>(c.club)));
+    const std::size_t fa = data::cup_list_offset(data::kFaCupList);
+    s.w().word(fa) = 0x0201;
+    s.w().cup_result_end(data::kFaCupList) = static_cast<uint16_t>(fa + 2);
+    saves::save_game(s.g());
+    ASSERT_FALSE(s.shows("** DISK ERROR **")) << what;
+    const std::vector<uint8_t> file = s.file_bytes();
+    ASSERT_EQ(file.size(), 32717u) << what;
+    EXPECT_EQ(word_at(file, at::kManagedClubRecord), c.managed_record) << what;
+    EXPECT_EQ(word_at(file, at::kCupResultEnd + 2 * data::kFaCupList), c.fa_cup_end) << what;
+    // The game itself keeps places, whatever the build.
+    EXPECT_EQ(s.w().managed_club_record(), data::place_of(data::ClubIndex(static_cast<uint8_t>(c.club)))) << what;
+  }
+}
+
+TEST(SavedGamesOfBothBuilds, AGameSavedByOneLoadsInTheOtherWithItsSquadsMoneyCupsAndClub) {
+  struct Case {
+    pc::Adapter saver, loader;
+  };
+  for (const Case& c : {Case{pc::Adapter::Cga, pc::Adapter::Ega}, Case{pc::Adapter::Ega, pc::Adapter::Cga},
+                        Case{pc::Adapter::Cga, pc::Adapter::Cga}}) {
+    const std::string what = "saved by " + build_name(c.saver) + ", loaded by " + build_name(c.loader);
+    test::SavedGameRig from(std::string(kGoOn) + "wait 100000\n", 2, c.saver);
+    World& w = from.w();
+    // Another club than the loader's own new game, a player moved between squads, money, and cup games played.
+    w.managed_club() = data::ClubIndex(12);
+    w.managed_club_record() = data::place_of(data::ClubIndex(12));
+    career::setup_new_game(from.g());
+    const data::ClubRecord managed = w.club(data::ClubIndex(12)), other = w.club(data::ClubIndex(5));
+    const data::PlayerRef moved = other.player(0);
+    other.set_player(0, managed.player(1));
+    managed.set_player(1, moved);
+    w.money() = 4321;
+    w.loan() = 250;
+    const std::size_t fa = data::cup_list_offset(data::kFaCupList);
+    w.word(fa) = 0x0201;
+    w.word(fa + 2) = 0x0003;
+    w.cup_result_end(data::kFaCupList) = static_cast<uint16_t>(fa + 4);
+    const std::size_t uefa = data::cup_list_offset(data::kUefaCupList);
+    for (std::size_t k = 0; k < 14; ++k) w.word(uefa + 2 * k) = 0x0100;  // all its games played
+    w.cup_result_end(data::kUefaCupList) = static_cast<uint16_t>(uefa + 28);
+    saves::save_game(from.g());
+    ASSERT_FALSE(from.shows("** DISK ERROR **")) << what;
+    const Snapshot saved(w);
+
+    test::SavedGameRig to(std::string(kGoOn) + "wait 100000\n", 2, c.loader);
+    ASSERT_FALSE(saved.same_as(to.w())) << what;  // club 3's new game
+    to.put_file(from.file_bytes());
+    saves::load_game(to.g());
+    ASSERT_FALSE(to.shows("** DISK ERROR **")) << what;
+    EXPECT_TRUE(saved.same_as(to.w())) << what;
+    EXPECT_EQ(to.w().managed_club(), data::ClubIndex(12)) << what;
+    EXPECT_EQ(to.w().managed_club_record(), data::place_of(data::ClubIndex(12))) << what;
+    EXPECT_EQ(to.w().club(data::ClubIndex(12)).player(1), moved) << what;
+    EXPECT_EQ(to.w().money(), 4321) << what;
+    EXPECT_EQ(to.w().cup_result_end(data::kFaCupList), fa + 4) << what;
+    EXPECT_EQ(to.w().cup_result_end(data::kUefaCupList), uefa + 28) << what;
+    EXPECT_EQ(to.w().cup_result_end(data::kLeagueCupList), data::cup_list_offset(data::kLeagueCupList)) << what;
+  }
+}
+
 TEST(SavedGames, ASaveThatFailsPartWayLeavesThePreviousGameFileAsItWas) {
   for (std::size_t budget : {std::size_t{0}, std::size_t{100}, std::size_t{6005}, std::size_t{32000}}) {
     test::SavedGameRig s(std::string(kGoOn) + kGoOnAndYes + "wait 100000\n");

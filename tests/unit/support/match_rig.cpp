@@ -14,7 +14,7 @@ constexpr uint8_t kPositions[11] = {data::kStriker,       data::kGoalkeeper,    
 
 }  // namespace
 
-MatchRig::MatchRig(bool managed_at_home, uint8_t formation) : rig_("wait 10000000\n") {
+MatchRig::MatchRig(bool managed_at_home, uint8_t formation, pc::Adapter adapter) : rig_(adapter, "wait 10000000\n") {
   game::Game& game = rig_.game();
   game.world.system_flags() = game.pc.mouse().reset() == 0xFFFF ? data::kMousePresent : 0;
   std::vector<test::PlayerTemplate> squad;
@@ -64,6 +64,7 @@ int MatchRig::frames_until_not(uint16_t from, int limit) {
 }
 
 std::string MatchRig::pitch_text(int x, int y, int count) {
+  if (g().pc.adapter() == pc::Adapter::Cga) return test::cga_cells(g(), x / 4, y, count);
   return test::read_cells(rig_.page(display::kPitchPage), g(), x / 4, y, count);  // pixel x to half-columns
 }
 

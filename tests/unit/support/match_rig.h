@@ -1,7 +1,8 @@
 #pragma once
 // A game ready for the match view: club 3 managed at home to club 7, eleven picked
 // players of the managed club in scrambled positions, the mouse present, and the
-// match set up as match_view sets it up. Objects can be placed by hand.
+// match set up as match_view sets it up. Objects can be placed by hand. The machine
+// has an EGA unless the rig is made with another adapter.
 
 #include <string>
 
@@ -18,7 +19,7 @@ inline constexpr data::ClubIndex kOpponent{7};
 
 class MatchRig {
  public:
-  explicit MatchRig(bool managed_at_home = true, uint8_t formation = 1);
+  explicit MatchRig(bool managed_at_home = true, uint8_t formation = 1, pc::Adapter adapter = pc::Adapter::Ega);
   game::Game& g() { return rig_.game(); }
   match::MatchState& m() { return rig_.game().match; }
   test::TestRig& rig() { return rig_; }
@@ -35,7 +36,8 @@ class MatchRig {
   static void walk(match::MatchObject& o, int x, int y, int tx, int ty);
   // Runs frames until the state number changes from `from` (at most `limit`).
   int frames_until_not(uint16_t from, int limit);
-  // The text of a pitch-page row, `count` cells from pixel column x.
+  // The text of a row where the match prints it (the EGA's pitch page, the CGA's
+  // screen), `count` cells from pixel column x.
   std::string pitch_text(int x, int y, int count);
 
  private:

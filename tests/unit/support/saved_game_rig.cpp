@@ -8,7 +8,7 @@
 
 namespace test {
 
-SavedGameRig::SavedGameRig(const std::string& script, int floppies) : rig(script, floppies) {
+SavedGameRig::SavedGameRig(const std::string& script, int floppies, pc::Adapter adapter) : rig(adapter, script, floppies) {
   take_over_input(g());
   // As start-up finds the drives.
   g().startup.two_drives = static_cast<uint8_t>((g().pc.equipment_word() >> 6) & 0x03);
@@ -29,6 +29,9 @@ void SavedGameRig::put_file(const std::vector<uint8_t>& bytes) const {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool SavedGameRig::shows(const std::string& text) { return rig.page_shows(rig.game().display.draw_page, text); }
+bool SavedGameRig::shows(const std::string& text) {
+  if (g().pc.adapter() == pc::Adapter::Cga) return rig.screen_shows(text);
+  return rig.page_shows(rig.game().display.draw_page, text);
+}
 
 }  // namespace test

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh game on a headless machine, for component tests: input comes from a
 // script of the headless runner's commands, the font is a test font whose glyphs
-// differ from each other, and the drives are a private temporary folder.
+// differ from each other, and the drives are a private temporary folder. The
+// machine has an EGA unless the rig is made with another adapter.
 
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/game.h"
 #include "host/common/screen_text.h"
@@ -21,15 +23,22 @@ namespace test {
 class TestRig {
  public:
   explicit TestRig(const std::string& script = "", int floppies = 2, bool mouse = true);
+  // The same on a machine fitted with `adapter`.
+  explicit TestRig(pc::Adapter adapter, const std::string& script = "", int floppies = 2, bool mouse = true);
   ~TestRig();
 
   pc::Machine& machine() { return *machine_; }
   game::Game& game() { return *game_; }
-  // The picture on the screen now, and on any page.
+  // The host that runs the script, for a test that puts a host of its own in front of it.
+  pc::Host& host() { return *host_; }
+  // The picture on the screen now (either adapter), and on any page of the EGA.
   host::Picture shown() const;
   host::Picture page(uint16_t page) const;
-  // Whether `text` is drawn (in the test font) on the given page.
+  // Whether `text` is drawn (in the test font) on the given page of the EGA.
   bool page_shows(uint16_t page, const std::string& text) const;
+  // Whether `text` is drawn in the game's font on the screen now: the EGA's shown
+  // page, or the CGA's screen.
+  bool screen_shows(const std::string& text) const;
   std::filesystem::path drives() const { return root_; }
   std::string messages() const { return messages_.str(); }
 
@@ -64,7 +73,24 @@ std::optional<host::TextPlace> find_text(const host::Picture& page, const game::
 // tried on a scratch game, so that a test chooses its dice; a failure if none does.
 uint16_t state_giving(const std::function<bool(game::Game&)>& wanted);
 
-// Glyph i of the test font: eight rows that no other glyph shares.
+// Glyph i of the test font: eight rows that no other glyph shares (8 bytes on the
+// EGA, 16 on the CGA: two bytes a row, all four colours used). The space is blank.
 void fill_test_font(game::Game& g);
+
+// The CGA screen, read straight from display memory.
+// All 16384 bytes, the two banks with their bytes that are not shown.
+std::vector<uint8_t> cga_memory(const game::Game& g);
+// The byte at byte column `column` (0-79) of screen row `y` (0-199).
+uint8_t cga_byte(const game::Game& g, int y, int column);
+// The characters of `count` cells from the text cursor of layout position (x, y):
+// byte column x of row y, two bytes a cell, read back through the game's font;
+// kNoGlyph where no glyph matches or the cell leaves the screen.
+std::string cga_cells(const game::Game& g, int x, int y, int count);
+// Where `text` is drawn in the game's font on the CGA screen, if anywhere: byte column and row.
+struct CgaTextPlace {
+  int column;
+  int row;
+};
+std::optional<CgaTextPlace> find_cga_text(const game::Game& g, std::string_view text);
 
 }  // namespace test
