@@ -53,13 +53,7 @@ size=$(session_window_size "$wid")
 session_focus "$wid"
 
 skipped=""
-status=0
-wait_text "$wid" 0 20 "CHOOSE TEAM" "LIVERPOOL" || status=$?
-case $status in
-  0) echo "the club choice is shown" ;;
-  77) skipped=$(cat "$SESSION_DIR/check.log") ;;
-  *) session_fail "the club choice was not shown within 20 s: $(cat "$SESSION_DIR/check.log")" ;;
-esac
+wait_club_choice "$wid"
 
 shot_palette "$wid"
 first=$SHOT_PALETTE

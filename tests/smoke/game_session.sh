@@ -38,6 +38,18 @@ wait_text() {
   done
 }
 
+# wait_club_choice WINDOW: waits up to 20 s for the club choice; with a placeholder font
+# (nothing to read) adds the reason to `skipped` instead.
+wait_club_choice() {
+  local status=0
+  wait_text "$1" 0 20 "CHOOSE TEAM" "LIVERPOOL" || status=$?
+  case $status in
+    0) echo "the club choice is shown" ;;
+    77) skipped=$(cat "$SESSION_DIR/check.log") ;;
+    *) session_fail "the club choice was not shown within 20 s: $(cat "$SESSION_DIR/check.log")" ;;
+  esac
+}
+
 # close_asks WINDOW CLOSER KEY: closes the window, expects the question, answers with KEY.
 close_asks() {
   "$2" "$1" || session_fail "could not send the close request"

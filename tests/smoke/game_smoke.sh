@@ -42,13 +42,7 @@ size=$(session_window_size "$wid")
 session_focus "$wid"
 
 skipped=""
-status=0
-wait_text "$wid" 0 20 "CHOOSE TEAM" "LIVERPOOL" || status=$?
-case $status in
-  0) echo "the club choice is shown" ;;
-  77) skipped=$(cat "$SESSION_DIR/check.log") ;;
-  *) session_fail "the club choice was not shown within 20 s: $(cat "$SESSION_DIR/check.log")" ;;
-esac
+wait_club_choice "$wid"
 
 # The first club, LIVERPOOL, is on text line 4 (y = 19 + 9 x 4) of the left column.
 session_click "$wid" 100 55
