@@ -21,7 +21,6 @@ constexpr int kRightColumnX = 159;
 constexpr uint8_t kPaletteKeyDown = 0x04;  // key_state bit 2
 constexpr uint8_t kPaletteKeyPress = 0x19;
 constexpr uint8_t kPaletteKeyRelease = 0x99;
-constexpr std::size_t kMatchFrameRows = 17 + 106 + 15;  // spare rows above and below the pitch rows
 
 // The graphics file: eight header strips of 10 rows x 78 bytes, the blank band of
 // 9 rows x 78 bytes, the pitch diagram of 128 rows x 48 bytes; rows top first.
@@ -44,7 +43,7 @@ void attach(game::Game& g) {
   g.display.sprites.assign(cga::kSpriteSetSize * cga::kSpriteSets, 0);
   g.display.cga.title.assign(cga::kScreenImageSize, 0);
   g.display.cga.pitch.assign(cga::kPitchSize, 0);
-  g.display.cga.match_frame.assign(kMatchFrameRows * cga::kBytesPerRow, 0);
+  g.display.cga.match_frame.assign(static_cast<std::size_t>(cga::kMatchFrameRows * cga::kBytesPerRow), 0);
   g.display.cga.pointer_save_address = game::CgaDisplayState::kNoPointer;
   g.display.cga.palette_select = 0;
 }

@@ -25,4 +25,11 @@ inline constexpr std::size_t kSpriteFrames = 57;
 inline constexpr std::size_t kSpriteSetSize = kSpriteFrameSize * kSpriteFrames;  // 7296
 inline constexpr std::size_t kSpriteSets = 4;  // set s: every frame shifted right by s pixels
 
+// The match's frame buffer: pitch rows 0-105, rebuilt every frame, with spare rows
+// above and below into which the parts of sprites off those rows go, unseen.
+inline constexpr int kMatchRows = 106;
+inline constexpr int kSpareRowsAbove = 17;
+inline constexpr int kSpareRowsBelow = 15;
+inline constexpr int kMatchFrameRows = kSpareRowsAbove + kMatchRows + kSpareRowsBelow;
+
 }  // namespace display::cga

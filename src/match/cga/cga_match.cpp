@@ -18,9 +18,9 @@ namespace cga {
 namespace {
 
 using display::cga::kBytesPerRow;
-constexpr int kPitchRows = 106;       // rows 0-105 are rebuilt every frame
-constexpr int kSpareRowsAbove = 17;   // sprite rows above row 0 land here and are not shown
-constexpr int kFrameRows = kSpareRowsAbove + kPitchRows + 15;
+using display::cga::kSpareRowsAbove;
+constexpr int kPitchRows = display::cga::kMatchRows;
+constexpr int kFrameRows = display::cga::kMatchFrameRows;
 constexpr int kMarkerMax = 98;
 constexpr int kMenuStrip = 1;
 
