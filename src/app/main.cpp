@@ -38,7 +38,7 @@ host::sdl::SdlOptions window_options(const app::Options& options, const app::Set
   o.fullscreen = options.fullscreen.value_or(kept.fullscreen.value_or(false));
   o.pixel_perfect = options.pixel_perfect.value_or(kept.pixel_perfect.value_or(false));
   o.scale = options.scale;
-  if (kept.width && kept.height) o.size = host::sdl::Size{*kept.width, *kept.height};
+  if (kept.width && kept.height) o.size = host::Size{*kept.width, *kept.height};
   o.x = kept.x;
   o.y = kept.y;
   return o;

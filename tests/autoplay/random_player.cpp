@@ -2,7 +2,7 @@
 
 #include "data/squad.h"
 
-#include "host/common/png_writer.h"
+#include "host/common/picture.h"
 #include "host/common/screen_text.h"
 #include "pc/machine.h"
 #include "text/layout.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "host/common/png_writer.h"
+#include "host/common/picture.h"
 #include "pc/host.h"
 
 namespace autoplay {

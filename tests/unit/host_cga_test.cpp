@@ -17,7 +17,7 @@
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
 #include "host/sdl/screenshot.h"
-#include "host/sdl/shown_page.h"
+#include "host/common/shown_page.h"
 #include "host/sdl/window_modes.h"
 #include "pc/cga.h"
 #include "pc/machine.h"
@@ -93,7 +93,7 @@ TEST(HostCga, TheWindowOpensForTheGraphicsModeOfEitherAdapter) {
 TEST(HostCga, APaletteSwapIsAChangeOfWhatIsShown) {
   pc::Cga cga;
   cga.reset_for_graphics_mode();
-  host::sdl::ShownPage shown;
+  host::ShownPage shown;
   EXPECT_TRUE(shown.update(cga));
   EXPECT_FALSE(shown.update(cga));
   cga.write(pc::Cga::row_offset(199) + 79, 0x03);  // the last pixel of the screen

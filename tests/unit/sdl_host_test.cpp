@@ -11,21 +11,21 @@
 #include <string>
 #include <utility>
 
-#include "host/sdl/key_table.h"
+#include "host/common/key_table.h"
+#include "host/common/shown_page.h"
+#include "host/common/viewport.h"
 #include "host/sdl/scaler.h"
 #include "host/sdl/screenshot.h"
-#include "host/sdl/shown_page.h"
-#include "host/sdl/viewport.h"
 #include "pc/ega.h"
 #include "pc/palette.h"
 
 namespace {
 
-using host::sdl::GamePoint;
-using host::sdl::Layout;
-using host::sdl::Rect;
-using host::sdl::Size;
-using host::sdl::WindowPoint;
+using host::GamePoint;
+using host::Layout;
+using host::Rect;
+using host::Size;
+using host::WindowPoint;
 
 constexpr int kBigTextures = 16384;
 
@@ -33,7 +33,7 @@ TEST(Viewport, SmoothLayoutIsTheLargestCentredFourByThree) {
   for (const Size output : {Size{640, 480}, Size{1920, 1080}, Size{1000, 1000}, Size{1280, 800}, Size{333, 251},
                             Size{3840, 2160}, Size{801, 600}}) {
     SCOPED_TRACE(std::to_string(output.w) + "x" + std::to_string(output.h));
-    const Layout l = host::sdl::lay_out(output, false, kBigTextures);
+    const Layout l = host::lay_out(output, false, kBigTextures);
     const Rect& p = l.picture;
     EXPECT_TRUE(p.w == output.w || p.h == output.h);  // touches two sides
     EXPECT_LE(p.w, output.w);
@@ -47,12 +47,12 @@ TEST(Viewport, SmoothLayoutIsTheLargestCentredFourByThree) {
     EXPECT_GE(200 * l.y_factor, p.h);
     EXPECT_LT(200 * (l.y_factor - 1), p.h);
   }
-  const Layout full_hd = host::sdl::lay_out({1920, 1080}, false, kBigTextures);
+  const Layout full_hd = host::lay_out({1920, 1080}, false, kBigTextures);
   EXPECT_EQ(full_hd.picture, (Rect{240, 0, 1440, 1080}));
 }
 
 TEST(Viewport, EnlargementStaysWithinTheRenderersTextureSize) {
-  const Layout l = host::sdl::lay_out({7680, 4320}, false, 2048);
+  const Layout l = host::lay_out({7680, 4320}, false, 2048);
   EXPECT_LE(320 * l.x_factor, 2048);
   EXPECT_LE(200 * l.y_factor, 2048);
   EXPECT_EQ(l.picture.h, 4320);  // the picture still fills the screen, smoothly
@@ -75,26 +75,26 @@ TEST(Viewport, PixelPerfectTakesTheLargestWholeFactorsThatKeepFourByThree) {
            Case{{330, 210}, 1, 1},
        }) {
     SCOPED_TRACE(std::to_string(c.output.w) + "x" + std::to_string(c.output.h));
-    const Layout l = host::sdl::lay_out(c.output, true, kBigTextures);
+    const Layout l = host::lay_out(c.output, true, kBigTextures);
     EXPECT_EQ(l.x_factor, c.x);
     EXPECT_EQ(l.y_factor, c.y);
     EXPECT_EQ(l.picture, (Rect{(c.output.w - 320 * c.x) / 2, (c.output.h - 200 * c.y) / 2, 320 * c.x, 200 * c.y}));
   }
   // Too small for even one output pixel per game pixel: shrink smoothly instead.
-  const Layout tiny = host::sdl::lay_out({300, 200}, true, kBigTextures);
+  const Layout tiny = host::lay_out({300, 200}, true, kBigTextures);
   EXPECT_EQ(tiny.picture, (Rect{17, 0, 266, 200}));
 }
 
 TEST(Viewport, WindowsFitTheUsableAreaAtFourByThree) {
   // Room for a title bar is kept below the usable height, with or without a window manager.
-  EXPECT_EQ(host::sdl::fit_window({1919, 1439}, {1920, 1080}), (Size{1352, 1014}));
-  EXPECT_EQ(host::sdl::fit_window({1280, 960}, {1920, 1080}), (Size{1280, 960}));
-  EXPECT_EQ(host::sdl::fit_window({1280, 960}, {1280, 720}), (Size{872, 654}));
-  EXPECT_EQ(host::sdl::fit_window({5000, 100}, {800, 600}), (Size{712, 534}));
-  EXPECT_EQ(host::sdl::fit_window({640, 480}, {200, 100}), (Size{320, 240}));  // never below the least window
+  EXPECT_EQ(host::fit_window({1919, 1439}, {1920, 1080}), (Size{1352, 1014}));
+  EXPECT_EQ(host::fit_window({1280, 960}, {1920, 1080}), (Size{1280, 960}));
+  EXPECT_EQ(host::fit_window({1280, 960}, {1280, 720}), (Size{872, 654}));
+  EXPECT_EQ(host::fit_window({5000, 100}, {800, 600}), (Size{712, 534}));
+  EXPECT_EQ(host::fit_window({640, 480}, {200, 100}), (Size{320, 240}));  // never below the least window
   // Pixel perfect: the window is the picture at the factors that fit.
-  EXPECT_EQ(host::sdl::pixel_perfect_window({1920, 1440}), (Size{1600, 1200}));
-  EXPECT_EQ(host::sdl::pixel_perfect_window({1920, 1080}), (Size{1280, 1000}));
+  EXPECT_EQ(host::pixel_perfect_window({1920, 1440}), (Size{1600, 1200}));
+  EXPECT_EQ(host::pixel_perfect_window({1920, 1080}), (Size{1280, 1000}));
 }
 
 TEST(Viewport, WindowPointsMapToGamePixelsAndBack) {
@@ -108,11 +108,11 @@ TEST(Viewport, WindowPointsMapToGamePixelsAndBack) {
                        Case{{321, 241}, {321, 241}, false}, Case{{1920, 1080}, {1920, 1080}, true}}) {
     SCOPED_TRACE(std::to_string(c.window.w) + "x" + std::to_string(c.window.h) + " on " +
                  std::to_string(c.output.w) + "x" + std::to_string(c.output.h));
-    const Rect picture = host::sdl::lay_out(c.output, c.pixel_perfect, kBigTextures).picture;
+    const Rect picture = host::lay_out(c.output, c.pixel_perfect, kBigTextures).picture;
     for (int y = 0; y < 200; ++y) {
       for (int x = 0; x < 320; ++x) {
-        const WindowPoint w = host::sdl::to_window(picture, c.window, c.output, x, y);
-        const GamePoint g = host::sdl::to_game(picture, c.window, c.output, w);
+        const WindowPoint w = host::to_window(picture, c.window, c.output, x, y);
+        const GamePoint g = host::to_game(picture, c.window, c.output, w);
         ASSERT_EQ(g, (GamePoint{x, y, true})) << "game pixel " << x << "," << y;
       }
     }
@@ -122,37 +122,37 @@ TEST(Viewport, WindowPointsMapToGamePixelsAndBack) {
 TEST(Viewport, PointsOnTheBarsHoldToTheNearestEdgeOfThePicture) {
   // 1000x700: the 933x700 picture leaves bars 33 and 34 points wide.
   const Size window{1000, 700};
-  const Rect picture = host::sdl::lay_out(window, false, kBigTextures).picture;
+  const Rect picture = host::lay_out(window, false, kBigTextures).picture;
   ASSERT_EQ(picture, (Rect{33, 0, 933, 700}));
-  EXPECT_EQ(host::sdl::to_game(picture, window, window, {10, 350}), (GamePoint{0, 100, false}));
-  EXPECT_EQ(host::sdl::to_game(picture, window, window, {-40, -5}), (GamePoint{0, 0, false}));
-  EXPECT_EQ(host::sdl::to_game(picture, window, window, {990, 699}), (GamePoint{319, 199, false}));
-  EXPECT_EQ(host::sdl::to_game(picture, window, window, {33, 0}), (GamePoint{0, 0, true}));
-  EXPECT_EQ(host::sdl::to_game(picture, window, window, {965, 699}), (GamePoint{319, 199, true}));
-  EXPECT_FALSE(host::sdl::to_game(picture, window, window, {966, 699}).inside);
+  EXPECT_EQ(host::to_game(picture, window, window, {10, 350}), (GamePoint{0, 100, false}));
+  EXPECT_EQ(host::to_game(picture, window, window, {-40, -5}), (GamePoint{0, 0, false}));
+  EXPECT_EQ(host::to_game(picture, window, window, {990, 699}), (GamePoint{319, 199, false}));
+  EXPECT_EQ(host::to_game(picture, window, window, {33, 0}), (GamePoint{0, 0, true}));
+  EXPECT_EQ(host::to_game(picture, window, window, {965, 699}), (GamePoint{319, 199, true}));
+  EXPECT_FALSE(host::to_game(picture, window, window, {966, 699}).inside);
 }
 
 TEST(Viewport, HiDpiScalesPointsToPixelsOnce) {
   // 2 output pixels per window point: the window's middle point is the picture's middle.
   const Size window{640, 480}, output{1280, 960};
-  const Rect picture = host::sdl::lay_out(output, false, kBigTextures).picture;
-  EXPECT_EQ(host::sdl::to_game(picture, window, output, {320, 240}), (GamePoint{160, 100, true}));
-  EXPECT_EQ(host::sdl::to_game(picture, window, output, {639, 479}), (GamePoint{319, 199, true}));
+  const Rect picture = host::lay_out(output, false, kBigTextures).picture;
+  EXPECT_EQ(host::to_game(picture, window, output, {320, 240}), (GamePoint{160, 100, true}));
+  EXPECT_EQ(host::to_game(picture, window, output, {639, 479}), (GamePoint{319, 199, true}));
 }
 
 TEST(Viewport, ResizedWindowsSnapBackToFourByThree) {
-  EXPECT_EQ(host::sdl::snap_to_aspect({640, 480}, {800, 480}), (Size{800, 600}));  // wider: keep the width
-  EXPECT_EQ(host::sdl::snap_to_aspect({640, 480}, {640, 720}), (Size{960, 720}));  // taller: keep the height
-  EXPECT_EQ(host::sdl::snap_to_aspect({640, 480}, {700, 900}), (Size{1200, 900}));
-  EXPECT_EQ(host::sdl::snap_to_aspect({640, 480}, {1024, 768}), (Size{1024, 768}));
-  EXPECT_EQ(host::sdl::snap_to_aspect({640, 480}, {1025, 768}), (Size{1025, 768}));  // within a pixel
-  EXPECT_EQ(host::sdl::snap_to_aspect({640, 480}, {100, 480}), (Size{320, 240}));
+  EXPECT_EQ(host::snap_to_aspect({640, 480}, {800, 480}), (Size{800, 600}));  // wider: keep the width
+  EXPECT_EQ(host::snap_to_aspect({640, 480}, {640, 720}), (Size{960, 720}));  // taller: keep the height
+  EXPECT_EQ(host::snap_to_aspect({640, 480}, {700, 900}), (Size{1200, 900}));
+  EXPECT_EQ(host::snap_to_aspect({640, 480}, {1024, 768}), (Size{1024, 768}));
+  EXPECT_EQ(host::snap_to_aspect({640, 480}, {1025, 768}), (Size{1025, 768}));  // within a pixel
+  EXPECT_EQ(host::snap_to_aspect({640, 480}, {100, 480}), (Size{320, 240}));
 }
 
 TEST(Viewport, DefaultWindowIsTheLargestMultipleThatFits) {
-  EXPECT_EQ(host::sdl::fitting_scale({1920, 1050}), 4);  // 1280x960
-  EXPECT_EQ(host::sdl::fitting_scale({1366, 740}), 2);   // 960x720 would leave no room for a title bar
-  EXPECT_EQ(host::sdl::fitting_scale({800, 300}), 1);
+  EXPECT_EQ(host::fitting_scale({1920, 1050}), 4);  // 1280x960
+  EXPECT_EQ(host::fitting_scale({1366, 740}), 2);   // 960x720 would leave no room for a title bar
+  EXPECT_EQ(host::fitting_scale({800, 300}), 1);
 }
 
 // USB usage IDs, as SDL's scancodes number the keys.
@@ -162,22 +162,22 @@ TEST(KeyTable, LettersFollowTheRowsOfThePcKeyboard) {
   const std::pair<const char*, int> rows[] = {{"QWERTYUIOP", 0x10}, {"ASDFGHJKL", 0x1E}, {"ZXCVBNM", 0x2C}};
   for (const auto& [letters, first] : rows) {
     for (int i = 0; letters[i]; ++i) {
-      const auto key = host::sdl::pc_key(kUsageA + letters[i] - 'A');
+      const auto key = host::pc_key(kUsageA + letters[i] - 'A');
       ASSERT_TRUE(key) << letters[i];
-      EXPECT_EQ(*key, (host::sdl::PcKey{static_cast<uint8_t>(first + i), false})) << letters[i];
+      EXPECT_EQ(*key, (host::PcKey{static_cast<uint8_t>(first + i), false})) << letters[i];
     }
   }
 }
 
 TEST(KeyTable, DigitsAndFunctionKeys) {
   for (int i = 0; i < 10; ++i) {  // 1-9 then 0, codes 02h-0Bh
-    EXPECT_EQ(host::sdl::pc_key(kUsage1 + i), (host::sdl::PcKey{static_cast<uint8_t>(0x02 + i), false}));
+    EXPECT_EQ(host::pc_key(kUsage1 + i), (host::PcKey{static_cast<uint8_t>(0x02 + i), false}));
   }
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(host::sdl::pc_key(kUsageF1 + i), (host::sdl::PcKey{static_cast<uint8_t>(0x3B + i), false}));
+    EXPECT_EQ(host::pc_key(kUsageF1 + i), (host::PcKey{static_cast<uint8_t>(0x3B + i), false}));
   }
-  EXPECT_EQ(host::sdl::pc_key(kUsageF11), (host::sdl::PcKey{0x57, false}));
-  EXPECT_EQ(host::sdl::pc_key(kUsageF11 + 1), (host::sdl::PcKey{0x58, false}));
+  EXPECT_EQ(host::pc_key(kUsageF11), (host::PcKey{0x57, false}));
+  EXPECT_EQ(host::pc_key(kUsageF11 + 1), (host::PcKey{0x58, false}));
 }
 
 TEST(KeyTable, ExtendedKeysSendThePrefixAndShareCodesWithTheKeypad) {
@@ -191,22 +191,22 @@ TEST(KeyTable, ExtendedKeysSendThePrefixAndShareCodesWithTheKeypad) {
   for (const Pair p : {Pair{0x52, 0x60}, Pair{0x51, 0x5A}, Pair{0x50, 0x5C}, Pair{0x4F, 0x5E}, Pair{0x4A, 0x5F},
                        Pair{0x4D, 0x59}, Pair{0x4B, 0x61}, Pair{0x4E, 0x5B}, Pair{0x49, 0x62}, Pair{0x4C, 0x63},
                        Pair{0x58, 0x28}, Pair{0x54, 0x38}, Pair{0xE4, 0xE0}, Pair{0xE6, 0xE2}}) {
-    const auto key = host::sdl::pc_key(p.usage), twin = host::sdl::pc_key(p.twin);
+    const auto key = host::pc_key(p.usage), twin = host::pc_key(p.twin);
     ASSERT_TRUE(key && twin) << p.usage;
     EXPECT_TRUE(key->extended) << p.usage;
     EXPECT_FALSE(twin->extended) << p.twin;
     EXPECT_EQ(key->code, twin->code) << p.usage;
   }
-  EXPECT_EQ(host::sdl::pc_key(0x52)->code, 0x48);  // Up
-  EXPECT_EQ(host::sdl::pc_key(0x56), (host::sdl::PcKey{0x4A, false}));  // keypad minus
-  EXPECT_EQ(host::sdl::pc_key(0x57), (host::sdl::PcKey{0x4E, false}));  // keypad plus
+  EXPECT_EQ(host::pc_key(0x52)->code, 0x48);  // Up
+  EXPECT_EQ(host::pc_key(0x56), (host::PcKey{0x4A, false}));  // keypad minus
+  EXPECT_EQ(host::pc_key(0x57), (host::PcKey{0x4E, false}));  // keypad plus
 }
 
 TEST(KeyTable, EveryKeyHasItsOwnMakeCode) {
   std::set<std::pair<int, bool>> seen;
   int keys = 0;
-  for (int usage = 0; usage <= host::sdl::kLastUsage; ++usage) {
-    const auto key = host::sdl::pc_key(usage);
+  for (int usage = 0; usage <= host::kLastUsage; ++usage) {
+    const auto key = host::pc_key(usage);
     if (!key) continue;
     ++keys;
     EXPECT_GE(key->code, 0x01);
@@ -216,16 +216,16 @@ TEST(KeyTable, EveryKeyHasItsOwnMakeCode) {
     EXPECT_TRUE(seen.insert({key->code, key->extended}).second) << "usage " << usage;
   }
   EXPECT_GE(keys, 100);
-  EXPECT_FALSE(host::sdl::pc_key(0x00));
-  EXPECT_FALSE(host::sdl::pc_key(0x46));  // Print Screen: several bytes on the PC
-  EXPECT_FALSE(host::sdl::pc_key(0x48));  // Pause: likewise
-  EXPECT_FALSE(host::sdl::pc_key(-1));
-  EXPECT_FALSE(host::sdl::pc_key(host::sdl::kLastUsage + 1));
+  EXPECT_FALSE(host::pc_key(0x00));
+  EXPECT_FALSE(host::pc_key(0x46));  // Print Screen: several bytes on the PC
+  EXPECT_FALSE(host::pc_key(0x48));  // Pause: likewise
+  EXPECT_FALSE(host::pc_key(-1));
+  EXPECT_FALSE(host::pc_key(host::kLastUsage + 1));
 }
 
 TEST(ShownPage, ReportsOnlyChangesOfTheBytesOnScreen) {
   pc::Ega ega;
-  host::sdl::ShownPage shown;
+  host::ShownPage shown;
   EXPECT_TRUE(shown.update(ega));  // nothing shown yet
   EXPECT_FALSE(shown.update(ega));
   ega.write(0x1F3F, 0x01);  // last byte of page 0
@@ -243,7 +243,7 @@ TEST(ShownPage, FlippingBetweenEqualPagesIsNoChange) {
   pc::Ega ega;
   ega.write(0x0010, 0x5A);
   ega.write(0x2010, 0x5A);
-  host::sdl::ShownPage shown;
+  host::ShownPage shown;
   shown.update(ega);
   ega.set_start_high(0x20);
   EXPECT_FALSE(shown.update(ega));
@@ -252,7 +252,7 @@ TEST(ShownPage, FlippingBetweenEqualPagesIsNoChange) {
 TEST(ShownPage, APageRunningPastTheTopWrapsToAddressZero) {
   pc::Ega ega;
   ega.set_start_high(0xF0);  // 0F000h + 8000 bytes runs past 0FFFFh
-  host::sdl::ShownPage shown;
+  host::ShownPage shown;
   shown.update(ega);
   ega.write(0x1000, 0x80);  // beyond the wrapped part
   EXPECT_FALSE(shown.update(ega));
@@ -297,10 +297,10 @@ TEST_F(Screenshots, SavingMakesTheFolderAndNumbersTheFiles) {
 namespace {
 
 struct Surface {
-  explicit Surface(host::sdl::Size s) : pixels(static_cast<std::size_t>(s.w * s.h), 0xDEADBEEF), size(s) {}
+  explicit Surface(host::Size s) : pixels(static_cast<std::size_t>(s.w * s.h), 0xDEADBEEF), size(s) {}
   host::sdl::PixelBuffer buffer() { return {pixels.data(), size.w * 4, size}; }
   std::vector<uint32_t> pixels;
-  host::sdl::Size size;
+  host::Size size;
 };
 
 host::Picture pattern(int seed) {
@@ -318,7 +318,7 @@ TEST(Scaler, DrawingOnlyTheChangedAreasGivesTheWholePictureDrawnAgain) {
     for (const Size output : {Size{1280, 960}, Size{1001, 777}, Size{1600, 1200}}) {
       SCOPED_TRACE(std::to_string(output.w) + "x" + std::to_string(output.h) + (pixel_perfect ? " pixel perfect" : ""));
       host::sdl::Scaler scaler;
-      scaler.set_layout(host::sdl::lay_out(output, pixel_perfect, kBigTextures), output);
+      scaler.set_layout(host::lay_out(output, pixel_perfect, kBigTextures), output);
       host::Picture before = pattern(0), after = before;
       // A pointer-sized change and a distant one in the same rows, and a changed corner.
       for (int y = 100; y < 116; ++y) {
@@ -347,7 +347,7 @@ TEST(Scaler, EachGamePixelKeepsAHardCoreOfItsOwnColour) {
   colours[15] = 0xFFFFFFFFu;
   const Size output{1280, 960};
   host::sdl::Scaler scaler;
-  scaler.set_layout(host::sdl::lay_out(output, false, kBigTextures), output);
+  scaler.set_layout(host::lay_out(output, false, kBigTextures), output);
   host::Picture p{};
   p[100 * 320 + 160] = 15;
   Surface s(output);

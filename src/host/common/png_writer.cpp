@@ -6,14 +6,7 @@
 #include <memory>
 #include <vector>
 
-
 namespace host {
-
-Picture displayed_picture(const pc::DisplayAdapter& display) {
-  Picture pixels{};
-  display.shown_picture(pixels);
-  return pixels;
-}
 
 std::string write_png(const std::filesystem::path& file, const Picture& pixels, std::span<const uint32_t> palette) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "host/common/png_writer.h"
+#include "host/common/picture.h"
 
 namespace pc {
 class Machine;

@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
-#include "host/common/png_writer.h"
-#include "host/sdl/viewport.h"
+#include "host/common/picture.h"
+#include "host/common/viewport.h"
 
 namespace host::sdl {
 

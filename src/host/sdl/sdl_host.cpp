@@ -10,12 +10,12 @@
 #include <string>
 #include <thread>
 
-#include "host/common/png_writer.h"
+#include "host/common/picture.h"
 #include "host/common/report.h"
+#include "host/common/shown_page.h"
 #include "host/sdl/screenshot.h"
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/sdl_window.h"
-#include "host/sdl/shown_page.h"
 #include "host/sdl/window_modes.h"
 #include "pc/machine.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "host/sdl/viewport.h"
+#include "host/common/viewport.h"
 #include "pc/host.h"
 
 namespace host::sdl {

@@ -1,6 +1,6 @@
 #include "host/sdl/sdl_input.h"
 
-#include "host/sdl/key_table.h"
+#include "host/common/key_table.h"
 #include "host/sdl/sdl_window.h"
 
 namespace host::sdl {
@@ -44,22 +44,10 @@ HostAction Input::handle(const SDL_Event& event, pc::Machine& machine, Window& w
 HostAction Input::key(const SDL_KeyboardEvent& event, pc::Keyboard& keyboard) {
   const SDL_Scancode code = event.keysym.scancode;
   const bool down = event.type == SDL_KEYDOWN;
-  // The virtual keyboard makes its own typematic repeat, at the PC's rate.
   if (down && event.repeat) return HostAction::None;
   if (down && code == SDL_SCANCODE_F12) return HostAction::Screenshot;
   if (down && is_enter(code) && (event.keysym.mod & KMOD_ALT)) return HostAction::ToggleFullscreen;
-
-  const auto pc = pc_key(code);
-  if (!pc || code >= SDL_NUM_SCANCODES) return HostAction::None;
-  if (down) {
-    keys_sent_.set(static_cast<std::size_t>(code));
-    keyboard.press(pc->code, pc->extended);
-  } else if (keys_sent_.test(static_cast<std::size_t>(code))) {
-    // Only releases of keys the game saw pressed: not the Enter of Alt+Enter, nor a key
-    // held down when the window got the focus.
-    keys_sent_.reset(static_cast<std::size_t>(code));
-    keyboard.release(pc->code, pc->extended);
-  }
+  router_.key(code, down, keyboard);
   return HostAction::None;
 }
 
@@ -69,7 +57,7 @@ HostAction Input::window_event(const SDL_WindowEvent& event, pc::Machine& machin
     case SDL_WINDOWEVENT_EXPOSED: return HostAction::Redraw;
     case SDL_WINDOWEVENT_SIZE_CHANGED: return HostAction::Resized;
     // The button may come up where we cannot see it; the game must not think it is held.
-    case SDL_WINDOWEVENT_FOCUS_LOST: release_buttons(machine.mouse()); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: router_.release_buttons(machine.mouse()); break;
     case SDL_WINDOWEVENT_LEAVE: show_cursor(true); break;
     default: break;
   }
@@ -87,45 +75,8 @@ void Input::motion(int x, int y, pc::MouseDriver& mouse, const Window& window) {
 void Input::button(const SDL_MouseButtonEvent& event, pc::MouseDriver& mouse, const Window& window) {
   const auto index = driver_button(event.button);
   if (!index) return;
-  const auto bit = static_cast<std::size_t>(*index);
-  if (event.type == SDL_MOUSEBUTTONDOWN) {
-    const GamePoint point = window.game_point({event.x, event.y});
-    if (!point.inside) return;  // clicks on the black bars are not the game's
-    mouse.host_move(point.x, point.y);
-    buttons_sent_.set(bit);
-    pressed_this_frame_.set(bit);
-    held_back_.reset(bit);
-    mouse.host_button(*index, true);
-  } else if (buttons_sent_.test(bit)) {
-    // The game polls the buttons once a frame; a click shorter than that (a tap on a
-    // touchpad) would vanish, so the release waits until the press has been seen.
-    if (pressed_this_frame_.test(bit)) {
-      held_back_.set(bit);
-      return;
-    }
-    buttons_sent_.reset(bit);
-    mouse.host_button(*index, false);
-  }
-}
-
-void Input::new_frame(pc::MouseDriver& mouse) {
-  for (int index = 0; index < 3; ++index) {
-    const auto bit = static_cast<std::size_t>(index);
-    if (!held_back_.test(bit)) continue;
-    buttons_sent_.reset(bit);
-    mouse.host_button(index, false);
-  }
-  held_back_.reset();
-  pressed_this_frame_.reset();
-}
-
-void Input::release_buttons(pc::MouseDriver& mouse) {
-  for (int index = 0; index < 3; ++index) {
-    if (buttons_sent_.test(static_cast<std::size_t>(index))) mouse.host_button(index, false);
-  }
-  buttons_sent_.reset();
-  pressed_this_frame_.reset();
-  held_back_.reset();
+  const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+  router_.button(*index, down, down ? window.game_point({event.x, event.y}) : GamePoint{}, mouse);
 }
 
 void Input::show_cursor(bool show) {

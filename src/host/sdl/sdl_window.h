@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/common/png_writer.h"
+#include "host/common/picture.h"
+#include "host/common/viewport.h"
 #include "host/sdl/scaler.h"
-#include "host/sdl/viewport.h"
 
 namespace host::sdl {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/common/png_writer.h"
+#include "host/common/picture.h"
 #include "support/test_rig.h"
 #include "display/ega/ega_pages.h"
 

@@ -1,10 +1,10 @@
-#include "host/sdl/key_table.h"
+#include "host/common/key_table.h"
 
 #include <array>
 
 #include "pc/scan_codes.h"
 
-namespace host::sdl {
+namespace host {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::optional<PcKey> pc_key(int usb_usage) {
   return key;
 }
 
-}  // namespace host::sdl
+}  // namespace host

@@ -1,11 +1,11 @@
-#include "host/sdl/viewport.h"
+#include "host/common/viewport.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstdint>
 #include <optional>
 
-namespace host::sdl {
+namespace host {
 
 namespace {
 
@@ -159,4 +159,4 @@ WindowPoint to_window(const Rect& picture, Size window, Size output, int game_x,
           window_point({picture.y, picture.h, kGameHeight, window.h, output.h}, game_y)};
 }
 
-}  // namespace host::sdl
+}  // namespace host

@@ -1,6 +1,6 @@
-#include "host/sdl/shown_page.h"
+#include "host/common/shown_page.h"
 
-namespace host::sdl {
+namespace host {
 
 bool ShownPage::update(const pc::DisplayAdapter& display) {
   // Only the bytes count: a menu that flips between two pages holding the same picture
@@ -12,4 +12,4 @@ bool ShownPage::update(const pc::DisplayAdapter& display) {
   return changed;
 }
 
-}  // namespace host::sdl
+}  // namespace host

@@ -9,7 +9,7 @@
 
 #include <compare>
 
-namespace host::sdl {
+namespace host {
 
 inline constexpr int kGameWidth = 320;
 inline constexpr int kGameHeight = 200;
@@ -82,4 +82,4 @@ GamePoint to_game(const Rect& picture, Size window, Size output, WindowPoint poi
 // a game pixel is at least a window point wide.
 WindowPoint to_window(const Rect& picture, Size window, Size output, int game_x, int game_y);
 
-}  // namespace host::sdl
+}  // namespace host

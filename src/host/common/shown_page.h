@@ -8,7 +8,7 @@
 
 #include "pc/display_adapter.h"
 
-namespace host::sdl {
+namespace host {
 
 class ShownPage {
  public:
@@ -24,4 +24,4 @@ class ShownPage {
   bool known_ = false;
 };
 
-}  // namespace host::sdl
+}  // namespace host

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace host::sdl {
+namespace host {
 
 struct PcKey {
   uint8_t code;   // make code, 01h-7Fh; the release code adds 80h
@@ -21,4 +21,4 @@ inline constexpr int kLastUsage = 0xE7;
 // two whose codes are not one make code (Print Screen and Pause).
 std::optional<PcKey> pc_key(int usb_usage);
 
-}  // namespace host::sdl
+}  // namespace host
