@@ -16,6 +16,7 @@
 #include "pc/host.h"
 #include "pc/machine.h"
 #ifdef GAFFER_HAVE_SDL
+#include "host/common/bios_clock.h"
 #include "host/sdl/sdl_host.h"
 #endif
 
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     status = run(machine);
   } else {
 #ifdef GAFFER_HAVE_SDL
-    config.ticks_at_start = host::sdl::ticks_since_midnight();
+    config.ticks_at_start = host::ticks_since_midnight();
     window_host->set_screenshot_folder(drives);
     pc::Machine machine(config);
     machine.attach(*window_host);

@@ -142,11 +142,16 @@ DosResult Dos::remove(std::string_view name) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(*path, ec)) return {0, dos_error::kFileNotFound};
   if (!std::filesystem::remove(*path, ec)) return {0, dos_error::kAccessDenied};
+  changed();
   return {};
 }
 
 DosResult Dos::close(uint16_t handle) {
-  if (!files_.erase(handle)) return {0, dos_error::kInvalidHandle};
+  const OpenFile* f = find(handle);
+  if (!f) return {0, dos_error::kInvalidHandle};
+  const bool written = f->mode != 0;
+  files_.erase(handle);
+  if (written) changed();
   return {};
 }
 
@@ -193,6 +198,7 @@ DosResult Dos::rename(std::string_view from, std::string_view to) {
   std::filesystem::rename(*source, *target, ec);
   if (ec) return {0, dos_error::kAccessDenied};
   sync_folder(target->parent_path());
+  changed();
   return {};
 }
 
@@ -200,6 +206,7 @@ DosResult Dos::commit(uint16_t handle) {
   OpenFile* f = find(handle);
   if (!f) return {0, dos_error::kInvalidHandle};
   if (std::fflush(f->file) != 0 || ::fsync(::fileno(f->file)) != 0) return {0, dos_error::kWriteFault};
+  changed();
   return {};
 }
 

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pc {
@@ -67,6 +69,10 @@ class Dos {
   std::optional<std::filesystem::path> host_path(std::string_view name) const;
   std::size_t drive_count() const { return drives_.size(); }
 
+  // Called after every change a drive folder keeps: a file opened for writing closed or
+  // committed, a file renamed or removed. A host that copies the folders elsewhere listens.
+  void set_change_listener(std::function<void()> listener) { changed_ = std::move(listener); }
+
   // Test hook: writes fail with a write fault once this many more bytes are written.
   void fail_writes_after(std::optional<std::size_t> bytes) { write_budget_ = bytes; }
 
@@ -74,12 +80,16 @@ class Dos {
   struct OpenFile;
   DosResult add_handle(std::FILE* file, uint8_t mode);
   OpenFile* find(uint16_t handle);
+  void changed() const {
+    if (changed_) changed_();
+  }
 
   std::vector<std::filesystem::path> drives_;
   std::filesystem::path fallback_;
   uint8_t current_;
   std::map<uint16_t, std::unique_ptr<OpenFile>> files_;
   std::optional<std::size_t> write_budget_;
+  std::function<void()> changed_;
 };
 
 // Files with this extension in a drive folder are temporary: a save writes one and

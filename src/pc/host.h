@@ -17,6 +17,8 @@ class Host {
   virtual void retrace(Machine& machine) = 0;
   // The BIOS set a video mode (0Dh EGA or 04h CGA graphics, 03h text).
   virtual void video_mode_changed(Machine& /*machine*/, uint8_t /*mode*/) {}
+  // A drive folder changed: a file was written, renamed or removed.
+  virtual void drive_changed(Machine& /*machine*/) {}
   // A game data file was missing or short at start-up; the game goes on regardless.
   virtual void data_file_problem(std::string_view /*message*/) {}
 };

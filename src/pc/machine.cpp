@@ -43,6 +43,9 @@ Machine::Machine(const MachineConfig& config)
   cga_ = dynamic_cast<Cga*>(display_.get());
   // The machine's own keyboard handler just swallows the byte.
   vectors_[kKeyboardInterrupt] = [this] { out(0x20, 0x20); };
+  dos_.set_change_listener([this] {
+    if (host_) host_->drive_changed(*this);
+  });
 }
 
 Ega& Machine::ega() {

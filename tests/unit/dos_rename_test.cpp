@@ -77,3 +77,32 @@ TEST_F(DosRenameTest, CommitPutsBufferedBytesInTheFileAndRefusesBadHandles) {
 }
 
 }  // namespace
+
+// A host that keeps copies of the drive folders (the web page's browser storage) is
+// told of every change the folders keep, and of nothing that leaves them as they were.
+TEST_F(DosRenameTest, TheChangeListenerHearsOfEveryKeptChangeAndOnlyThose) {
+  pc::Dos dos({root_ / "A"}, {});
+  int heard = 0;
+  dos.set_change_listener([&heard] { ++heard; });
+  put(dos, "GAME.$$$", "new");  // created, written, closed: one change
+  EXPECT_EQ(heard, 1);
+  const auto reader = static_cast<uint16_t>(dos.open("GAME.$$$", 0).value);
+  std::array<uint8_t, 3> bytes{};
+  dos.read(reader, bytes);
+  dos.close(reader);  // read only: no change
+  EXPECT_EQ(heard, 1);
+  const auto writer = static_cast<uint16_t>(dos.open("GAME.$$$", 2).value);
+  dos.write(writer, std::span(reinterpret_cast<const uint8_t*>("x"), 1));
+  EXPECT_TRUE(dos.commit(writer).ok());
+  EXPECT_EQ(heard, 2);
+  dos.close(writer);
+  EXPECT_EQ(heard, 3);
+  EXPECT_TRUE(dos.rename("GAME.$$$", "GAME.DAT").ok());
+  EXPECT_EQ(heard, 4);
+  EXPECT_FALSE(dos.rename("NONE.$$$", "GAME.DAT").ok());  // failed calls change nothing
+  EXPECT_FALSE(dos.remove("NONE.DAT").ok());
+  EXPECT_FALSE(dos.close(99).ok());
+  EXPECT_EQ(heard, 4);
+  EXPECT_TRUE(dos.remove("GAME.DAT").ok());
+  EXPECT_EQ(heard, 5);
+}

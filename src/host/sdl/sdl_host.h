@@ -52,7 +52,4 @@ class SdlHost : public pc::Host {
   std::unique_ptr<Impl> impl_;
 };
 
-// BIOS ticks since local midnight, for the tick count the machine starts from.
-uint32_t ticks_since_midnight();
-
 }  // namespace host::sdl

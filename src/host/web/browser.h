@@ -1,0 +1,41 @@
+#pragma once
+// The few things the web host asks of the page (page/page.js), each one small
+// JavaScript function. Only browser.cpp knows it runs in a browser. The page never
+// calls into the game while it waits: what the page asks is answered at a retrace.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace host::web::browser {
+
+// Milliseconds on the page's monotonic clock.
+double now_ms();
+// Yields to the browser until an animation frame comes at or after `deadline_ms`
+// (less a little, so that a 60 Hz display's frames are not missed by a hair).
+void wait_for_frame(double deadline_ms);
+// Moves the events queued since the last call into `into`, six numbers an event;
+// returns how many numbers it wrote.
+std::size_t take_events(std::span<int32_t> into);
+// Puts 320x200 RGBA pixels on the canvas.
+void show_picture(std::span<const uint8_t> rgba);
+// Copies the drive folders to the browser's storage (after any copy under way).
+void save_drives();
+// Tells the page the USB usage ID of a KeyboardEvent.code the PC keyboard has: the page
+// hands those keys to the game and keeps them from the browser.
+void add_key(std::string_view code, int usage);
+// Whether the game in play has changed since it was last saved or loaded (the page asks
+// before the tab closes).
+void set_unsaved_changes(bool unsaved);
+// The next text the page asked to find on the screen (for its tests), and the answer:
+// y * 320 + x of the first character, or -1 when it is not shown.
+std::optional<std::string> take_text_question();
+void answer_text_question(int place);
+// A message for the player beside the picture (a data file that did not load).
+void report(std::string_view message);
+// The game ended with `status`: the page offers to start it again.
+void game_ended(int status);
+
+}  // namespace host::web::browser

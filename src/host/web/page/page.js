@@ -1,0 +1,299 @@
+// Gaffer in a web page: starts the game (gaffer.js, gaffer.wasm, gaffer.data), hands it
+// the page's keys and pointer, shows its picture, and keeps the drive folders A: and B:
+// in the browser's storage. The game calls the functions of `Gaffer` (host/web/browser.cpp).
+'use strict';
+
+(function () {
+  const kWidth = 320;
+  const kHeight = 200;
+  const kEventFields = 6;
+  // An animation frame this close before the game's next 60 Hz frame is that frame.
+  const kFrameSlackMs = 8;
+  // Enlargement by whole numbers before the page's smooth scaling, at most this much.
+  const kMostEnlargement = 8;
+  const Kind = { keyDown: 1, keyUp: 2, pointerMove: 3, buttonDown: 4, buttonUp: 5, lostFocus: 6 };
+
+  const params = new URLSearchParams(location.search);
+  const display = params.get('display') === 'cga' ? 'cga' : 'ega';
+  const stage = document.getElementById('stage');
+  const canvas = document.getElementById('screen');
+  const statusLine = document.getElementById('status');
+  const fullscreenButton = document.getElementById('fullscreen');
+  document.getElementById('display-' + display).setAttribute('aria-current', 'page');
+
+  // The game's picture at 320x200, enlarged onto the canvas by whole numbers without
+  // smoothing; the page then scales the canvas to its 4:3 box smoothly: sharp at any size.
+  const picture = document.createElement('canvas');
+  picture.width = kWidth;
+  picture.height = kHeight;
+  const pictureContext = picture.getContext('2d');
+  const image = pictureContext.createImageData(kWidth, kHeight);
+  const context = canvas.getContext('2d', { alpha: false });
+
+  const events = [];
+  const usages = new Map(); // KeyboardEvent.code to USB usage ID, for the keys the game has
+  const textQuestions = [];  // [text, resolve] of findText calls waiting for a retrace
+  let running = false;
+  let saving = false;
+  let saveAgain = false;
+
+  function setStatus(text, problem) {
+    statusLine.textContent = text;
+    statusLine.classList.toggle('problem', Boolean(problem));
+  }
+
+  function drawPicture() {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(picture, 0, 0, canvas.width, canvas.height);
+  }
+
+  function fitCanvas() {
+    const box = canvas.getBoundingClientRect();
+    const scale = window.devicePixelRatio || 1;
+    const across = Math.min(kMostEnlargement, Math.max(1, Math.ceil((box.width * scale) / kWidth)));
+    const down = Math.min(kMostEnlargement, Math.max(1, Math.ceil((box.height * scale) / kHeight)));
+    if (canvas.width === across * kWidth && canvas.height === down * kHeight) return;
+    canvas.width = across * kWidth;
+    canvas.height = down * kHeight;
+    drawPicture();
+  }
+
+  const Gaffer = {
+    display,
+    firstFrameMs: null, // page clock when the first picture was shown
+    pictures: 0,        // pictures shown
+    drivesSaved: true,  // the browser's storage holds the drives as the game left them
+    ended: null,        // the game's exit status once it has ended
+    retraces: 0,        // frames the game has waited for
+    unsavedChanges: false,
+
+    waitForFrame(deadlineMs) {
+      ++this.retraces;
+      return new Promise((resolve) => {
+        const frame = () => {
+          if (performance.now() >= deadlineMs - kFrameSlackMs) resolve();
+          else requestAnimationFrame(frame);
+        };
+        requestAnimationFrame(frame);
+      });
+    },
+
+    takeEvents(heap, at, capacity) {
+      const count = Math.min(events.length, capacity - (capacity % kEventFields));
+      for (let i = 0; i < count; ++i) heap[at + i] = events[i];
+      events.splice(0, count);
+      return count;
+    },
+
+    showPicture(rgba) {
+      image.data.set(rgba);
+      pictureContext.putImageData(image, 0, 0);
+      drawPicture();
+      if (this.firstFrameMs === null) {
+        this.firstFrameMs = performance.now();
+        setStatus('');
+      }
+      ++this.pictures;
+    },
+
+    // Copies the drive folders to the browser's storage; a change made while a copy is
+    // under way is copied once that one is done.
+    saveDrives() {
+      this.drivesSaved = false;
+      if (saving) {
+        saveAgain = true;
+        return;
+      }
+      saving = true;
+      Module.FS.syncfs(false, (error) => {
+        saving = false;
+        if (error) setStatus('Saved games could not be kept in this browser (' + describe(error) + ').', true);
+        if (saveAgain) {
+          saveAgain = false;
+          this.saveDrives();
+        } else {
+          this.drivesSaved = !error;
+        }
+      });
+    },
+
+    report(message) {
+      console.error('gaffer: ' + message);
+      setStatus(message, true);
+    },
+
+    gameEnded(status) {
+      running = false;
+      for (const [, resolve] of textQuestions.splice(0)) resolve(null);
+      this.ended = status;
+      setStatus('The game has ended.');
+      const again = document.createElement('button');
+      again.type = 'button';
+      again.textContent = 'Play again';
+      again.addEventListener('click', () => location.reload());
+      statusLine.append(again);
+    },
+
+    addKey(code, usage) {
+      usages.set(code, usage);
+    },
+
+    // For tests of the page: resolves to where the game's font shows `text` at the next
+    // retrace, or to null when it is not shown.
+    findText(text) {
+      if (!running) return Promise.resolve(null);
+      return new Promise((resolve) => textQuestions.push([text, resolve]));
+    },
+    takeTextQuestion(write) {
+      if (textQuestions.length === 0) return -1;
+      return write(textQuestions[0][0]);
+    },
+    answerTextQuestion(at) {
+      const [, resolve] = textQuestions.shift();
+      resolve(at < 0 ? null : { x: at % kWidth, y: Math.floor(at / kWidth) });
+    },
+  };
+  window.Gaffer = Gaffer;
+
+  function describe(error) {
+    return (error && (error.message || error.name || error.errno)) || String(error);
+  }
+
+  // The drive folders come from the browser's storage before the game starts.
+  function mountDrives() {
+    const FS = Module.FS;
+    FS.mkdir('/drives');
+    FS.mount(FS.filesystems.IDBFS, {}, '/drives');
+    Module.addRunDependency('drives');
+    FS.syncfs(true, (error) => {
+      if (error) setStatus('This browser keeps no saved games here (' + describe(error) + '): they last until the page closes.', true);
+      Module.removeRunDependency('drives');
+    });
+  }
+
+  // --- Input: queued as six numbers an event, taken by the game at each retrace.
+
+  function queue(kind, a, point) {
+    const p = point || [0, 0, 0, 0];
+    events.push(kind, a, p[0], p[1], p[2], p[3]);
+  }
+
+  // A point in page pixels from the picture's top-left, with the picture's size.
+  function picturePoint(event) {
+    const box = canvas.getBoundingClientRect();
+    return [Math.floor(event.clientX - box.left), Math.floor(event.clientY - box.top),
+      Math.round(box.width), Math.round(box.height)];
+  }
+
+  function keyUsage(code) {
+    return running && usages.has(code) ? usages.get(code) : -1;
+  }
+
+  // The function keys stay the browser's (reload, full screen, its tools) as well.
+  function keepFromBrowser(event) {
+    return !/^F\d+$/.test(event.code);
+  }
+
+  window.addEventListener('keydown', (event) => {
+    if (event.altKey && (event.code === 'Enter' || event.code === 'NumpadEnter')) {
+      event.preventDefault();
+      toggleFullscreen();
+      return;
+    }
+    if (event.ctrlKey || event.metaKey) return; // the browser's own shortcuts
+    const usage = keyUsage(event.code);
+    if (usage < 0) return;
+    if (keepFromBrowser(event)) event.preventDefault();
+    // The game's keyboard makes its own repeat, at the PC's rate.
+    if (!event.repeat) queue(Kind.keyDown, usage);
+  });
+  window.addEventListener('keyup', (event) => {
+    const usage = keyUsage(event.code);
+    if (usage < 0) return;
+    if (keepFromBrowser(event)) event.preventDefault();
+    queue(Kind.keyUp, usage);
+  });
+
+  stage.addEventListener('mousemove', (event) => queue(Kind.pointerMove, 0, picturePoint(event)));
+  stage.addEventListener('mousedown', (event) => {
+    event.preventDefault();
+    canvas.focus();
+    queue(Kind.buttonDown, event.button, picturePoint(event));
+  });
+  // A button let go anywhere is let go: the game must not think it still held.
+  window.addEventListener('mouseup', (event) => queue(Kind.buttonUp, event.button, picturePoint(event)));
+  stage.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // Touch and pen: the pointer follows the finger, and a tap is a click of the first button.
+  function touchEvent(kind) {
+    return (event) => {
+      if (event.pointerType === 'mouse') return;
+      event.preventDefault(); // and no mouse events made up from the touch
+      const point = picturePoint(event);
+      queue(Kind.pointerMove, 0, point);
+      if (kind !== Kind.pointerMove) queue(kind, 0, point);
+    };
+  }
+  stage.addEventListener('pointerdown', touchEvent(Kind.buttonDown));
+  stage.addEventListener('pointermove', touchEvent(Kind.pointerMove));
+  stage.addEventListener('pointerup', touchEvent(Kind.buttonUp));
+  stage.addEventListener('pointercancel', touchEvent(Kind.buttonUp));
+
+  window.addEventListener('blur', () => queue(Kind.lostFocus, 0));
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState !== 'hidden') return;
+    queue(Kind.lostFocus, 0);
+    if (!Gaffer.drivesSaved && running) Gaffer.saveDrives();
+  });
+
+  // Closing the tab on a game changed since it was saved asks first, as the window does.
+  window.addEventListener('beforeunload', (event) => {
+    if (!running || !Gaffer.unsavedChanges) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
+
+  // --- Full screen: the stage with the picture at 4:3 on black.
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
+  }
+  fullscreenButton.addEventListener('click', toggleFullscreen);
+  new ResizeObserver(fitCanvas).observe(canvas);
+
+  // --- Start.
+
+  function start() {
+    window.Module = {
+      arguments: display === 'cga' ? ['--cga'] : [],
+      canvas,
+      print: (text) => console.log(text),
+      printErr: (text) => console.error(text),
+      preRun: [mountDrives],
+      onRuntimeInitialized: () => {
+        running = true;
+        canvas.focus();
+      },
+      onAbort: (what) => setStatus('The game stopped on a fault (' + what + '). Reload the page to play again.', true),
+    };
+    const script = document.createElement('script');
+    script.src = 'gaffer.js';
+    script.onerror = () => setStatus('The game could not be loaded (gaffer.js).', true);
+    document.body.append(script);
+  }
+
+  // Two pages on the same drives would overwrite each other's saved games: one plays.
+  if (navigator.locks) {
+    navigator.locks.request('gaffer-drives', { ifAvailable: true }, (lock) => {
+      if (!lock) {
+        setStatus('Gaffer is already open in another tab or window of this browser. Close it there to play here.', true);
+        return undefined;
+      }
+      start();
+      return new Promise(() => {}); // held for as long as the page is open
+    });
+  } else {
+    start();
+  }
+})();

@@ -1,0 +1,55 @@
+#include "host/web/page_input.h"
+
+#include "host/common/viewport.h"
+
+namespace host::web {
+
+namespace {
+
+// The browser numbers the buttons left 0, middle 1, right 2; the mouse driver has
+// left 0, right 1, middle 2.
+int driver_button(int32_t browser_button) {
+  switch (browser_button) {
+    case 0: return 0;
+    case 1: return 2;
+    case 2: return 1;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+GamePoint game_point(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return {};
+  const Size page{w, h};
+  return to_game(Rect{0, 0, w, h}, page, page, WindowPoint{x, y});
+}
+
+void PageInput::apply(std::span<const int32_t> fields, pc::Machine& machine) {
+  for (std::size_t i = 0; i + kPageEventFields <= fields.size(); i += kPageEventFields) {
+    apply(PageEvent{fields[i], fields[i + 1], fields[i + 2], fields[i + 3], fields[i + 4], fields[i + 5]}, machine);
+  }
+}
+
+void PageInput::apply(const PageEvent& e, pc::Machine& machine) {
+  switch (static_cast<PageEventKind>(e.kind)) {
+    case PageEventKind::KeyDown: router_.key(e.a, true, machine.keyboard()); break;
+    case PageEventKind::KeyUp: router_.key(e.a, false, machine.keyboard()); break;
+    case PageEventKind::PointerMove: {
+      const GamePoint p = game_point(e.x, e.y, e.w, e.h);
+      if (e.w > 0 && e.h > 0) machine.mouse().host_move(p.x, p.y);
+      break;
+    }
+    case PageEventKind::ButtonDown:
+    case PageEventKind::ButtonUp:
+      router_.button(driver_button(e.a), e.kind == static_cast<int32_t>(PageEventKind::ButtonDown),
+                     game_point(e.x, e.y, e.w, e.h), machine.mouse());
+      break;
+    case PageEventKind::LostFocus:
+      router_.release_buttons(machine.mouse());
+      router_.release_keys(machine.keyboard());
+      break;
+  }
+}
+
+}  // namespace host::web

@@ -1,0 +1,167 @@
+// The web host's parts that need no browser: the page's key names and the queue of
+// page events as the game's keyboard and mouse receive them.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/common/key_table.h"
+#include "host/web/key_codes.h"
+#include "host/web/page_input.h"
+#include "pc/machine.h"
+
+namespace {
+
+using host::web::PageEvent;
+using host::web::PageEventKind;
+
+TEST(WebKeyCodes, EachKeyNameIsThePhysicalKeyItNames) {
+  struct Case {
+    const char* code;
+    std::optional<int> usage;
+  };
+  const Case cases[] = {
+      {"KeyA", 0x04}, {"KeyQ", 0x14}, {"KeyZ", 0x1D},            // where the key sits, not what it prints
+      {"Digit1", 0x1E}, {"Digit9", 0x26}, {"Digit0", 0x27},      // the top row runs 1-9, then 0
+      {"F1", 0x3A}, {"F10", 0x43}, {"F12", 0x45},
+      {"Numpad1", 0x59}, {"Numpad9", 0x61}, {"Numpad0", 0x62},
+      {"NumpadSubtract", 0x56}, {"NumpadAdd", 0x57}, {"NumpadEnter", 0x58},
+      {"Enter", 0x28}, {"Escape", 0x29}, {"Space", 0x2C}, {"Backspace", 0x2A},
+      {"ArrowRight", 0x4F}, {"ArrowLeft", 0x50}, {"ArrowDown", 0x51}, {"ArrowUp", 0x52},
+      {"IntlBackslash", 0x64}, {"ShiftRight", 0xE5}, {"MetaLeft", 0xE3}, {"OSLeft", 0xE3},
+      // Names of nothing.
+      {"", std::nullopt}, {"Key", std::nullopt}, {"Keya", std::nullopt}, {"KeyAB", std::nullopt},
+      {"F0", std::nullopt}, {"F13", std::nullopt}, {"F01", std::nullopt}, {"F1a", std::nullopt},
+      {"Digit10", std::nullopt}, {"Numpad", std::nullopt}, {"Fn", std::nullopt}, {"Unidentified", std::nullopt},
+      {"enter", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(host::web::usb_usage(c.code), c.usage) << c.code;
+}
+
+TEST(WebKeyCodes, TheListGivenToThePageAgreesWithTheNamesAndReachesTheGamesKeys) {
+  std::set<std::string> names;
+  for (const auto& [code, usage] : host::web::known_codes()) {
+    EXPECT_TRUE(names.insert(code).second) << code << " listed twice";
+    EXPECT_EQ(host::web::usb_usage(code), usage) << code;
+  }
+  // Every key the game reads is among them, with its PC scan code.
+  struct Case {
+    const char* code;
+    host::PcKey key;
+  };
+  const Case cases[] = {
+      {"KeyP", {0x19, false}},          {"Enter", {0x1C, false}},       {"Escape", {0x01, false}},
+      {"Space", {0x39, false}},         {"ArrowUp", {0x48, true}},      {"ArrowLeft", {0x4B, true}},
+      {"NumpadSubtract", {0x4A, false}}, {"NumpadAdd", {0x4E, false}}, {"Backspace", {0x0E, false}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(names.count(c.code)) << c.code;
+    EXPECT_EQ(host::pc_key(*host::web::usb_usage(c.code)), c.key) << c.code;
+  }
+}
+
+class PageInputTest : public ::testing::Test {
+ protected:
+  PageInputTest() : machine_(pc::MachineConfig{}) { machine_.mouse().reset(); }
+
+  void send(PageEventKind kind, int a = 0, int x = 0, int y = 0, int w = kW, int h = kH) {
+    input_.apply(PageEvent{static_cast<int32_t>(kind), a, x, y, w, h}, machine_);
+  }
+  std::vector<int> bytes() {
+    std::vector<int> got;
+    while (const auto b = machine_.keyboard().take_byte()) got.push_back(*b);
+    return got;
+  }
+  pc::MouseState mouse() { return machine_.mouse().read(); }
+
+  // The picture as the page shows it: 960x720 page pixels, three to a game pixel across.
+  static constexpr int kW = 960;
+  static constexpr int kH = 720;
+  pc::Machine machine_;
+  host::web::PageInput input_;
+};
+
+TEST_F(PageInputTest, KeysGoAsScanCodesAndAReleaseOnlyAfterItsPress) {
+  const int a = *host::web::usb_usage("KeyA");
+  const int up = *host::web::usb_usage("ArrowUp");
+  send(PageEventKind::KeyUp, a);  // held when the page got the keyboard: not the game's
+  EXPECT_EQ(bytes(), std::vector<int>{});
+  send(PageEventKind::KeyDown, a);
+  send(PageEventKind::KeyUp, a);
+  send(PageEventKind::KeyDown, up);
+  EXPECT_EQ(bytes(), (std::vector<int>{0x1E, 0x9E, 0xE0, 0x48}));
+  // The page lost the keyboard with the arrow held: its release will not come.
+  send(PageEventKind::LostFocus);
+  EXPECT_EQ(bytes(), (std::vector<int>{0xE0, 0xC8}));
+  send(PageEventKind::KeyUp, up);
+  EXPECT_EQ(bytes(), std::vector<int>{});
+  send(PageEventKind::KeyDown, 0x01);  // a usage the PC keyboard has no key for
+  send(PageEventKind::KeyDown, 9999);
+  EXPECT_EQ(bytes(), std::vector<int>{});
+}
+
+TEST_F(PageInputTest, ThePointerMapsTheFourThreePictureOntoGamePixels) {
+  struct Case {
+    int x, y, w, h;
+    int game_x, game_y;
+  };
+  const Case cases[] = {
+      {0, 0, kW, kH, 0, 0},         {959, 719, kW, kH, 319, 199}, {480, 360, kW, kH, 160, 100},
+      {2, 3, kW, kH, 0, 0},         {3, 4, kW, kH, 1, 1},         {-40, 900, kW, kH, 0, 199},  // off the picture: held to its edge
+      {5000, -3, kW, kH, 319, 0},   {319, 239, 320, 240, 319, 199},
+  };
+  for (const Case& c : cases) {
+    send(PageEventKind::PointerMove, 0, c.x, c.y, c.w, c.h);
+    EXPECT_EQ(mouse().x, c.game_x) << c.x << "," << c.y;
+    EXPECT_EQ(mouse().y, c.game_y) << c.x << "," << c.y;
+  }
+  send(PageEventKind::PointerMove, 0, 480, 360, 0, 0);  // a picture of no size moves nothing
+  EXPECT_EQ(mouse().x, 319);
+}
+
+TEST_F(PageInputTest, ATapShorterThanAFrameIsStillAClickAndButtonsAreNumberedForTheDriver) {
+  // Down and up between two retraces: the game still sees the button down once.
+  input_.new_frame(machine_.mouse());
+  send(PageEventKind::ButtonDown, 0, 300, 180);  // 3 page pixels a game pixel across, 3.6 down
+  send(PageEventKind::ButtonUp, 0, 300, 180);
+  EXPECT_EQ(mouse().buttons, 1);
+  EXPECT_EQ(mouse().x, 100);
+  EXPECT_EQ(mouse().y, 50);
+  input_.new_frame(machine_.mouse());
+  EXPECT_EQ(mouse().buttons, 0);
+
+  // The browser's right button (2) is the driver's button 1; its middle (1) the driver's 2.
+  send(PageEventKind::ButtonDown, 2, 30, 30);
+  EXPECT_EQ(mouse().buttons, 2);
+  send(PageEventKind::ButtonDown, 1, 30, 30);
+  EXPECT_EQ(mouse().buttons, 6);
+  send(PageEventKind::ButtonDown, 7, 30, 30);  // a fourth button is not the game's
+  EXPECT_EQ(mouse().buttons, 6);
+  send(PageEventKind::LostFocus);
+  EXPECT_EQ(mouse().buttons, 0);
+
+  // A press off the picture is not a click, nor is its release.
+  input_.new_frame(machine_.mouse());
+  send(PageEventKind::ButtonDown, 0, -1, 100);
+  EXPECT_EQ(mouse().buttons, 0);
+}
+
+TEST_F(PageInputTest, TheQueueIsSixNumbersAnEventAndAnUnfinishedOneIsLeft) {
+  const int b = *host::web::usb_usage("KeyB");
+  const std::vector<int32_t> queue = {
+      static_cast<int32_t>(PageEventKind::KeyDown), b, 0, 0, 0, 0,
+      static_cast<int32_t>(PageEventKind::PointerMove), 0, 96, 72, kW, kH,
+      99, 0, 0, 0, 0, 0,  // a kind the page does not send: nothing
+      static_cast<int32_t>(PageEventKind::KeyUp), b, 0,
+  };
+  input_.apply(queue, machine_);
+  EXPECT_EQ(bytes(), std::vector<int>{0x30});
+  EXPECT_EQ(mouse().x, 32);
+  EXPECT_EQ(mouse().y, 20);
+}
+
+}  // namespace
