@@ -21,3 +21,6 @@ ExternalProject_Add(game_data
   BUILD_BYPRODUCTS ${GAFFER_DATA_DIR}/SOCCER.DAT)
 
 add_subdirectory(src)
+
+enable_testing()
+add_subdirectory(tests/web)

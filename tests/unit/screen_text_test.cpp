@@ -130,6 +130,24 @@ TEST(ScreenText, TextAtAPlaceIsThereAndNowhereElse) {
   }
 }
 
+TEST(ScreenText, TextIsReadCellByCellInEitherFont) {
+  auto p = std::make_unique<host::Picture>();
+  draw(*p, 0, 40, 50);
+  draw(*p, 1, 56, 50);  // "I L" with the space between
+  (*p)[at(66, 52)] = 15;  // a cell no glyph is
+  EXPECT_EQ(host::read_text(*p, kFont, {40, 50}, 4), "I L?");
+  EXPECT_EQ(host::read_text(*p, kFont, {41, 50}, 1), "?");  // off the cells
+  EXPECT_EQ(host::read_text(*p, kFont, {304, 50}, 5), "  ");  // stops at the edge
+  EXPECT_EQ(host::read_text(*p, kFont, {0, 195}, 2), "");
+  EXPECT_EQ(host::read_text(*p, kFont, {-8, 50}, 2), "");
+
+  auto q = std::make_unique<host::Picture>();
+  draw_cga(*q, "TIL T", 68, 120);
+  EXPECT_EQ(host::read_text(*q, kCgaFont, {68, 120}, 5), "TIL T");
+  draw_cga(*q, "T", 300, 120, {0, 3, 3, 3});  // the font's shape in other colours
+  EXPECT_EQ(host::read_text(*q, kCgaFont, {300, 120}, 1), "?");
+}
+
 TEST(ScreenText, CgaTextInOtherColoursIsNotTheFonts) {
   struct Case {
     const char* what;

@@ -107,4 +107,27 @@ bool text_at(const Picture& pixels, const TextFont& font, std::string_view text,
   return cells && cells_match(pixels, *cells, at.x, at.y, covered);
 }
 
+std::string read_text(const Picture& pixels, const TextFont& font, TextPlace at, int count) {
+  std::vector<Cell> glyphs;
+  if (font.bits_per_pixel == 1 || font.bits_per_pixel == 2) {
+    for (std::size_t g = 0; g < font.characters.size() && (g + 1) * font.glyph_bytes() <= font.glyphs.size(); ++g) {
+      glyphs.push_back(expand(font, g));
+    }
+  }
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    const int x = at.x + i * kCell;
+    if (at.y < 0 || x < 0 || at.y + kCell > kHeight || x + kCell > kWidth) break;
+    char shown = '?';
+    for (std::size_t g = 0; g < glyphs.size(); ++g) {
+      if (cell_matches(pixels, glyphs[g], x, at.y, std::nullopt)) {
+        shown = font.characters[g];
+        break;
+      }
+    }
+    text += shown;
+  }
+  return text;
+}
+
 }  // namespace host

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "host/common/picture.h"
@@ -62,5 +63,10 @@ std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, 
 // Whether `text` is drawn with the top-left pixel of its first character at `at`.
 bool text_at(const Picture& pixels, const TextFont& font, std::string_view text, TextPlace at,
              std::optional<Covered> covered = std::nullopt);
+
+// The `count` characters shown from `at` on, a cell of 8 pixels each: the font's
+// character for a cell that is exactly one of its glyphs, else '?'. Cells past the
+// picture's edge are not read.
+std::string read_text(const Picture& pixels, const TextFont& font, TextPlace at, int count);
 
 }  // namespace host

@@ -29,11 +29,12 @@ EM_JS(void, page_add_key, (const char* code, int usage), {
 EM_JS(void, page_set_unsaved_changes, (int unsaved), {
   Gaffer.unsavedChanges = unsaved != 0;
 });
-EM_JS(int, page_take_text_question, (char* into, int capacity), {
-  return Gaffer.takeTextQuestion((text) => stringToUTF8(text, into, capacity));
+EM_JS(int, page_take_screen_question, (char* text, int capacity, int32_t* numbers), {
+  return Gaffer.takeScreenQuestion((t) => stringToUTF8(t, text, capacity),
+                                   (i, n) => { HEAP32[(numbers >> 2) + i] = n; });
 });
-EM_JS(void, page_answer_text_question, (int place), {
-  Gaffer.answerTextQuestion(place);
+EM_JS(void, page_answer_screen_question, (int place, const char* text), {
+  Gaffer.answerScreenQuestion(place, UTF8ToString(text));
 });
 EM_JS(void, page_report, (const char* message), {
   Gaffer.report(UTF8ToString(message));
@@ -62,15 +63,20 @@ void add_key(std::string_view code, int usage) { page_add_key(std::string(code).
 
 void set_unsaved_changes(bool unsaved) { page_set_unsaved_changes(unsaved ? 1 : 0); }
 
-std::optional<std::string> take_text_question() {
+std::optional<ScreenQuestion> take_screen_question() {
   std::string text(kLongestQuestion + 1, '\0');
-  const int length = page_take_text_question(text.data(), static_cast<int>(text.size()));
-  if (length < 0) return std::nullopt;
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  int32_t numbers[3] = {};
+  const int kind = page_take_screen_question(text.data(), static_cast<int>(text.size()), numbers);
+  if (kind != static_cast<int>(ScreenQuestion::Kind::Find) && kind != static_cast<int>(ScreenQuestion::Kind::Read)) {
+    return std::nullopt;
+  }
+  text.resize(text.find('\0'));
+  return ScreenQuestion{static_cast<ScreenQuestion::Kind>(kind), text, numbers[0], numbers[1], numbers[2]};
 }
 
-void answer_text_question(int place) { page_answer_text_question(place); }
+void answer_find(int place) { page_answer_screen_question(place, ""); }
+
+void answer_read(std::string_view text) { page_answer_screen_question(-1, std::string(text).c_str()); }
 
 void report(std::string_view message) { page_report(std::string(message).c_str()); }
 

@@ -29,10 +29,17 @@ void add_key(std::string_view code, int usage);
 // Whether the game in play has changed since it was last saved or loaded (the page asks
 // before the tab closes).
 void set_unsaved_changes(bool unsaved);
-// The next text the page asked to find on the screen (for its tests), and the answer:
-// y * 320 + x of the first character, or -1 when it is not shown.
-std::optional<std::string> take_text_question();
-void answer_text_question(int place);
+// What the page asks about the screen (for its tests of the page): where a text is
+// shown, or what `count` characters from (x, y) on read.
+struct ScreenQuestion {
+  enum class Kind { Find = 1, Read = 2 } kind;
+  std::string text;  // Find
+  int x = 0, y = 0, count = 0;  // Read
+};
+std::optional<ScreenQuestion> take_screen_question();
+// Find: y * 320 + x of the first character, or -1 when it is not shown.
+void answer_find(int place);
+void answer_read(std::string_view text);
 // A message for the player beside the picture (a data file that did not load).
 void report(std::string_view message);
 // The game ended with `status`: the page offers to start it again.

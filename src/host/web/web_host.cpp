@@ -71,9 +71,15 @@ void WebHost::answer_page(const pc::Machine& machine) {
     unsaved_changes_ = unsaved;
     browser::set_unsaved_changes(unsaved);
   }
-  while (const auto text = browser::take_text_question()) {
-    const auto place = find_text(displayed_picture(machine.display()), published_font(machine), *text);
-    browser::answer_text_question(place ? place->y * kWidth + place->x : -1);
+  while (const auto question = browser::take_screen_question()) {
+    const Picture picture = displayed_picture(machine.display());
+    const TextFont font = published_font(machine);
+    if (question->kind == browser::ScreenQuestion::Kind::Find) {
+      const auto place = find_text(picture, font, question->text);
+      browser::answer_find(place ? place->y * kWidth + place->x : -1);
+    } else {
+      browser::answer_read(read_text(picture, font, {question->x, question->y}, question->count));
+    }
   }
 }
 

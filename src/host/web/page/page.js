@@ -32,7 +32,7 @@
 
   const events = [];
   const usages = new Map(); // KeyboardEvent.code to USB usage ID, for the keys the game has
-  const textQuestions = [];  // [text, resolve] of findText calls waiting for a retrace
+  const screenQuestions = []; // findText and readText calls waiting for a retrace
   let running = false;
   let saving = false;
   let saveAgain = false;
@@ -124,7 +124,7 @@
 
     gameEnded(status) {
       running = false;
-      for (const [, resolve] of textQuestions.splice(0)) resolve(null);
+      for (const q of screenQuestions.splice(0)) q.resolve(null);
       this.ended = status;
       setStatus('The game has ended.');
       const again = document.createElement('button');
@@ -138,19 +138,31 @@
       usages.set(code, usage);
     },
 
-    // For tests of the page: resolves to where the game's font shows `text` at the next
-    // retrace, or to null when it is not shown.
+    // For tests of the page, answered at the next retrace. findText resolves to where
+    // the game's font shows `text` ({x, y} of its first character), or to null;
+    // readText to the `count` characters shown from (x, y) on ('?' for a cell that is
+    // no character).
     findText(text) {
+      return this.ask({ kind: 1, text });
+    },
+    readText(x, y, count) {
+      return this.ask({ kind: 2, x, y, count });
+    },
+    ask(question) {
       if (!running) return Promise.resolve(null);
-      return new Promise((resolve) => textQuestions.push([text, resolve]));
+      return new Promise((resolve) => screenQuestions.push({ ...question, resolve }));
     },
-    takeTextQuestion(write) {
-      if (textQuestions.length === 0) return -1;
-      return write(textQuestions[0][0]);
+    takeScreenQuestion(writeText, setNumber) {
+      if (screenQuestions.length === 0) return 0;
+      const q = screenQuestions[0];
+      if (q.kind === 1) writeText(q.text);
+      else [q.x, q.y, q.count].forEach((n, i) => setNumber(i, n));
+      return q.kind;
     },
-    answerTextQuestion(at) {
-      const [, resolve] = textQuestions.shift();
-      resolve(at < 0 ? null : { x: at % kWidth, y: Math.floor(at / kWidth) });
+    answerScreenQuestion(at, text) {
+      const q = screenQuestions.shift();
+      if (q.kind === 2) q.resolve(text);
+      else q.resolve(at < 0 ? null : { x: at % kWidth, y: Math.floor(at / kWidth) });
     },
   };
   window.Gaffer = Gaffer;
