@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t kLongestQuestion = 80;  // characters: wider than the screen's 40
 
 // clang-format off
-EM_ASYNC_JS(void, page_wait_for_frame, (double deadline_ms), {
-  await Gaffer.waitForFrame(deadline_ms);
+EM_ASYNC_JS(void, page_wait_for_frame, (double deadline_ms, int still), {
+  await Gaffer.waitForFrame(deadline_ms, still != 0);
 });
 EM_JS(int, page_take_events, (int32_t* into, int capacity), {
   return Gaffer.takeEvents(HEAP32, into >> 2, capacity);
@@ -48,7 +48,7 @@ EM_JS(void, page_game_ended, (int status), {
 
 double now_ms() { return emscripten_get_now(); }
 
-void wait_for_frame(double deadline_ms) { page_wait_for_frame(deadline_ms); }
+void wait_for_frame(double deadline_ms, bool still) { page_wait_for_frame(deadline_ms, still ? 1 : 0); }
 
 std::size_t take_events(std::span<int32_t> into) {
   const int got = page_take_events(into.data(), static_cast<int>(into.size()));

@@ -14,8 +14,10 @@ namespace host::web::browser {
 // Milliseconds on the page's monotonic clock.
 double now_ms();
 // Yields to the browser until an animation frame comes at or after `deadline_ms`
-// (less a little, so that a 60 Hz display's frames are not missed by a hair).
-void wait_for_frame(double deadline_ms);
+// (less a little, so that a 60 Hz display's frames are not missed by a hair). With
+// `still`, the picture has not changed for a while: a timer to the deadline does, which
+// spares the browser drawing frames that show nothing new.
+void wait_for_frame(double deadline_ms, bool still);
 // Moves the events queued since the last call into `into`, six numbers an event;
 // returns how many numbers it wrote.
 std::size_t take_events(std::span<int32_t> into);

@@ -21,6 +21,9 @@ constexpr double kFrameMs = 1000.0 / 60;  // the 200-line modes refresh at 60 Hz
 // by the minutes the player spent in another tab.
 constexpr double kLongestGapMs = 250;
 constexpr std::size_t kEventCapacity = 6 * 256;
+// After this many retraces showing nothing new (an idle menu), frames are timed without
+// the browser's animation frames.
+constexpr int kStillFrames = 30;
 
 }  // namespace
 
@@ -50,8 +53,8 @@ void WebHost::take_input(pc::Machine& machine) {
   machine.mouse().take_warp();
 }
 
-void WebHost::present(const pc::Machine& machine) {
-  if (!shown_.update(machine.display())) return;
+bool WebHost::present(const pc::Machine& machine) {
+  if (!shown_.update(machine.display())) return false;
   const Picture picture = displayed_picture(machine.display());
   const auto palette = machine.display().palette();
   rgba_.resize(picture.size() * 4);
@@ -63,6 +66,7 @@ void WebHost::present(const pc::Machine& machine) {
     rgba_[i * 4 + 3] = 0xFF;
   }
   browser::show_picture(rgba_);
+  return true;
 }
 
 // What the page asked since the last retrace, and what it must know before the tab closes.
@@ -87,13 +91,13 @@ void WebHost::retrace(pc::Machine& machine) {
   advance_clock(machine);
   input_.new_frame(machine.mouse());
   take_input(machine);
-  present(machine);
+  unchanged_frames_ = present(machine) ? 0 : std::min(unchanged_frames_ + 1, kStillFrames);
   answer_page(machine);
   // Frames keep to a 60 Hz grid; after a long gap the grid starts again from now.
   const double now = browser::now_ms();
   if (next_frame_ms_ < now - kLongestGapMs) next_frame_ms_ = now;
   next_frame_ms_ += kFrameMs;
-  browser::wait_for_frame(next_frame_ms_);
+  browser::wait_for_frame(next_frame_ms_, unchanged_frames_ >= kStillFrames);
   advance_clock(machine);
   take_input(machine);
 }

@@ -22,7 +22,7 @@ class WebHost : public pc::Host {
  private:
   void advance_clock(pc::Machine& machine);
   void take_input(pc::Machine& machine);
-  void present(const pc::Machine& machine);
+  bool present(const pc::Machine& machine);
   void answer_page(const pc::Machine& machine);
 
   PageInput input_;
@@ -32,6 +32,7 @@ class WebHost : public pc::Host {
   double last_real_ms_;
   double next_frame_ms_;
   uint64_t elapsed_us_ = 0;
+  int unchanged_frames_ = 0;  // retraces since the picture last changed
   bool unsaved_changes_ = false;  // as the page was last told
 };
 

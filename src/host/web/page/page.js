@@ -67,8 +67,9 @@
     retraces: 0,        // frames the game has waited for
     unsavedChanges: false,
 
-    waitForFrame(deadlineMs) {
+    waitForFrame(deadlineMs, still) {
       ++this.retraces;
+      if (still) return new Promise((resolve) => setTimeout(resolve, Math.max(0, deadlineMs - performance.now())));
       return new Promise((resolve) => {
         const frame = () => {
           if (performance.now() >= deadlineMs - kFrameSlackMs) resolve();

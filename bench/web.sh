@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The web page's figures (bench/web.mjs): builds the web preset, with its browser test's
+# packages, then measures the page in Debian's headless Chromium.
+# usage: bench/web.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+cmake --preset web >/dev/null
+cmake --build --preset web >/dev/null
+node bench/web.mjs build/web
