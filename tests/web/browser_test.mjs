@@ -3,7 +3,8 @@
 // A season saved in the page outlives the page: a club chosen and a loan taken, the
 // game saved on A:, the page reloaded (a new game of another club), the game loaded,
 // and the club and its money are back. Then the CGA page plays a watched SHORT game
-// for a few seconds: the score line is on the pitch and the clock runs.
+// for a few seconds: the score line is on the pitch and the clock runs; there the
+// keyboard swaps the palette and a tap of the touch screen chooses the club.
 
 import assert from 'node:assert/strict';
 import { GamePage, launchBrowser, serve } from './game_page.mjs';
@@ -110,9 +111,19 @@ function clockOf(scoreLine) {
 }
 
 async function aWatchedGameRuns(browser, address) {
-  const game = await GamePage.open(browser, address + '?display=cga');
+  const game = await GamePage.open(browser, address + '?display=cga', { touch: true });
   await game.until('CHOOSE TEAM', 30000);
-  await game.line(4, 20);
+  // P swaps the CGA palette: the background's colour changes, and a second P brings it back.
+  await game.rest();
+  const background = await game.pixel(2, 2);
+  await game.key('KeyP');
+  const swapped = await game.pixel(2, 2);
+  assert.notEqual(swapped, background, 'P swapped the palette');
+  await game.key('KeyP');
+  assert.equal(await game.pixel(2, 2), background, 'a second P swapped it back');
+  await game.tap(20, 19 + 9 * 4); // LIVERPOOL
+  await game.rest();
+  await game.absent('CHOOSE TEAM');
   await game.button(5);
   await game.until('MANAGERS RECORD');
   // The charity shield comes first; then the first league round asks how to play.

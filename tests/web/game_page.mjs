@@ -77,8 +77,10 @@ export class GamePage {
     });
   }
 
-  static async open(browser, address) {
+  // With `touch`, the page has a touch screen as well as the mouse.
+  static async open(browser, address, { touch = false } = {}) {
     const gamePage = new GamePage(await browser.newPage());
+    if (touch) await gamePage.page.setViewport({ width: 1000, height: 800, hasTouch: true });
     await gamePage.page.goto(address);
     return gamePage;
   }
@@ -135,6 +137,31 @@ export class GamePage {
     await this.frames(2);
     await this.page.mouse.up({ button });
     await this.frames(2);
+  }
+
+  // A tap of the touch screen on game pixel (x, y): a click, for tablets.
+  async tap(x, y) {
+    const p = await this.pagePoint(x, y);
+    await this.page.touchscreen.tap(p.x, p.y);
+    await this.frames(4);
+  }
+
+  // A key by its KeyboardEvent.code (where it sits on the keyboard), pressed and let go.
+  async key(code) {
+    await this.page.keyboard.down(code);
+    await this.frames(2);
+    await this.page.keyboard.up(code);
+    await this.frames(2);
+  }
+
+  // The colour shown at game pixel (x, y), as RRGGBB.
+  async pixel(x, y) {
+    return this.page.$eval('#screen', (canvas, gx, gy) => {
+      const px = Math.floor(((gx + 0.5) * canvas.width) / 320);
+      const py = Math.floor(((gy + 0.5) * canvas.height) / 200);
+      const [r, g, b] = canvas.getContext('2d').getImageData(px, py, 1, 1).data;
+      return ((r << 16) | (g << 8) | b).toString(16).padStart(6, '0');
+    }, x, y);
   }
 
   line(n, x = 160) {
