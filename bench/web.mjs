@@ -88,11 +88,7 @@ try {
         await game.line(4, 20);
         await game.button(5);
         await game.until('MANAGERS RECORD');
-        for (let j = 0; j < 5 && !(await game.find('PLAY YOUR GAME:-')); ++j) {
-          await game.button(5);
-          for (let k = 0; k < 3 && !(await game.find('PLAY YOUR GAME:-')); ++k) await game.line(1);
-        }
-        await game.until('PLAY YOUR GAME:-');
+        await game.toFirstLeagueGame();
         await game.line(9);
         await game.until('SUB');
         const match = await cpuShare(chromium.pid, game);

@@ -13,7 +13,6 @@
 #include "app/settings.h"
 #include "program/program.h"
 #include "host/headless/headless_host.h"
-#include "pc/host.h"
 #include "pc/machine.h"
 #ifdef GAFFER_HAVE_SDL
 #include "host/common/bios_clock.h"
@@ -21,16 +20,6 @@
 #endif
 
 namespace {
-
-int run(pc::Machine& machine) {
-  try {
-    return program::run_program(machine);
-  } catch (const pc::Terminated& t) {
-    return t.status;
-  } catch (const pc::HostExit& e) {
-    return e.status;
-  }
-}
 
 #ifdef GAFFER_HAVE_SDL
 // The window's options: the command line's where given, else the settings file's.
@@ -144,14 +133,14 @@ int main(int argc, char** argv) {
     host::headless::HeadlessHost host(std::move(*script), std::cerr, app::stop_signal);
     pc::Machine machine(config);
     machine.attach(host);
-    status = run(machine);
+    status = program::run_to_exit(machine);
   } else {
 #ifdef GAFFER_HAVE_SDL
     config.ticks_at_start = host::ticks_since_midnight();
     window_host->set_screenshot_folder(drives);
     pc::Machine machine(config);
     machine.attach(*window_host);
-    status = run(machine);
+    status = program::run_to_exit(machine);
     const app::Settings keep = settings_to_keep(*options, settings.settings, window_host->shown_window());
     if (keep != settings.settings || !settings.problem.empty()) {
       if (const auto failed = app::write_settings(settings_path, keep); !failed.empty()) {

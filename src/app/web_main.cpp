@@ -10,23 +10,8 @@
 #include "host/common/bios_clock.h"
 #include "host/web/browser.h"
 #include "host/web/web_host.h"
-#include "pc/host.h"
 #include "pc/machine.h"
 #include "program/program.h"
-
-namespace {
-
-int run(pc::Machine& machine) {
-  try {
-    return program::run_program(machine);
-  } catch (const pc::Terminated& t) {
-    return t.status;
-  } catch (const pc::HostExit& e) {
-    return e.status;
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   pc::MachineConfig config;
@@ -44,7 +29,7 @@ int main(int argc, char** argv) {
   host::web::WebHost host;
   pc::Machine machine(config);
   machine.attach(host);
-  const int status = run(machine);
+  const int status = program::run_to_exit(machine);
   host::web::browser::game_ended(status);
   return status;
 }

@@ -6,6 +6,7 @@
 
 #include "career/new_game.h"
 #include "game/game.h"
+#include "pc/host.h"
 #include "program/links.h"
 #include "shell/startup.h"
 
@@ -64,6 +65,16 @@ int run_program(pc::Machine& machine) {
   shell::run_game(*g);
   shell::shut_down(*g);
   return 0;
+}
+
+int run_to_exit(pc::Machine& machine) {
+  try {
+    return run_program(machine);
+  } catch (const pc::Terminated& t) {
+    return t.status;
+  } catch (const pc::HostExit& e) {
+    return e.status;
+  }
 }
 
 }  // namespace program

@@ -7,5 +7,8 @@ namespace program {
 
 // Runs the game on `machine` until it ends; returns the process exit status.
 int run_program(pc::Machine& machine);
+// The same, however it ends: the game's own end, DOS's terminate or the host's exit
+// (its window closed, its script done). Returns the exit status.
+int run_to_exit(pc::Machine& machine);
 
 }  // namespace program

@@ -126,12 +126,7 @@ async function aWatchedGameRuns(browser, address) {
   await game.absent('CHOOSE TEAM');
   await game.button(5);
   await game.until('MANAGERS RECORD');
-  // The charity shield comes first; then the first league round asks how to play.
-  for (let i = 0; i < 5 && !(await game.find('PLAY YOUR GAME:-')); ++i) {
-    await game.button(5);
-    for (let j = 0; j < 3 && !(await game.find('PLAY YOUR GAME:-')); ++j) await game.line(1);
-  }
-  await game.until('PLAY YOUR GAME:-');
+  await game.toFirstLeagueGame();
   await game.line(9); // SHORT
   const at = await game.until('LIVERPOOL      0   0    0 ARSENAL');
   await game.expect('B.GUNSHAW');

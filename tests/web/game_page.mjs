@@ -176,6 +176,17 @@ export class GamePage {
     return this.click(160, 5);
   }
 
+  // From the season hub to the question before the first league game: the charity
+  // shield comes first, and each press of NEXT GAME is clicked through.
+  async toFirstLeagueGame() {
+    const question = 'PLAY YOUR GAME:-';
+    for (let i = 0; i < 5 && !(await this.find(question)); ++i) {
+      await this.button(5);
+      for (let j = 0; j < 3 && !(await this.find(question)); ++j) await this.line(1);
+    }
+    return this.until(question);
+  }
+
   // The pointer off the text, so that it covers none of what is read.
   rest() {
     return this.move(300, 190);
