@@ -15,8 +15,8 @@ namespace host {
 
 class InputRouter {
  public:
-  // A key went down or up. The host's own repeats are not passed on: the virtual
-  // keyboard makes its own, at the PC's rate.
+  // A key went down or up. The host drops its own repeats before they come here: the
+  // virtual keyboard makes its own, at the PC's rate.
   void key(int usb_usage, bool down, pc::Keyboard& keyboard);
   // Mouse button `index` (0 left, 1 right, 2 middle) went down or up at `point`. A
   // press off the picture (on the bars around it) is not the game's.

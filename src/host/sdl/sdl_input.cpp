@@ -44,6 +44,7 @@ HostAction Input::handle(const SDL_Event& event, pc::Machine& machine, Window& w
 HostAction Input::key(const SDL_KeyboardEvent& event, pc::Keyboard& keyboard) {
   const SDL_Scancode code = event.keysym.scancode;
   const bool down = event.type == SDL_KEYDOWN;
+  // The virtual keyboard makes its own typematic repeat, at the PC's rate.
   if (down && event.repeat) return HostAction::None;
   if (down && code == SDL_SCANCODE_F12) return HostAction::Screenshot;
   if (down && is_enter(code) && (event.keysym.mod & KMOD_ALT)) return HostAction::ToggleFullscreen;

@@ -92,7 +92,8 @@
       drawPicture();
       if (this.firstFrameMs === null) {
         this.firstFrameMs = performance.now();
-        setStatus('');
+        // The loading line goes; a problem said while loading stays.
+        if (!statusLine.classList.contains('problem')) setStatus('');
       }
       ++this.pictures;
     },
