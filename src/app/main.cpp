@@ -14,6 +14,7 @@
 #include "program/program.h"
 #include "host/headless/headless_host.h"
 #include "pc/machine.h"
+#include "session/session.h"
 #ifdef GAFFER_HAVE_SDL
 #include "host/common/bios_clock.h"
 #include "host/sdl/sdl_host.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
   config.data_folder = options->data.empty() ? app::default_data_folder() : options->data;
 
   const bool headless = !options->headless_script.empty();
+  // What the game tells its host: made before the host, which keeps it.
+  session::Session session;
 #ifdef GAFFER_HAVE_SDL
   // The display first: without one the program must say so at once, not run unseen.
   std::optional<host::sdl::SdlHost> window_host;
@@ -88,7 +91,7 @@ int main(int argc, char** argv) {
       }
     }
     try {
-      window_host.emplace(window_options(*options, settings.settings));
+      window_host.emplace(window_options(*options, settings.settings), session);
     } catch (const host::sdl::NoDisplay& e) {
       std::cerr << program << ": cannot open a window: " << e.what() << "\n"
                 << "Run it on a desktop, or with --headless SCRIPT for no window.\n";
@@ -130,17 +133,17 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (headless) {
-    host::headless::HeadlessHost host(std::move(*script), std::cerr, app::stop_signal);
+    host::headless::HeadlessHost host(std::move(*script), std::cerr, session, app::stop_signal);
     pc::Machine machine(config);
     machine.attach(host);
-    status = program::run_to_exit(machine);
+    status = program::run_to_exit(machine, session);
   } else {
 #ifdef GAFFER_HAVE_SDL
     config.ticks_at_start = host::ticks_since_midnight();
     window_host->set_screenshot_folder(drives);
     pc::Machine machine(config);
     machine.attach(*window_host);
-    status = program::run_to_exit(machine);
+    status = program::run_to_exit(machine, session);
     const app::Settings keep = settings_to_keep(*options, settings.settings, window_host->shown_window());
     if (keep != settings.settings || !settings.problem.empty()) {
       if (const auto failed = app::write_settings(settings_path, keep); !failed.empty()) {

@@ -8,10 +8,10 @@
 
 #include "app/drives.h"
 #include "host/common/bios_clock.h"
-#include "host/web/browser.h"
 #include "host/web/web_host.h"
 #include "pc/machine.h"
 #include "program/program.h"
+#include "session/session.h"
 
 int main(int argc, char** argv) {
   pc::MachineConfig config;
@@ -26,10 +26,9 @@ int main(int argc, char** argv) {
   // One page at a time plays on the browser's drives (the page makes sure of it).
   app::remove_unfinished_saves(config.drives);
 
-  host::web::WebHost host;
+  session::Session session;
+  host::web::WebHost host(session);
   pc::Machine machine(config);
   machine.attach(host);
-  const int status = program::run_to_exit(machine);
-  host::web::browser::game_ended(status);
-  return status;
+  return program::run_to_exit(machine, session);
 }

@@ -203,14 +203,15 @@ void setup_new_game(game::Game& g) {
   }
 }
 
+bool restart_agreed(game::Game& g) {
+  if (!(g.world.system_flags() & data::kGameTouched)) return true;
+  shell::clear_text_area(g);
+  if (shell::ask_yes_no(g, "RE-START GAME. ARE YOU SURE?")) return true;
+  shell::clear_text_area(g);
+  return false;
+}
+
 void new_game(game::Game& g) {
-  if (g.world.system_flags() & data::kGameTouched) {
-    shell::clear_text_area(g);
-    if (!shell::ask_yes_no(g, "RE-START GAME. ARE YOU SURE?")) {
-      shell::clear_text_area(g);
-      return;
-    }
-  }
   shell::clear_text_area(g);
   text::print_centred(g, 33, "CHOOSE TEAM");
   const data::ClubIndex club = roster::choose_team(g);

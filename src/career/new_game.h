@@ -5,7 +5,10 @@
 
 namespace career {
 
-// The main menu's new-game handler, also run by every restart.
+// A game that was touched (changed, saved or loaded) is given up only if the manager
+// agrees; an untouched one at once.
+bool restart_agreed(game::Game& g);
+// The club choice, then the world set up for the chosen club.
 void new_game(game::Game& g);
 // Rebuilds squads, pools, cups, tables and money for managed_club.
 void setup_new_game(game::Game& g);

@@ -29,7 +29,6 @@ struct BackEnd {
   void (*clear_band)(game::Game&, int y);
   void (*draw_formation_diagram)(game::Game&);
   int picker_right_column_x;
-  uint16_t saved_game_base;
 };
 
 extern const BackEnd kEgaBackEnd;

@@ -36,7 +36,6 @@ void clear_band(game::Game& g, int y) { back_end(g).clear_band(g, y); }
 void draw_formation_diagram(game::Game& g) { back_end(g).draw_formation_diagram(g); }
 
 int picker_right_column_x(const game::Game& g) { return back_end(g).picker_right_column_x; }
-uint16_t saved_game_base(const game::Game& g) { return back_end(g).saved_game_base; }
 
 void wait_vertical_retrace(game::Game& g) { g.pc.wait_vertical_retrace(); }
 

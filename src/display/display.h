@@ -65,9 +65,6 @@ void draw_formation_diagram(game::Game& g);
 // right-hand column.
 int picker_right_column_x(const game::Game& g);
 
-// The saved game's position numbers are this base plus a place in the club block.
-uint16_t saved_game_base(const game::Game& g);
-
 void wait_vertical_retrace(game::Game& g);
 
 }  // namespace display

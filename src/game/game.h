@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/world.h"
+#include "game/kept_game.h"
 #include "game/links.h"
 #include "game/match_state.h"
 #include "pc/machine.h"
@@ -127,10 +127,8 @@ struct Game {
   std::array<uint8_t, 2> kick_length{};  // per side of the match view; side 0 is the manager's
   LeagueFixtureTable league_fixtures{};
   SeasonState season;
-  Links links;  // the layers above, as the program connects them
-  // Called when the game in play has just been saved or loaded whole (the program
-  // keeps a copy, so the window can ask before a close loses later changes).
-  std::function<void()> game_kept;
+  Links links;  // the layout scripts' routines, as the program connects them
+  KeptGame kept;  // the game as last saved, loaded or started, for the program to compare
   match::MatchState match;  // the match view; some of it lasts from game to game
 
   data::ClubRecord current_club();

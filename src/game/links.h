@@ -1,6 +1,7 @@
 #pragma once
-// What the lower layers of the game call in the layers above them. The program fills
-// these in once, so that every layer is built only on the layers below it.
+// The routines that layout scripts call by number (opcode 05): the only calls that go
+// from a lower layer of the game to the layers above it. The program fills them in
+// once, the same for every game it or a test runs.
 
 #include <array>
 
@@ -10,17 +11,7 @@ struct Game;
 using Hook = void (*)(Game&);
 
 struct Links {
-  // The routines that layout scripts call by number (opcode 05).
   std::array<Hook, 16> script_routines{};
-  // The main menu's buttons: the change menu, loading, saving, a new game (also
-  // what every restart runs) and the season hub.
-  Hook change_menu = nullptr;
-  Hook load_game = nullptr;
-  Hook save_game = nullptr;
-  Hook new_game = nullptr;
-  Hook season_hub = nullptr;
-  // Start-up's last step: the league's fixture sets with their return games.
-  Hook build_league_fixtures = nullptr;
 };
 
 }  // namespace game

@@ -121,11 +121,6 @@ void Machine::set_elapsed_us(uint64_t us) {
   keyboard_.advance(elapsed_us_);
 }
 
-void Machine::publish_font(std::span<const uint8_t> glyphs, std::string_view characters) {
-  font_glyphs_ = glyphs;
-  font_characters_ = characters;
-}
-
 }  // namespace pc
 
 namespace pc {

@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <ostream>
-#include <span>
-#include <utility>
 #include <vector>
 
 #include "pc/cga.h"
@@ -87,16 +86,6 @@ class Machine {
   // Tells the host that a data file could not be loaded in full.
   void report_data_file_problem(std::string_view message);
 
-  // Whether the game in play has changed since it was last saved or loaded, so that a
-  // host can ask before a close loses it. The program answers; without an answer, no.
-  void set_unsaved_changes_query(std::function<bool()> query) { unsaved_changes_ = std::move(query); }
-  bool has_unsaved_changes() const { return unsaved_changes_ && unsaved_changes_(); }
-
-  // The font the game loaded, so a host can read text off the screen.
-  void publish_font(std::span<const uint8_t> glyphs, std::string_view characters);
-  std::span<const uint8_t> font_glyphs() const { return font_glyphs_; }
-  std::string_view font_characters() const { return font_characters_; }
-
  private:
   void deliver_keyboard_interrupt();
 
@@ -114,9 +103,6 @@ class Machine {
   uint64_t elapsed_us_ = 0;
   uint64_t retraces_ = 0;
   std::vector<InterruptHandler> vectors_;
-  std::span<const uint8_t> font_glyphs_;
-  std::string_view font_characters_;
-  std::function<bool()> unsaved_changes_;
 };
 
 }  // namespace pc

@@ -1,12 +1,7 @@
 #include "program/links.h"
 
-#include "career/new_game.h"
-#include "roster/editing.h"
 #include "roster/pickers.h"
 #include "roster/player_card.h"
-#include "saves/saved_game.h"
-#include "season/hub.h"
-#include "season/league_table.h"
 #include "shell/screens.h"
 #include "text/format.h"
 #include "text/script.h"
@@ -17,13 +12,6 @@ namespace {
 
 void put(game::Links& links, text::Routine routine, game::Hook f) {
   links.script_routines[static_cast<std::size_t>(routine)] = f;
-}
-
-void open_season_hub(game::Game& g) { shell::run_screen(g, season::kSeasonHub); }
-
-void build_league_fixtures(game::Game& g) {
-  g.league_fixtures = season::built_in_fixtures();
-  season::build_return_sets(g.league_fixtures);
 }
 
 }  // namespace
@@ -43,12 +31,6 @@ game::Links game_links() {
   put(links, Routine::PrintSideText, roster::print_side_text);
   put(links, Routine::PrintPositionText, roster::print_position_text);
   put(links, Routine::PrintPlayerWages, roster::print_player_wages);
-  links.change_menu = roster::change_menu;
-  links.load_game = saves::load_game;
-  links.save_game = saves::save_game;
-  links.new_game = career::new_game;
-  links.season_hub = open_season_hub;
-  links.build_league_fixtures = build_league_fixtures;
   return links;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Connects the layers of the game: what the lower ones call in those above them,
-// and the display back-end.
+// Connects the layers of the game: the layout scripts' routines, which call up into the
+// layers above, and the display back-end.
 
 #include "display/display.h"
 #include "game/game.h"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "data/game_file.h"
-#include "display/display.h"
 #include "saves/disk_prompt.h"
 #include "shell/ask.h"
 #include "shell/screens.h"
@@ -85,39 +84,43 @@ pc::DosResult read_game_blocks(pc::Dos& dos, std::vector<uint8_t>& file) {
 
 }  // namespace
 
-void save_game(game::Game& g) {
-  if (disk_prompt(g, "SAVE GAME") == DiskChoice::GiveUp) return;
-  if (game_file_exists(g.pc.dos()) && !overwrite_agreed(g)) return;
+bool save_game(game::Game& g) {
+  if (disk_prompt(g, "SAVE GAME") == DiskChoice::GiveUp) return false;
+  if (game_file_exists(g.pc.dos()) && !overwrite_agreed(g)) return false;
   g.world.system_flags() |= data::kGameTouched;
-  const std::vector<uint8_t> image = data::game_file_image(g.world, display::saved_game_base(g));
+  const std::vector<uint8_t> image = data::game_file_image(g.world, saved_game_base(g.pc.adapter()));
   if (const uint16_t error = write_game_file(g.pc.dos(), image)) {
     show_disk_error(g, error);
-    return;
+    return false;
   }
-  if (g.game_kept) g.game_kept();
   shell::clear_text_area(g);
+  return true;
 }
 
-void load_game(game::Game& g) {
-  if (disk_prompt(g, "LOAD GAME") == DiskChoice::GiveUp) return;
+bool load_game(game::Game& g) {
+  if (disk_prompt(g, "LOAD GAME") == DiskChoice::GiveUp) return false;
   // Touched before the file is opened: after a failed load too, a new game asks first.
   g.world.system_flags() |= data::kGameTouched;
   std::vector<uint8_t> file;
   const pc::DosResult read = read_game_blocks(g.pc.dos(), file);
   if (!read.ok()) {
     show_disk_error(g, read.error);
-    return;
+    return false;
   }
   // Nothing in memory changes unless the whole file is sound.
-  const std::optional<data::SavedGame> saved = data::read_game_file(file, display::saved_game_base(g));
+  const std::optional<data::SavedGame> saved = data::read_game_file(file, saved_game_base(g.pc.adapter()));
   if (!saved) {
     show_disk_error(g, pc::dos_error::kInvalidData);
-    return;
+    return false;
   }
   data::install_saved_game(g.world, *saved);
   g.world.system_flags() |= data::kGameTouched;  // whatever the file says: a loaded game counts as touched
-  if (g.game_kept) g.game_kept();
   shell::clear_text_area(g);
+  return true;
+}
+
+uint16_t saved_game_base(pc::Adapter adapter) {
+  return adapter == pc::Adapter::Cga ? data::kCgaBase : data::kEgaBase;
 }
 
 }  // namespace saves

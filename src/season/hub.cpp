@@ -11,7 +11,6 @@
 #include "season/squad_screens.h"
 #include "season/weekly_update.h"
 #include "shell/ask.h"
-#include "shell/main_menu.h"
 #include "text/layout.h"
 #include "text/script.h"
 
@@ -78,7 +77,6 @@ Pass calendar_pass(game::Game& g) {
   return g.season.no_game_for_manager ? Pass::NoGame : Pass::Played;
 }
 
-shell::ScreenResult back_to_main_menu(game::Game&) { return shell::leave_with(shell::draw_main_menu); }
 
 shell::ScreenResult fixtures(game::Game& g) {
   shell::run_screen(g, kFixturesScreen);
@@ -100,7 +98,8 @@ shell::ScreenResult formation_screen(game::Game& g) {
   return shell::kStay;
 }
 
-constexpr shell::Handler kHubHandlers[] = {back_to_main_menu, fixtures, club_office, squad_screen, formation_screen,
+// The top bar goes back to the main menu, which draws itself again.
+constexpr shell::Handler kHubHandlers[] = {shell::end_screen, fixtures, club_office, squad_screen, formation_screen,
                                            play_next_game};
 
 }  // namespace

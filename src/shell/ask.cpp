@@ -38,10 +38,14 @@ int wait_for_answer(game::Game& g, std::span<const int> rows) {
   }
 }
 
+void draw_yes_no_question(game::Game& g, std::string_view question) {
+  text::draw_layout(g, text::Script().centred(kQuestionRow, question).centred(kYesRow, "YES").centred(kNoRow, "NO").bytes());
+}
+
 bool ask_yes_no(game::Game& g, std::string_view question) {
-  text::print_centred(g, 51, question);
-  const Answer answers[] = {{"YES", 69}, {"NO", 87}};
-  return ask(g, answers) == 0;
+  draw_yes_no_question(g, question);
+  const int rows[] = {kYesRow, kNoRow};
+  return wait_for_answer(g, rows) == 0;
 }
 
 }  // namespace shell

@@ -24,7 +24,12 @@ int ask(game::Game& g, std::span<const Answer> answers);
 // The same for answers already drawn, given by their pixel rows in screen order.
 int wait_for_answer(game::Game& g, std::span<const int> rows);
 
-// YES and NO centred on rows 69 and 87 below a question on row 51: true for YES.
+// A question centred on text line 4, and YES and NO centred on lines 6 and 8 below it.
+inline constexpr int kQuestionRow = 51;
+inline constexpr int kYesRow = 69;
+inline constexpr int kNoRow = 87;
+void draw_yes_no_question(game::Game& g, std::string_view question);
+// Draws the question and waits for YES or NO: true for YES.
 bool ask_yes_no(game::Game& g, std::string_view question);
 
 }  // namespace shell

@@ -7,22 +7,20 @@ namespace shell {
 
 namespace {
 
-
-constexpr ClickZone line_zone(int k) {
-  return {0, static_cast<uint16_t>(kFirstTextRow + 9 * k), 319, static_cast<uint16_t>(kFirstTextRow + 8 + 9 * k)};
-}
+using screen::kHeaderButtons;
+using screen::text_line;
 
 }  // namespace
 
 const ClickZone kHeaderZones[6] = {
-    {0, 0, 319, 10},     {2, 13, 61, 22},     {64, 13, 123, 22},
-    {126, 13, 185, 22},  {188, 13, 247, 22},  {250, 13, 309, 22},
+    screen::kTopBar,    kHeaderButtons[0], kHeaderButtons[1],
+    kHeaderButtons[2],  kHeaderButtons[3], kHeaderButtons[4],
 };
 
 const ClickZone kLineGrid[18] = {
-    line_zone(0),  line_zone(1),  line_zone(2),  line_zone(3),  line_zone(4),  line_zone(5),
-    line_zone(6),  line_zone(7),  line_zone(8),  line_zone(9),  line_zone(10), line_zone(11),
-    line_zone(12), line_zone(13), line_zone(14), line_zone(15), line_zone(16), line_zone(17),
+    text_line(1),  text_line(2),  text_line(3),  text_line(4),  text_line(5),  text_line(6),
+    text_line(7),  text_line(8),  text_line(9),  text_line(10), text_line(11), text_line(12),
+    text_line(13), text_line(14), text_line(15), text_line(16), text_line(17), text_line(18),
 };
 
 void run_screen(game::Game& g, const ScreenDescriptor& screen) {

@@ -6,13 +6,11 @@
 #include <span>
 
 #include "game/game.h"
+#include "screen/frame.h"
 
 namespace shell {
 
-struct ClickZone {
-  uint16_t x1, y1, x2, y2;  // all four bounds inclusive
-  bool contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
-};
+using ClickZone = screen::Box;
 
 using ZoneTable = std::span<const ClickZone>;
 using DrawRoutine = void (*)(game::Game&);
@@ -49,9 +47,9 @@ extern const ClickZone kHeaderZones[6];
 // One full-width zone per text line 1-18.
 extern const ClickZone kLineGrid[18];
 
-inline constexpr int kTextLines = 18;
-inline constexpr int kFirstTextRow = 24;
-inline constexpr int kTextLineHeight = 9;
+using screen::kFirstTextRow;
+using screen::kTextLineHeight;
+using screen::kTextLines;
 // The pixel row of text line n (1-18).
 constexpr int text_row(int line) { return 15 + 9 * line; }
 

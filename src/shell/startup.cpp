@@ -2,8 +2,6 @@
 
 #include "display/display.h"
 #include "shell/input.h"
-#include "shell/main_menu.h"
-#include "text/layout.h"
 
 namespace shell {
 
@@ -54,28 +52,13 @@ void restart_game() { throw Restart{}; }
 void start_up(game::Game& g) {
   check_machine(g);
   display::load_files(g);
-  g.pc.publish_font(g.display.font, text::kCharacterMap);
+}
+
+void finish_start_up(game::Game& g) {
   hold_title(g);
   g.startup.old_keyboard_vector = g.pc.get_vector(pc::Machine::kKeyboardInterrupt);
   g.pc.set_vector(pc::Machine::kKeyboardInterrupt, [&g] { keyboard_interrupt(g); });
   display::show_menus(g);
-  g.links.build_league_fixtures(g);
-}
-
-void run_game(game::Game& g) {
-  for (;;) {
-    try {
-      draw_header_strip(g, 0);
-      g.world.system_flags() &= static_cast<uint8_t>(~data::kGameTouched);
-      g.links.new_game(g);
-      run_screen(g, kMainMenu);
-      return;
-    } catch (const Restart&) {
-      // Every screen that was open has been abandoned; a new game starts on the
-      // menus' page, whatever page the abandoned code was drawing on.
-      display::draw_menus(g);
-    }
-  }
 }
 
 void shut_down(game::Game& g) {

@@ -17,10 +17,11 @@
 #include "data/game_file.h"
 #include "data/squad.h"
 #include "data/world.h"
-#include "display/display.h"
+#include "saves/saved_game.h"
 #include "program/links.h"
 #include "random_player.h"
-#include "shell/startup.h"
+#include "program/main_menu.h"
+#include "program/start_up.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void check_world(game::Game& g, int season) {
   ASSERT_TRUE(data::in_first_division(w.managed_club()));
   ASSERT_LE(w.loan(), w.loan_ceiling());
   // Whatever the game leaves behind, it can save and load back, byte for byte.
-  const uint16_t base = display::saved_game_base(g);
+  const uint16_t base = saves::saved_game_base(g.pc.adapter());
   const auto saved = data::read_game_file(data::game_file_image(w, base), base);
   ASSERT_TRUE(saved) << "the saved game of season " << season << " is refused";
   auto loaded = std::make_unique<World>();
@@ -98,6 +99,7 @@ TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
   uint16_t last_year = 0;
   uint64_t last_progress = 0;
   constexpr uint64_t kStuckFrames = 2'000'000;  // far more than any season needs
+  session::Session session;
   std::unique_ptr<autoplay::RandomPlayer> player;
   player = std::make_unique<autoplay::RandomPlayer>(run.seed, [&] {
     if (!game_ptr) return;
@@ -113,7 +115,7 @@ TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
     }
     if (seasons >= 5) throw pc::HostExit{0};
     if (player->frames() - last_progress > kStuckFrames) throw pc::HostExit{1};
-  });
+  }, session);
   pc::Machine machine(config);
   machine.attach(*player);
   auto g = std::make_unique<game::Game>(machine);
@@ -122,8 +124,8 @@ TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
   player->set_game(*g);
   int status = -1;
   try {
-    shell::start_up(*g);
-    shell::run_game(*g);
+    program::start_up(*g, session);
+    program::run_game(*g);
   } catch (const pc::HostExit& e) {
     status = e.status;
   }

@@ -5,6 +5,7 @@
 #include "host/common/picture.h"
 #include "host/common/screen_text.h"
 #include "pc/machine.h"
+#include "screen/frame.h"
 #include "text/layout.h"
 
 namespace autoplay {
@@ -15,15 +16,15 @@ constexpr int kFramesPerClick = 4;
 // "2", "5", Enter: a name or a number every field takes.
 constexpr uint8_t kTypedKeys[] = {0x03, 0x06, 0x1C};
 
-int line_y(int line) { return 19 + 9 * line; }
+int line_y(int line) { return screen::middle(screen::text_line(line)).y; }
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(uint32_t seed, std::function<void()> on_frame)
-    : random_(seed), on_frame_(std::move(on_frame)) {}
+RandomPlayer::RandomPlayer(uint32_t seed, std::function<void()> on_frame, const session::Session& session)
+    : random_(seed), on_frame_(std::move(on_frame)), session_(session) {}
 
 bool RandomPlayer::shows(std::string_view text) const {
-  return host::find_text(picture_, host::published_font(*machine_), text).has_value();
+  return host::find_text(picture_, host::published_font(session_, machine_->adapter()), text).has_value();
 }
 
 void RandomPlayer::queue_picks() {
@@ -36,7 +37,7 @@ void RandomPlayer::queue_picks() {
     ++picked;
   }
   queued_.push_back({160, line_y(1)});  // leave the list
-  queued_.push_back({160, 5});          // back to the hub
+  queued_.push_back({screen::middle(screen::kTopBar).x, screen::middle(screen::kTopBar).y});          // back to the hub
 }
 
 RandomPlayer::Click RandomPlayer::choose(pc::Machine& machine) {
@@ -67,7 +68,7 @@ RandomPlayer::Click RandomPlayer::choose(pc::Machine& machine) {
   const int roll = below(100);
   if (roll < 35) return {280, 17};                         // NEXT GAME on the hub
   if (roll < 50) return {32 + 62 * below(4), 17};          // the other buttons
-  if (roll < 53) return {160, 5};                          // the top bar: back
+  if (roll < 53) return {screen::middle(screen::kTopBar).x, screen::middle(screen::kTopBar).y};                          // the top bar: back
   return {below(320), line_y(1 + below(18))};              // a text line, anywhere on it
 }
 

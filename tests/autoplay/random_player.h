@@ -15,13 +15,15 @@
 #include "game/game.h"
 #include "host/common/picture.h"
 #include "pc/host.h"
+#include "session/session.h"
 
 namespace autoplay {
 
 class RandomPlayer : public pc::Host {
  public:
-  // `on_frame` runs at every retrace with the game, for the test's checks.
-  RandomPlayer(uint32_t seed, std::function<void()> on_frame);
+  // `on_frame` runs at every retrace with the game, for the test's checks; the screen is
+  // read in the font the game published to `session`.
+  RandomPlayer(uint32_t seed, std::function<void()> on_frame, const session::Session& session);
   void retrace(pc::Machine& machine) override;
   uint64_t frames() const { return frame_; }
   void set_game(game::Game& g) { game_ = &g; }
@@ -37,6 +39,7 @@ class RandomPlayer : public pc::Host {
 
   std::mt19937 random_;
   std::function<void()> on_frame_;
+  const session::Session& session_;
   game::Game* game_ = nullptr;
   pc::Machine* machine_ = nullptr;
   host::Picture picture_{};  // the screen as choose() found it

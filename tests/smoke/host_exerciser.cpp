@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "host/sdl/sdl_host.h"
+#include "session/session.h"
 #include "pc/machine.h"
 
 namespace {
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
   options.scale = mode == "--fit-pixel-perfect" ? 0 : 2;  // 2: a 640x480 window; 0: the host's own choice
   options.pixel_perfect = !mode.empty() && !cga;
   options.screenshot_folder = argv[1];
-  host::sdl::SdlHost host(options);
+  const session::Session session;  // no game: nothing to lose on a close
+  host::sdl::SdlHost host(options, session);
   pc::MachineConfig config;
   config.adapter = cga ? pc::Adapter::Cga : pc::Adapter::Ega;
   pc::Machine machine(config);

@@ -21,7 +21,7 @@
 #include "roster/pickers.h"
 #include "shell/input.h"
 #include "shell/screens.h"
-#include "shell/startup.h"
+#include "program/start_up.h"
 #include "squad/pick_list.h"
 #include "support/cga_screen.h"
 #include "support/host_spy.h"
@@ -658,7 +658,7 @@ TEST(CgaStartUp, TheTitleIsUpInTheBiosPaletteWhileTheRestLoadsThenPaletteZeroAnd
     if (colours_of(g) != kPalette1) wrong.push_back("the title is not in palette 1 with intensity");
     ++title_frames;
   };
-  shell::start_up(g);
+  program::start_up(g, rig.session());
   spy.on_retrace = nullptr;
 
   EXPECT_EQ(loaded, (std::vector<std::string>{"TITLE.CGA", "SOCCER.CGA", "GRAPHICS.CGA", "FONT.CGA", "SOCCER.DAT", "PITCH.CGA",

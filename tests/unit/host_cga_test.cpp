@@ -129,7 +129,8 @@ TEST_F(HostCgaFiles, TheHeadlessScreenshotTakesThePaletteInUse) {
   auto script = host::headless::parse_script("screenshot " + file.string() + "\n", "s", error);
   ASSERT_TRUE(script) << error;
   std::ostringstream messages;
-  host::headless::HeadlessHost host(std::move(*script), messages);
+  const session::Session session;
+  host::headless::HeadlessHost host(std::move(*script), messages, session);
   pc::MachineConfig config;
   config.adapter = pc::Adapter::Cga;
   pc::Machine machine(config);

@@ -4,7 +4,8 @@
 
 #include "display/ega/ega_draw.h"
 #include "shell/input.h"
-#include "shell/startup.h"
+#include "program/main_menu.h"
+#include "program/start_up.h"
 #include "support/planes.h"
 #include "support/test_rig.h"
 
@@ -14,7 +15,7 @@ TEST(MainMenu, AfterTheClubChoiceItShowsStripZeroOverAnEmptyTextArea) {
   // F2 makes the test look at the screen once the menu is up; then the game quits.
   test::TestRig rig("until \"CHOOSE TEAM\" 1000\nline 4\nwait 10\nmove 300 190\nwait 5\nkey F2\ntopbar\nline 6\n");
   game::Game& g = rig.game();
-  shell::start_up(g);
+  program::start_up(g, rig.session());
   std::optional<host::Picture> menu;
   int px = 0, py = 0;
   test::on_f2(g, [&] {
@@ -22,7 +23,7 @@ TEST(MainMenu, AfterTheClubChoiceItShowsStripZeroOverAnEmptyTextArea) {
     px = g.input.pointer_x;
     py = g.input.pointer_y;
   });
-  shell::run_game(g);
+  program::run_game(g);
   ASSERT_TRUE(menu);
   // Everything but the pointer (16x16 from its hot spot) is blank.
   for (int y = 24; y <= 185; ++y) {
@@ -38,6 +39,28 @@ TEST(MainMenu, AfterTheClubChoiceItShowsStripZeroOverAnEmptyTextArea) {
           << x << "," << y;
     }
   }
+}
+
+// A close compares the game with the one last saved, loaded or started: a new game
+// counts as changed once its club is chosen, and a new game the manager declines keeps
+// what a close would lose.
+TEST(MainMenu, TheKeptGameIsTakenWhenANewGameReallyStarts) {
+  test::TestRig rig(
+      "until \"CHOOSE TEAM\" 1000\nline 4\nwait 10\nkey F2\n"          // chosen: changed
+      "button 4\nuntil \"CHOOSE TEAM\" 100\nkey F2\n"                   // an untouched game starts again at once
+      "line 5 20\nwait 10\nkey F2\n"                                        // chosen again; then touched
+      "button 4\nuntil \"RE-START GAME. ARE YOU SURE?\" 100\nline 8\nwait 10\nkey F2\n"  // NO
+      "topbar\nuntil \"QUIT PROGRAM?\" 100\nline 6\n");
+  game::Game& g = rig.game();
+  program::start_up(g, rig.session());
+  std::vector<bool> changed;
+  test::on_f2(g, [&] {
+    changed.push_back(g.kept.differs(g.world));
+    if (changed.size() == 3) g.world.system_flags() |= data::kGameTouched;
+  });
+  program::run_game(g);
+  EXPECT_EQ(changed, (std::vector<bool>{true, false, true, true}));
+  EXPECT_EQ(g.world.managed_club(), data::ClubIndex(1));  // the declined restart kept the second club
 }
 
 }  // namespace

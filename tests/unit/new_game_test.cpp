@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "career/new_game.h"
+#include "program/main_menu.h"
 #include "data/squad.h"
 #include "season/cups.h"
 #include "season/league_table.h"
@@ -272,7 +273,7 @@ TEST(NewGameChoice, ATouchedGameAsksFirstAndNoChangesNothing) {
   g.world.system_flags() |= data::kGameTouched;
   g.world.managed_club() = data::ClubIndex(3);
   g.world.money() = 123;
-  career::new_game(g);
+  program::start_new_game(g);
   EXPECT_EQ(g.world.managed_club(), data::ClubIndex(3));
   EXPECT_EQ(g.world.money(), 123);
   EXPECT_FALSE(rig.page_shows(display::kCompositionPage, "RE-START GAME. ARE YOU SURE?"));  // cleared again

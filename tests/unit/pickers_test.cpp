@@ -6,6 +6,8 @@
 #include "data/squad.h"
 #include "roster/pickers.h"
 #include "shell/input.h"
+#include "program/main_menu.h"
+#include "program/start_up.h"
 #include "shell/startup.h"
 #include "support/test_rig.h"
 #include "text/layout.h"
@@ -101,7 +103,7 @@ TEST(Restart, ARestartFromAnOpenScreenStartsANewGameWithoutReloadingOrReswapping
   test::TestRig rig("until \"CHOOSE TEAM\" 1000\nline 4\nwait 5\nbutton 1\nwait 5\nkey F1\n"
                     "until \"CHOOSE TEAM\" 100\nline 5 20\nwait 5\ntopbar\nline 6\n");
   game::Game& g = rig.game();
-  shell::start_up(g);
+  program::start_up(g, rig.session());
   const game::LeagueFixtureTable fixtures = g.league_fixtures;
   g.display.font[8 * 40] ^= 0x01;  // a mark that a reload would wipe out
   const uint8_t marked = g.display.font[8 * 40];
@@ -109,7 +111,7 @@ TEST(Restart, ARestartFromAnOpenScreenStartsANewGameWithoutReloadingOrReswapping
   test::on_key(g, [&](uint8_t scan_code) {
     if (scan_code == 0x3B && restarts++ == 0) shell::restart_game();
   });
-  shell::run_game(g);
+  program::run_game(g);
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(g.world.managed_club(), data::ClubIndex(1));  // the second choice
   EXPECT_EQ(g.league_fixtures, fixtures);

@@ -205,13 +205,14 @@ TEST(ScreenText, TheHeadlessRunnerReadsTextOffACgaScreen) {
     auto script = host::headless::parse_script(c.script, "s", error);
     ASSERT_TRUE(script) << error;
     std::ostringstream messages;
-    host::headless::HeadlessHost host(std::move(*script), messages);
+    session::Session session;
+    host::headless::HeadlessHost host(std::move(*script), messages, session);
     pc::MachineConfig config;
     config.adapter = pc::Adapter::Cga;
     pc::Machine machine(config);
     machine.attach(host);
     machine.set_video_mode(pc::Cga::kGraphicsMode);
-    machine.publish_font(kCgaGlyphs, kCgaCharacters);
+    session.publish_font(kCgaGlyphs, kCgaCharacters);
     // "TIL" at x = 68 (byte 17 of each row), y = 100, straight into display memory.
     for (int r = 0; r < 8; ++r) {
       for (std::size_t i = 0; i < 3; ++i) {

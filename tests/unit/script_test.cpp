@@ -123,7 +123,8 @@ uint64_t frames_of(const std::string& text) {
   auto script = host::headless::parse_script(text, "s", error);
   EXPECT_TRUE(script) << error;
   std::ostringstream messages;
-  host::headless::HeadlessHost host(std::move(*script), messages);
+  const session::Session session;
+  host::headless::HeadlessHost host(std::move(*script), messages, session);
   pc::Machine machine(pc::MachineConfig{});
   machine.attach(host);
   try {

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "data/game_file.h"
 #include "display/back_end.h"
 #include "display/cga/cga_draw.h"
 #include "display/cga/cga_layout.h"
@@ -154,7 +153,6 @@ const BackEnd kCgaBackEnd = {
     .clear_band = cga::clear_band,
     .draw_formation_diagram = cga::draw_formation_diagram,
     .picker_right_column_x = cga::kRightColumnX,
-    .saved_game_base = data::kCgaBase,
 };
 
 }  // namespace display

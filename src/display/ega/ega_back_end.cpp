@@ -1,7 +1,6 @@
 // The EGA back-end: menus drawn on the composition page and copied to the hidden
 // display page with the pointer, then flipped to at the retrace.
 
-#include "data/game_file.h"
 #include "display/back_end.h"
 #include "display/ega/ega_draw.h"
 #include "display/ega/ega_pages.h"
@@ -149,7 +148,6 @@ const BackEnd kEgaBackEnd = {
     .clear_band = ega::clear_band,
     .draw_formation_diagram = ega::draw_formation_diagram,
     .picker_right_column_x = ega::kRightColumnX,
-    .saved_game_base = data::kEgaBase,
 };
 
 }  // namespace display

@@ -56,9 +56,9 @@ bool cell_matches(const Picture& pixels, const Cell& cell, int x, int y, const s
 
 }  // namespace
 
-TextFont published_font(const pc::Machine& machine) {
-  return machine.adapter() == pc::Adapter::Cga ? TextFont::cga(machine.font_glyphs(), machine.font_characters())
-                                                : TextFont::ega(machine.font_glyphs(), machine.font_characters());
+TextFont published_font(const session::Session& session, pc::Adapter adapter) {
+  return adapter == pc::Adapter::Cga ? TextFont::cga(session.font_glyphs(), session.font_characters())
+                                     : TextFont::ega(session.font_glyphs(), session.font_characters());
 }
 
 namespace {

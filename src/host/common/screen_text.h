@@ -13,9 +13,8 @@
 
 #include "host/common/picture.h"
 
-namespace pc {
-class Machine;
-}
+#include "pc/machine.h"
+#include "session/session.h"
 
 namespace host {
 
@@ -40,8 +39,8 @@ struct TextFont {
   std::size_t glyph_bytes() const { return static_cast<std::size_t>(8 * bits_per_pixel); }
 };
 
-// The font the game published to the machine, in the form of the machine's adapter.
-TextFont published_font(const pc::Machine& machine);
+// The font the game published to the session, in the form of the machine's adapter.
+TextFont published_font(const session::Session& session, pc::Adapter adapter);
 
 struct TextPlace {
   int x;  // left pixel of the first character

@@ -12,8 +12,8 @@ namespace {
 constexpr int kPointerSize = 16;
 }  // namespace
 
-HeadlessHost::HeadlessHost(Script script, std::ostream& messages, Stop stop)
-    : script_(std::move(script)), messages_(messages), stop_(std::move(stop)) {}
+HeadlessHost::HeadlessHost(Script script, std::ostream& messages, const session::Session& session, Stop stop)
+    : script_(std::move(script)), messages_(messages), session_(session), stop_(std::move(stop)) {}
 
 void HeadlessHost::retrace(pc::Machine& machine) {
   if (stop_) {
@@ -38,7 +38,7 @@ std::optional<Covered> pointer_square(pc::Machine& machine) {
 }  // namespace
 
 std::optional<TextPlace> HeadlessHost::find(pc::Machine& machine, std::string_view text) const {
-  return find_text(displayed_picture(machine.display()), published_font(machine), text, pointer_square(machine));
+  return find_text(displayed_picture(machine.display()), published_font(session_, machine.adapter()), text, pointer_square(machine));
 }
 
 void HeadlessHost::fail(const Step& step, std::string_view why) {
@@ -100,7 +100,7 @@ HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const ste
 }
 
 HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::ExpectAt& e) {
-  if (!text_at(displayed_picture(m.display()), published_font(m), e.text, {e.x, e.y}, pointer_square(m))) {
+  if (!text_at(displayed_picture(m.display()), published_font(session_, m.adapter()), e.text, {e.x, e.y}, pointer_square(m))) {
     const auto place = find(m, e.text);
     fail(s, "expected \"" + e.text + "\" at " + std::to_string(e.x) + " " + std::to_string(e.y) +
                 (place ? ", it is at " + std::to_string(place->x) + " " + std::to_string(place->y) : ", it is not shown"));

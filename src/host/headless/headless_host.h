@@ -20,7 +20,7 @@ class HeadlessHost : public pc::Host {
   // `stop`, asked at every retrace, ends the run early with status 128 + its value
   // (a signal number) when it gives one that is not 0.
   using Stop = std::function<int()>;
-  HeadlessHost(Script script, std::ostream& messages, Stop stop = {});
+  HeadlessHost(Script script, std::ostream& messages, const session::Session& session, Stop stop = {});
   void retrace(pc::Machine& machine) override;
   // Data files that could not be loaded in full: one line each, as the window says them.
   void data_file_problem(std::string_view message) override;
@@ -53,6 +53,7 @@ class HeadlessHost : public pc::Host {
 
   Script script_;
   std::ostream& messages_;
+  const session::Session& session_;  // the font the game published
   Stop stop_;
   std::size_t next_ = 0;
   int frames_left_ = -1;  // of the current Frames or Until step; -1 = not started

@@ -9,12 +9,12 @@
 #include <system_error>
 
 #include "pc/scan_codes.h"
+#include "screen/frame.h"
 
 namespace host::headless {
 
 namespace {
 
-constexpr int kTextLineCount = 18;
 constexpr int kDefaultUntilFrames = 100000;
 constexpr std::uintmax_t kMaxScriptBytes = 8u << 20;  // far more than any script needs
 
@@ -139,18 +139,23 @@ bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int nu
     if (command == "move") p.move(nums[0], nums[1]);
     else p.click(nums[0], nums[1], command == "click" ? 0 : 1);
   } else if (command == "line") {
-    if (nums.empty() || nums.size() > 2 || !all_numbers || nums[0] < 1 || nums[0] > kTextLineCount) {
+    if (nums.empty() || nums.size() > 2 || !all_numbers || nums[0] < 1 || nums[0] > screen::kTextLines) {
       return bad("line takes a text line 1-18 and an optional x");
     }
-    const int x = nums.size() == 2 ? nums[1] : 160;
+    const screen::Point middle = screen::middle(screen::text_line(nums[0]));
+    const int x = nums.size() == 2 ? nums[1] : middle.x;
     if (!point_ok(x, 0)) return bad("x is off the screen");
-    p.click(x, 19 + 9 * nums[0], 0);
+    p.click(x, middle.y, 0);
   } else if (command == "button") {
-    if (nums.size() != 1 || !all_numbers || nums[0] < 1 || nums[0] > 5) return bad("button takes 1-5");
-    p.click(2 + 62 * (nums[0] - 1) + 30, 17, 0);
+    if (nums.size() != 1 || !all_numbers || nums[0] < 1 || nums[0] > static_cast<int>(screen::kHeaderButtons.size())) {
+      return bad("button takes 1-5");
+    }
+    const screen::Point middle = screen::middle(screen::kHeaderButtons[static_cast<std::size_t>(nums[0] - 1)]);
+    p.click(middle.x, middle.y, 0);
   } else if (command == "topbar") {
     if (!words.empty()) return bad("topbar takes nothing");
-    p.click(160, 5, 0);
+    const screen::Point middle = screen::middle(screen::kTopBar);
+    p.click(middle.x, middle.y, 0);
   } else if (command == "key" || command == "down" || command == "up") {
     const auto k = words.size() == 1 ? key_by_name(words[0]) : std::nullopt;
     if (!k) return bad("unknown key");

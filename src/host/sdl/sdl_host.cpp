@@ -78,7 +78,7 @@ bool quit_agreed(SDL_Window* parent) {
 }  // namespace
 
 struct SdlHost::Impl {
-  explicit Impl(const SdlOptions& o) : options(o), start(Clock::now()) {
+  Impl(const SdlOptions& o, const session::Session& s) : options(o), session(s), start(Clock::now()) {
     start_video();
     video_started = true;
   }
@@ -92,11 +92,12 @@ struct SdlHost::Impl {
   void present(pc::Machine& machine, bool always);
   void wait_for_frame(pc::Machine& machine, uint64_t deadline_us);
   void take_screenshot(pc::Machine& machine);
-  void close_requested(pc::Machine& machine);
+  void close_requested();
   void close_window();
   void note_title(const std::string& title);
 
   SdlOptions options;
+  const session::Session& session;
   Clock::time_point start;
   bool video_started = false;
   std::unique_ptr<Window> window;
@@ -134,8 +135,8 @@ void SdlHost::Impl::close_window() {
   window.reset();
 }
 
-void SdlHost::Impl::close_requested(pc::Machine& machine) {
-  if (machine.has_unsaved_changes() && !quit_agreed(window ? window->sdl() : nullptr)) return;
+void SdlHost::Impl::close_requested() {
+  if (session.has_unsaved_changes() && !quit_agreed(window ? window->sdl() : nullptr)) return;
   throw pc::HostExit{0};
 }
 
@@ -149,7 +150,7 @@ void SdlHost::Impl::dispatch(const SDL_Event& event, pc::Machine& machine) {
   switch (input.handle(event, machine, *window)) {
     case HostAction::None: break;
     case HostAction::Quit: throw pc::HostExit{0};
-    case HostAction::Close: close_requested(machine); break;
+    case HostAction::Close: close_requested(); break;
     case HostAction::Screenshot: take_screenshot(machine); break;
     case HostAction::ToggleFullscreen: window->toggle_fullscreen(); break;
     case HostAction::Redraw: window->redraw(); break;
@@ -199,7 +200,8 @@ void SdlHost::Impl::take_screenshot(pc::Machine& machine) {
   }
 }
 
-SdlHost::SdlHost(const SdlOptions& options) : impl_(std::make_unique<Impl>(options)) {}
+SdlHost::SdlHost(const SdlOptions& options, const session::Session& session)
+    : impl_(std::make_unique<Impl>(options, session)) {}
 SdlHost::~SdlHost() = default;
 
 void SdlHost::retrace(pc::Machine& machine) {

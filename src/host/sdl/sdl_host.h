@@ -10,6 +10,7 @@
 
 #include "host/common/viewport.h"
 #include "pc/host.h"
+#include "session/session.h"
 
 namespace host::sdl {
 
@@ -37,7 +38,8 @@ struct NoDisplay : std::runtime_error {
 
 class SdlHost : public pc::Host {
  public:
-  explicit SdlHost(const SdlOptions& options);
+  // The session tells whether a close would lose changes.
+  SdlHost(const SdlOptions& options, const session::Session& session);
   ~SdlHost() override;
   void retrace(pc::Machine& machine) override;
   void video_mode_changed(pc::Machine& machine, uint8_t mode) override;

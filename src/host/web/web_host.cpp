@@ -27,10 +27,12 @@ constexpr int kStillFrames = 30;
 
 }  // namespace
 
-WebHost::WebHost() : events_(kEventCapacity), last_real_ms_(browser::now_ms()), next_frame_ms_(last_real_ms_) {
+WebHost::WebHost(session::Session& session)
+    : session_(session), events_(kEventCapacity), last_real_ms_(browser::now_ms()), next_frame_ms_(last_real_ms_) {
   for (const auto& [code, usage] : known_codes()) {
     if (pc_key(usage)) browser::add_key(code, usage);
   }
+  session_.set_end_listener(browser::game_ended);
 }
 
 void WebHost::advance_clock(pc::Machine& machine) {
@@ -71,13 +73,13 @@ bool WebHost::present(const pc::Machine& machine) {
 
 // What the page asked since the last retrace, and what it must know before the tab closes.
 void WebHost::answer_page(const pc::Machine& machine) {
-  if (const bool unsaved = machine.has_unsaved_changes(); unsaved != unsaved_changes_) {
+  if (const bool unsaved = session_.has_unsaved_changes(); unsaved != unsaved_changes_) {
     unsaved_changes_ = unsaved;
     browser::set_unsaved_changes(unsaved);
   }
   while (const auto question = browser::take_screen_question()) {
     const Picture picture = displayed_picture(machine.display());
-    const TextFont font = published_font(machine);
+    const TextFont font = published_font(session_, machine.adapter());
     if (question->kind == browser::ScreenQuestion::Kind::Find) {
       const auto place = find_text(picture, font, question->text);
       browser::answer_find(place ? place->y * kWidth + place->x : -1);

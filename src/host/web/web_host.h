@@ -9,12 +9,15 @@
 #include "host/common/shown_page.h"
 #include "host/web/page_input.h"
 #include "pc/host.h"
+#include "session/session.h"
 
 namespace host::web {
 
 class WebHost : public pc::Host {
  public:
-  WebHost();
+  // The session tells whether closing the tab would lose changes, the font to answer
+  // the page's questions about the screen with, and the game's end.
+  explicit WebHost(session::Session& session);
   void retrace(pc::Machine& machine) override;
   void drive_changed(pc::Machine& machine) override;
   void data_file_problem(std::string_view message) override;
@@ -25,6 +28,7 @@ class WebHost : public pc::Host {
   bool present(const pc::Machine& machine);
   void answer_page(const pc::Machine& machine);
 
+  session::Session& session_;
   PageInput input_;
   ShownPage shown_;
   std::vector<int32_t> events_;

@@ -98,7 +98,6 @@ void fill_test_font(game::Game& g) {
   // The space stays blank so that printing spaces erases.
   const auto space = text::kCharacterMap.find(' ');
   std::fill_n(&g.display.font[size * space], size, uint8_t{0});
-  g.pc.publish_font(g.display.font, text::kCharacterMap);
 }
 
 namespace {
@@ -178,11 +177,13 @@ TestRig::TestRig(pc::Adapter adapter, const std::string& script, int floppies, b
   std::string error;
   auto parsed = host::headless::parse_script(script, "test", error);
   if (!parsed) ADD_FAILURE() << error;
-  host_ = std::make_unique<host::headless::HeadlessHost>(parsed ? std::move(*parsed) : host::headless::Script{}, messages_);
+  host_ = std::make_unique<host::headless::HeadlessHost>(parsed ? std::move(*parsed) : host::headless::Script{}, messages_, session_);
   machine_->attach(*host_);
   game_ = std::make_unique<game::Game>(*machine_);
   program::connect(*game_);
   fill_test_font(*game_);
+  // Start-up loads the real font into the same buffer, so the host reads that one then.
+  session_.publish_font(game_->display.font, text::kCharacterMap);
 }
 
 TestRig::~TestRig() {

@@ -17,6 +17,7 @@
 #include "host/common/screen_text.h"
 #include "host/headless/headless_host.h"
 #include "pc/machine.h"
+#include "session/session.h"
 
 namespace test {
 
@@ -28,6 +29,8 @@ class TestRig {
   ~TestRig();
 
   pc::Machine& machine() { return *machine_; }
+  // What the game tells the host: the font is the test font until start-up loads the real one.
+  session::Session& session() { return session_; }
   game::Game& game() { return *game_; }
   // The host that runs the script, for a test that puts a host of its own in front of it.
   pc::Host& host() { return *host_; }
@@ -46,6 +49,7 @@ class TestRig {
   std::filesystem::path root_;
   std::ostringstream console_;
   std::ostringstream messages_;
+  session::Session session_;
   std::unique_ptr<pc::Machine> machine_;
   std::unique_ptr<host::headless::HeadlessHost> host_;
   std::unique_ptr<game::Game> game_;

@@ -1,0 +1,49 @@
+#pragma once
+// What the program tells the host it runs on, beside the PC itself: whether a close
+// would lose changes to the game in play, the font to read the screen with, and the
+// game's end. The app makes one and hands it to both; the program writes, the host reads.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace session {
+
+class Session {
+ public:
+  Session() = default;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The program answers while a game runs; without an answer, a close loses nothing.
+  void set_unsaved_changes_query(std::function<bool()> query) { unsaved_changes_ = std::move(query); }
+  bool has_unsaved_changes() const { return unsaved_changes_ && unsaved_changes_(); }
+
+  // The font the game loaded, so that a host can read text off the screen.
+  void publish_font(std::span<const uint8_t> glyphs, std::string_view characters) {
+    font_glyphs_ = glyphs;
+    font_characters_ = characters;
+  }
+  std::span<const uint8_t> font_glyphs() const { return font_glyphs_; }
+  std::string_view font_characters() const { return font_characters_; }
+
+  // The game has ended with this exit status; a host may say so or offer another game.
+  void set_end_listener(std::function<void(int status)> listener) { end_listener_ = std::move(listener); }
+  void end(int status) {
+    end_status_ = status;
+    if (end_listener_) end_listener_(status);
+  }
+  std::optional<int> end_status() const { return end_status_; }
+
+ private:
+  std::function<bool()> unsaved_changes_;
+  std::span<const uint8_t> font_glyphs_;
+  std::string_view font_characters_;
+  std::function<void(int)> end_listener_;
+  std::optional<int> end_status_;
+};
+
+}  // namespace session
