@@ -1,4 +1,4 @@
-#include "host/web/key_codes.h"
+#include "host/web_input/key_codes.h"
 
 #include <cstdint>
 #include <string>
