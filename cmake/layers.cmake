@@ -6,10 +6,15 @@
 
 set(GAFFER_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers)
 
-# gaffer_layer(NAME FOLDER DEPENDS layer... [LINK target...]): library gaffer_NAME from
-# the sources of src/FOLDER (not its subfolders' unless listed in SOURCES).
+# gaffer_layer(NAME [FOLDER folder] [DEPENDS layer...] [LINK target...]): library
+# gaffer_NAME of every .cpp file under src/FOLDER (default: src/NAME), its subfolders
+# included, but for a subfolder that is a layer of its own: that one's files are its
+# own, whichever of the two is declared first.
 function(gaffer_layer name)
-  cmake_parse_arguments(L "" "FOLDER" "DEPENDS;SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(L "" "FOLDER" "DEPENDS;LINK" ${ARGN})
+  if(L_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "gaffer_layer(${name}): unknown arguments ${L_UNPARSED_ARGUMENTS}")
+  endif()
   if(NOT L_FOLDER)
     set(L_FOLDER ${name})
   endif()
@@ -34,12 +39,33 @@ function(gaffer_layer name)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
   endforeach()
 
-  if(NOT L_SOURCES)
-    file(GLOB L_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${L_FOLDER}/*.cpp)
-  endif()
+  # The sources: the folder's, less those of layers inside it; and a layer declared
+  # earlier whose folder holds this one gives this one's files up.
+  set(folder ${PROJECT_SOURCE_DIR}/src/${L_FOLDER})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  get_property(layers GLOBAL PROPERTY GAFFER_LAYERS)
+  foreach(other IN LISTS layers)
+    get_property(other_folder GLOBAL PROPERTY GAFFER_LAYER_FOLDER_${other})
+    if(other_folder STREQUAL folder)
+      message(FATAL_ERROR "layers ${other} and ${name} are both the folder src/${L_FOLDER}")
+    endif()
+    cmake_path(IS_PREFIX folder ${other_folder} inside)
+    if(inside)
+      gaffer_drop_sources_under(sources ${other_folder})
+    endif()
+    cmake_path(IS_PREFIX other_folder ${folder} holds)
+    if(holds AND TARGET gaffer_${other})
+      get_target_property(other_sources gaffer_${other} SOURCES)
+      gaffer_drop_sources_under(other_sources ${folder})
+      set_property(TARGET gaffer_${other} PROPERTY SOURCES ${other_sources})
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY GAFFER_LAYERS ${name})
+  set_property(GLOBAL PROPERTY GAFFER_LAYER_FOLDER_${name} ${folder})
+
   set(target gaffer_${name})
-  if(L_SOURCES)
-    add_library(${target} STATIC ${L_SOURCES})
+  if(sources)
+    add_library(${target} STATIC ${sources})
     target_include_directories(${target} PRIVATE ${root})
     foreach(dep ${L_DEPENDS})
       target_link_libraries(${target} PUBLIC gaffer_${dep})
@@ -50,5 +76,19 @@ function(gaffer_layer name)
     foreach(dep ${L_DEPENDS})
       target_link_libraries(${target} INTERFACE gaffer_${dep})
     endforeach()
+    target_link_libraries(${target} INTERFACE ${L_LINK})
   endif()
+endfunction()
+
+# gaffer_drop_sources_under(LIST FOLDER): removes from the list variable LIST the files
+# under FOLDER.
+function(gaffer_drop_sources_under list folder)
+  set(kept)
+  foreach(file IN LISTS ${list})
+    cmake_path(IS_PREFIX folder ${file} under)
+    if(NOT under)
+      list(APPEND kept ${file})
+    endif()
+  endforeach()
+  set(${list} ${kept} PARENT_SCOPE)
 endfunction()

@@ -22,5 +22,6 @@ ExternalProject_Add(game_data
 
 add_subdirectory(src)
 
-enable_testing()
-add_subdirectory(tests/web)
+if(BUILD_TESTING)
+  add_subdirectory(tests/web)
+endif()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and plays one of the installed programs
-# from there: it finds its data with no --data, and the manual pages, desktop entries
-# and icons of every program are in place. Then the same through DESTDIR under the
-# configured prefix, and once more after moving the installed tree.
+# from there: it finds its data with no --data, and the manual pages, desktop entries,
+# icons and AppStream metainfo of every program are in place. Then the same through
+# DESTDIR under the configured prefix, and once more after moving the installed tree.
 #   install_test.sh CMAKE BUILD_DIR CONFIGURED_PREFIX PLAYED PROGRAM...
 # PLAYED is the program played (soccer-ega or soccer-cga), PROGRAM... all those installed.
 set -uo pipefail
@@ -61,6 +61,7 @@ check_tree() {  # check_tree PREFIX WHAT
     file=$prefix/share/icons/hicolor/${size}x${size}/apps/gaffer.png
     png_size_is "$file" "$size" "$size" || fail "$what: no ${size}x${size} PNG icon at $file"
   done
+  ls "$prefix"/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "$what: no metainfo in share/metainfo"
   for program in "${programs[@]}"; do
     [ -x "$prefix/bin/$program" ] || fail "$what: bin/$program is not installed"
     [ -s "$prefix/share/man/man6/$program.6" ] || fail "$what: the manual page $program.6 is not installed"
@@ -75,6 +76,40 @@ check_tree() {  # check_tree PREFIX WHAT
       fi
     fi
   done
+}
+
+# appstreamcli validates the metainfo FILE without a single remark (no error, warning or
+# note; it looks nothing up on the web).
+metainfo_is_clean() {  # metainfo_is_clean FILE WHAT
+  local status=0
+  appstreamcli validate --no-net "$1" >"$work/validate" 2>&1 || status=$?
+  if [ "$status" -ne 0 ] || grep -q '^[EWI]: ' "$work/validate"; then
+    fail "$2 is not clean to appstreamcli validate (status $status):"; cat "$work/validate"
+  fi
+}
+
+# The AppStream metainfo: one file, with a launcher and a binary for each program, that
+# validates clean; and the same with a screenshot, as a packager who publishes one has it.
+check_metainfo() {  # check_metainfo PREFIX
+  local files program
+  files=("$1"/share/metainfo/*.metainfo.xml)
+  if [ ${#files[@]} -ne 1 ] || [ ! -s "${files[0]}" ]; then
+    fail "not one metainfo file in share/metainfo: ${files[*]}"; return
+  fi
+  for program in "${programs[@]}"; do
+    grep -qF "<launchable type=\"desktop-id\">$program.desktop</launchable>" "${files[0]}" ||
+      fail "the metainfo does not launch $program.desktop"
+    grep -qF "<binary>$program</binary>" "${files[0]}" || fail "the metainfo does not provide $program"
+  done
+  command -v appstreamcli >/dev/null || { echo "note: no appstreamcli; the metainfo is not validated"; return; }
+  metainfo_is_clean "${files[0]}" "the installed $(basename "${files[0]}")"
+  local with_screenshot=$work/screenshot.metainfo.xml list
+  list=$(IFS=';'; echo "${programs[*]}")  # a CMake list
+  "$cmake" -DOUTPUT="$with_screenshot" -DPROGRAMS="$list" -DSCREENSHOT_URL="https://gaffer.invalid/match.png" \
+    -P "$(dirname "$0")/../../packaging/metainfo.cmake" || fail "packaging/metainfo.cmake failed"
+  grep -qF "<image type=\"source\" width=\"320\" height=\"200\">https://gaffer.invalid/match.png</image>" \
+    "$with_screenshot" || fail "the metainfo with a screenshot address does not show it"
+  metainfo_is_clean "$with_screenshot" "the metainfo with a screenshot"
 }
 
 # The manual page renders without warnings and covers every option of --help.
@@ -97,6 +132,7 @@ prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install --prefix failed"; }
 check_tree "$prefix" "--prefix"
 for program in "${programs[@]}"; do check_manual "$prefix" "$program"; done
+check_metainfo "$prefix"
 play_installed "$prefix/bin" "$played" "--prefix"
 
 # The installed data is what the program reads: without a file there, it says so.

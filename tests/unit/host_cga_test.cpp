@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "host/common/png_writer.h"
+#include "host/png/png_writer.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
-#include "host/sdl/screenshot.h"
+#include "host/window/screenshot.h"
 #include "host/common/shown_page.h"
-#include "host/sdl/window_modes.h"
+#include "host/window/window_modes.h"
 #include "pc/cga.h"
 #include "pc/machine.h"
 

@@ -14,8 +14,8 @@
 #include "host/common/key_table.h"
 #include "host/common/shown_page.h"
 #include "host/common/viewport.h"
-#include "host/sdl/scaler.h"
-#include "host/sdl/screenshot.h"
+#include "host/window/scaler.h"
+#include "host/window/screenshot.h"
 #include "pc/ega.h"
 #include "pc/palette.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host/common/key_table.h"
-#include "host/web/key_codes.h"
-#include "host/web/page_input.h"
+#include "host/web_input/key_codes.h"
+#include "host/web_input/page_input.h"
 #include "pc/machine.h"
 
 namespace {

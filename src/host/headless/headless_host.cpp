@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "host/common/png_writer.h"
 #include "host/common/report.h"
+#include "host/png/png_writer.h"
 #include "pc/machine.h"
 
 namespace host::headless {

@@ -12,10 +12,10 @@
 #include "host/common/picture.h"
 #include "host/common/report.h"
 #include "host/common/shown_page.h"
-#include "host/sdl/screenshot.h"
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/sdl_window.h"
-#include "host/sdl/window_modes.h"
+#include "host/window/screenshot.h"
+#include "host/window/window_modes.h"
 #include "pc/machine.h"
 
 namespace host::sdl {

@@ -14,7 +14,7 @@
 
 #include "host/common/picture.h"
 #include "host/common/viewport.h"
-#include "host/sdl/scaler.h"
+#include "host/window/scaler.h"
 
 namespace host::sdl {
 

@@ -8,7 +8,7 @@
 #include "host/common/report.h"
 #include "host/common/screen_text.h"
 #include "host/web/browser.h"
-#include "host/web/key_codes.h"
+#include "host/web_input/key_codes.h"
 #include "pc/machine.h"
 
 namespace host::web {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/common/shown_page.h"
-#include "host/web/page_input.h"
+#include "host/web_input/page_input.h"
 #include "pc/host.h"
 #include "session/session.h"
 

@@ -1,4 +1,4 @@
-#include "host/common/png_writer.h"
+#include "host/png/png_writer.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "host/sdl/scaler.h"
+#include "host/window/scaler.h"
 
 #include <algorithm>
 #include <bitset>

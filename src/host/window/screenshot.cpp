@@ -1,4 +1,4 @@
-#include "host/sdl/screenshot.h"
+#include "host/window/screenshot.h"
 
 #include <cstdio>
 #include <system_error>

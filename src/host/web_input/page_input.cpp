@@ -1,4 +1,4 @@
-#include "host/web/page_input.h"
+#include "host/web_input/page_input.h"
 
 #include "host/common/viewport.h"
 

@@ -1,4 +1,4 @@
-#include "host/web/key_codes.h"
+#include "host/web_input/key_codes.h"
 
 #include <cstdint>
 #include <string>
@@ -46,6 +46,13 @@ std::optional<int> numbered(std::string_view code, std::string_view prefix, int 
   return n;
 }
 
+// "<prefix>N", the name of the key numbered N.
+std::string numbered_name(std::string_view prefix, int n) {
+  std::string name(prefix);
+  name += std::to_string(n);
+  return name;
+}
+
 }  // namespace
 
 std::optional<int> usb_usage(std::string_view code) {
@@ -66,9 +73,9 @@ std::optional<int> usb_usage(std::string_view code) {
 std::vector<std::pair<std::string, int>> known_codes() {
   std::vector<std::pair<std::string, int>> codes;
   for (char c = 'A'; c <= 'Z'; ++c) codes.emplace_back(std::string("Key") + c, 0x04 + (c - 'A'));
-  for (int n = 0; n <= 9; ++n) codes.emplace_back("Digit" + std::to_string(n), n == 0 ? 0x27 : 0x1E + n - 1);
-  for (int n = 1; n <= 12; ++n) codes.emplace_back("F" + std::to_string(n), 0x3A + n - 1);
-  for (int n = 0; n <= 9; ++n) codes.emplace_back("Numpad" + std::to_string(n), n == 0 ? 0x62 : 0x59 + n - 1);
+  for (int n = 0; n <= 9; ++n) codes.emplace_back(numbered_name("Digit", n), n == 0 ? 0x27 : 0x1E + n - 1);
+  for (int n = 1; n <= 12; ++n) codes.emplace_back(numbered_name("F", n), 0x3A + n - 1);
+  for (int n = 0; n <= 9; ++n) codes.emplace_back(numbered_name("Numpad", n), n == 0 ? 0x62 : 0x59 + n - 1);
   for (const Named& k : kNamed) codes.emplace_back(std::string(k.code), k.usage);
   return codes;
 }

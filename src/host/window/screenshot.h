@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "host/common/png_writer.h"
+#include "host/png/png_writer.h"
 
 namespace host::sdl {
 
