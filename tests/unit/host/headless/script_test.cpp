@@ -2,12 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "host/headless/headless_host.h"
 #include "host/headless/script.h"
-#include "pc/host.h"
-#include "pc/machine.h"
+#include "support/script_machine.h"
 
 namespace {
 
@@ -119,18 +115,9 @@ TEST(Script, BlocksNestAndEveryOneNeedsItsEnd) {
 // Counts the frames a script takes on a machine showing nothing: `when` never sees
 // its text, `unless` always runs.
 uint64_t frames_of(const std::string& text) {
-  std::string error;
-  auto script = host::headless::parse_script(text, "s", error);
-  EXPECT_TRUE(script) << error;
-  std::ostringstream messages;
-  host::headless::HeadlessHost host(std::move(*script), messages);
-  pc::Machine machine(pc::MachineConfig{});
-  machine.attach(host);
-  try {
-    for (;;) machine.wait_vertical_retrace();
-  } catch (const pc::HostExit&) {
-  }
-  return host.frames();
+  test::ScriptMachine m(text);
+  m.run();
+  return m.frames();
 }
 
 TEST(Script, RepeatsRunTheirCountAndWhenRunsOnlyOnItsText) {
