@@ -9,9 +9,9 @@ namespace test {
 
 namespace {
 
-host::headless::Script parsed(const std::string& text) {
+host::headless::Script parsed(const std::string& text, const std::string& name) {
   std::string error;
-  auto script = host::headless::parse_script(text, "s", error);
+  auto script = host::headless::parse_script(text, name, error);
   if (!script) ADD_FAILURE() << error;
   return script ? std::move(*script) : host::headless::Script{};
 }
@@ -24,8 +24,8 @@ pc::MachineConfig config_for(pc::Adapter adapter) {
 
 }  // namespace
 
-ScriptMachine::ScriptMachine(const std::string& script, pc::Adapter adapter)
-    : host_(parsed(script), messages_), machine_(config_for(adapter)) {
+ScriptMachine::ScriptMachine(const std::string& script, pc::Adapter adapter, const std::string& name)
+    : host_(parsed(script, name), messages_), machine_(config_for(adapter)) {
   machine_.attach(host_);
 }
 

@@ -14,8 +14,10 @@ namespace test {
 
 class ScriptMachine {
  public:
-  // A script that does not parse fails the test and runs as an empty one.
-  explicit ScriptMachine(const std::string& script, pc::Adapter adapter = pc::Adapter::Ega);
+  // A script that does not parse fails the test and runs as an empty one. `name` is
+  // the script's path in messages, and its folder the one its includes are read from.
+  explicit ScriptMachine(const std::string& script, pc::Adapter adapter = pc::Adapter::Ega,
+                         const std::string& name = "s");
 
   pc::Machine& machine() { return machine_; }
   // Lets frames pass until the script ends or a check fails: the runner's exit status.

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "host/headless/script.h"
 #include "support/script_machine.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -127,6 +136,166 @@ TEST(Script, RepeatsRunTheirCountAndWhenRunsOnlyOnItsText) {
   EXPECT_EQ(frames_of("repeat 0\nwait 5\nend\n"), 1u);
   EXPECT_EQ(frames_of("when NOTHING\nwait 5\nend\nwait 1\n"), 2u);
   EXPECT_EQ(frames_of("unless NOTHING\nwait 5\nend\n"), 6u);
+}
+
+}  // namespace
+
+// Included files.
+namespace {
+
+using host::headless::Line;
+
+// Script files in a folder of their own; "@" in a text stands for the folder.
+class ScriptIncludes : public ::testing::Test {
+ protected:
+  std::string at(std::string text) const {
+    for (auto i = text.find('@'); i != std::string::npos; i = text.find('@', i + folder_.size())) {
+      text.replace(i, 1, folder_);
+    }
+    return text;
+  }
+  void put(const std::string& name, const std::string& text) const {
+    const auto path = temp_.path() / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::optional<host::headless::Script> load(const std::string& name, std::string& error) const {
+    return host::headless::load_script(temp_.path() / name, error);
+  }
+  std::vector<Step> steps_of(const std::string& name) const {
+    std::string error;
+    const auto script = load(name, error);
+    EXPECT_TRUE(script) << error;
+    return script ? script->steps : std::vector<Step>{};
+  }
+
+  test::TempFolder temp_{"gaffer-script"};
+  const std::string folder_ = temp_.path().string();
+};
+
+TEST_F(ScriptIncludes, AFilesLinesStandInPlaceOfTheIncludeAndItsStepsNameBothLines) {
+  put("main.script", "wait 1\ninclude blocks/two.block\nwait 3\ninclude \"blocks/two.block\"\n");
+  put("blocks/two.block", "# two frames\nwait 2\n");
+  const auto steps = steps_of("main.script");
+  ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(as<step::Frames>(steps[0]).count, 1);
+  EXPECT_EQ(as<step::Frames>(steps[1]).count, 2);
+  EXPECT_EQ(as<step::Frames>(steps[2]).count, 3);
+  EXPECT_EQ(as<step::Frames>(steps[3]).count, 2);  // the same file again is no cycle
+  EXPECT_EQ(steps[0].line, (Line{1, ""}));
+  EXPECT_EQ(steps[1].line, (Line{2, at("@/blocks/two.block:2")}));
+  EXPECT_EQ(steps[2].line, (Line{3, ""}));
+  EXPECT_EQ(steps[3].line, (Line{4, at("@/blocks/two.block:2")}));
+  // As a failure names it, after the script's name.
+  std::ostringstream said;
+  said << steps[1].line;
+  EXPECT_EQ(said.str(), at("2: @/blocks/two.block:2"));
+}
+
+TEST_F(ScriptIncludes, AFileIsFoundFromTheFolderOfTheFileThatIncludesIt) {
+  put("main.script", "include sub/a.block\ninclude \"" + folder_ + "/b.block\"\n");
+  put("sub/a.block", "\ninclude b.block\n");
+  put("sub/b.block", "wait 7\n");
+  put("b.block", "wait 1\n");
+  const auto steps = steps_of("main.script");
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(as<step::Frames>(steps[0]).count, 7);  // sub/b.block, beside sub/a.block
+  EXPECT_EQ(steps[0].line, (Line{1, at("@/sub/a.block:2: @/sub/b.block:1")}));
+  EXPECT_EQ(as<step::Frames>(steps[1]).count, 1);  // a whole path
+  // A script given as text finds its includes from the folder of its name.
+  std::string error;
+  const auto script = host::headless::parse_script("include a.block\n", folder_ + "/sub/text.script", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps.size(), 1u);
+  EXPECT_EQ(as<step::Frames>(script->steps[0]).count, 7);
+}
+
+TEST_F(ScriptIncludes, BlocksOfAnIncludedFileNestInTheScriptsAndRunThere) {
+  put("main.script", "repeat 3\ninclude body.block\nend\n");
+  put("body.block", "when X\nend\nwait 2\n");
+  const auto steps = steps_of("main.script");
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(as<step::Repeat>(steps[0]).end, 4u);
+  EXPECT_EQ(as<step::When>(steps[1]).end, 2u);
+  EXPECT_EQ(as<step::End>(steps[4]).block, 0u);
+  test::ScriptMachine m("repeat 3\ninclude body.block\nend\n", pc::Adapter::Ega, folder_ + "/main.script");
+  EXPECT_EQ(m.run(), 0) << m.messages();
+  EXPECT_EQ(m.frames(), 7u);  // as if the block's lines stood in the repeat
+}
+
+TEST_F(ScriptIncludes, AFailedCheckInAnIncludedFileNamesTheIncludeAndTheFilesLine) {
+  put("checks.block", "wait 1\nexpect NOTHING\n");
+  test::ScriptMachine m("wait 1\ninclude checks.block\n", pc::Adapter::Ega, folder_ + "/main.script");
+  EXPECT_EQ(m.run(), 1);
+  EXPECT_EQ(m.messages(), at("@/main.script:2: @/checks.block:2: expected \"NOTHING\" on the screen\n"));
+}
+
+TEST_F(ScriptIncludes, BadIncludesAreRefusedNamingTheFileAndLineAndWhereItWasIncluded) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // main.script first
+    std::string error;
+  } cases[] = {
+      {"no such file", {{"main.script", "wait 1\ninclude none.block\n"}},
+       "@/main.script:2: cannot read script @/none.block: include none.block"},
+      {"no file named", {{"main.script", "include\n"}}, "@/main.script:1: include needs a file: include"},
+      {"a folder", {{"main.script", "include sub\n"}, {"sub/x", ""}}, "@/main.script:1: script @/sub is not a regular file: include sub"},
+      {"a bad line", {{"main.script", "# x\ninclude a.block\n"}, {"a.block", "wait 1\nfrobnicate\n"}},
+       "@/a.block:2: unknown command: frobnicate (included from @/main.script:2)"},
+      {"a bad line two deep", {{"main.script", "include a.block\n"}, {"a.block", "include b.block\n"}, {"b.block", "wait x\n"}},
+       "@/b.block:1: wait takes a frame count: wait x (included from @/a.block:1, @/main.script:1)"},
+      {"the script itself", {{"main.script", "include main.script\n"}},
+       "@/main.script:1: an include cycle: @/main.script is being read already: include main.script"},
+      {"a cycle", {{"main.script", "include a.block\n"}, {"a.block", "include b.block\n"}, {"b.block", "include ./a.block\n"}},
+       "@/b.block:1: an include cycle: @/a.block is being read already: include ./a.block (included from @/a.block:1, @/main.script:1)"},
+      {"an unended block", {{"main.script", "include a.block\nend\n"}, {"a.block", "wait 1\nrepeat 2\n"}},
+       "@/a.block:2: repeat or when without end (included from @/main.script:1)"},
+      {"the end of the script's block", {{"main.script", "repeat 2\ninclude a.block\n"}, {"a.block", "end\n"}},
+       "@/a.block:1: end without repeat or when: end (included from @/main.script:2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(temp_.path());
+    for (const auto& [name, text] : c.files) put(name, text);
+    std::string error;
+    EXPECT_FALSE(load("main.script", error));
+    EXPECT_EQ(error, at(c.error));
+  }
+}
+
+TEST_F(ScriptIncludes, IncludesNestEightDeepAndNoDeeper) {
+  // main.script includes 1.block, which includes 2.block, ... up to `deepest`.
+  const auto chain = [&](int deepest) {
+    std::filesystem::remove_all(temp_.path());
+    put("main.script", "include 1.block\n");
+    for (int n = 1; n < deepest; ++n) put(std::to_string(n) + ".block", "include " + std::to_string(n + 1) + ".block\n");
+    put(std::to_string(deepest) + ".block", "wait 1\n");
+    std::string error;
+    load("main.script", error);
+    return error;
+  };
+  EXPECT_EQ(chain(8), "");
+  std::string from;
+  for (int n = 7; n >= 1; --n) from += "@/" + std::to_string(n) + ".block:1, ";
+  EXPECT_EQ(chain(9), at("@/8.block:1: includes nest deeper than 8: include 9.block (included from " + from + "@/main.script:1)"));
+}
+
+TEST_F(ScriptIncludes, AnIncludedFileAndAllTheFilesTogetherAreBoundTo8MiB) {
+  put("main.script", "include big.block\n");
+  put("big.block", "");
+  std::filesystem::resize_file(temp_.path() / "big.block", (8u << 20) + 1);
+  std::string error;
+  EXPECT_FALSE(load("main.script", error));
+  EXPECT_EQ(error, at("@/main.script:1: script @/big.block is larger than 8 MiB: include big.block"));
+
+  // Two files of 5 MiB each, the second one too many; each alone would do.
+  put("main.script", "include a.block\ninclude b.block\n");
+  put("a.block", "#" + std::string(5u << 20, 'x') + "\n");
+  put("b.block", "#" + std::string(5u << 20, 'x') + "\n");
+  EXPECT_FALSE(load("main.script", error));
+  EXPECT_EQ(error, at("@/main.script:2: the script and its includes are larger than 8 MiB: include b.block"));
+  put("main.script", "include b.block\n");
+  EXPECT_TRUE(load("main.script", error)) << error;
 }
 
 }  // namespace
