@@ -13,7 +13,9 @@ trap 'rm -rf "$work"' EXIT
 full="$here/menu.script"
 frames=$(tail -n 1 "$full" | awk '$1 == "wait" { print $2 }')
 [[ -n "$frames" ]] || { echo "headless fps: the last line of $full is not a wait" >&2; exit 2; }
-sed '$d' "$full" >"$work/reach.script"
+# The script less its idle wait, written elsewhere: its includes are read from here.
+sed -e '$d' -e "s|^include \([^/\"]\)|include $here/\1|" -e "s|^include \"\([^/]\)|include \"$here/\1|" "$full" \
+  >"$work/reach.script"
 
 # run SCRIPT: prints the seconds the run took.
 run() {

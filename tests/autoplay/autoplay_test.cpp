@@ -131,7 +131,7 @@ TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
   }
   std::filesystem::remove_all(drives);
   EXPECT_EQ(status, 0) << "no season ended for " << kStuckFrames << " frames";
-  EXPECT_GE(seasons, 5);
+  EXPECT_EQ(seasons, 5);
   RecordProperty("frames", std::to_string(player->frames()));
   std::cout << name_of({run, 0}) << ": seasons played: " << seasons << ", frames played: " << player->frames() << "\n";
 }

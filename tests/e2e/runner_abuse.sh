@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The headless runner and the drive folders under abuse: scripts that are not scripts,
+# The headless runner and the drive folders under abuse: scripts that are not scripts
+# (and scripts that include them),
 # a bad TMPDIR, a SIGTERM mid-run, a second copy on the same drive folders, and the
 # temporary file of a save that never finished.
 # usage: runner_abuse.sh PROGRAM DATA_FOLDER [EXTENSION]   (the build's data files: EGA, the default, or CGA)
@@ -15,6 +16,11 @@ printf 'wait 100000000\n' >"$work/long.script"
 printf 'frobnicate\n' >"$work/bad.script"
 head -c $((9 << 20)) /dev/zero | tr '\0' '#' >"$work/huge.script"
 mkdir "$work/private-tmp"
+mkfifo "$work/pipe"
+printf 'include pipe\n' >"$work/includes-a-pipe.script"
+printf 'include /dev/zero\n' >"$work/includes-zero.script"
+printf 'include huge.script\n' >"$work/includes-huge.script"
+printf 'wait 1\ninclude includes-itself.script\n' >"$work/includes-itself.script"
 
 # expect_refusal WHAT SCRIPT TEXT: exit 2 and TEXT on standard error, no hang, and no
 # temporary folder left behind.
@@ -30,6 +36,10 @@ expect_refusal "/dev/zero" /dev/zero "is not a regular file"
 expect_refusal "an oversized file" "$work/huge.script" "larger than 8 MiB"
 expect_refusal "a missing script" "$work/no-such.script" "cannot read script"
 expect_refusal "a bad script" "$work/bad.script" "unknown command"
+expect_refusal "an include of a pipe" "$work/includes-a-pipe.script" "includes-a-pipe.script:1: script $work/pipe is not a regular file"
+expect_refusal "an include of /dev/zero" "$work/includes-zero.script" "includes-zero.script:1: script /dev/zero is not a regular file"
+expect_refusal "an include of an oversized file" "$work/includes-huge.script" "larger than 8 MiB"
+expect_refusal "a script that includes itself" "$work/includes-itself.script" "an include cycle"
 
 # A TMPDIR that is missing, relative or a file: the run falls back to /tmp.
 touch "$work/a-file"

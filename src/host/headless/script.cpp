@@ -1,5 +1,6 @@
 #include "host/headless/script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -16,7 +17,8 @@ namespace host::headless {
 namespace {
 
 constexpr int kDefaultUntilFrames = 100000;
-constexpr std::uintmax_t kMaxScriptBytes = 8u << 20;  // far more than any script needs
+constexpr std::uintmax_t kMaxScriptBytes = 8u << 20;  // far more than any script needs, its includes and all
+constexpr int kMaxIncludeDepth = 8;                    // files included by included files
 
 bool to_int(const std::string& s, int& out) {
   if (s.empty()) return false;
@@ -40,7 +42,7 @@ std::string trim(const std::string& s) {
 
 class Parser {
  public:
-  Parser(Script& script, int line) : script_(script), line_(line) {}
+  Parser(Script& script, Line line) : script_(script), line_(std::move(line)) {}
 
   void frames(int n) { push(step::Frames{n}); }
   void move(int x, int y) { push(step::Move{x, y}); }
@@ -71,7 +73,7 @@ class Parser {
 
  private:
   Script& script_;
-  int line_;
+  Line line_;
 };
 
 // Splits "until TEXT [N]": TEXT may be quoted; an unquoted TEXT ends before a final number.
@@ -100,10 +102,125 @@ std::string unquote(const std::string& s) {
   return s;
 }
 
-// Open repeat and when blocks, innermost last: the indexes of their first steps.
-using OpenBlocks = std::vector<std::size_t>;
+// Reads a file's whole text, if it is a regular file of at most kMaxScriptBytes:
+// a folder, a device or a pipe would read as nothing or without end.
+bool read_script_file(const std::filesystem::path& file, std::string& text, std::string& error) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error = "cannot read script " + file.string();
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = "script " + file.string() + " is not a regular file";
+    return false;
+  }
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxScriptBytes) {
+    error = "script " + file.string() + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  text.assign(static_cast<std::size_t>(size), '\0');
+  if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) {
+    error = "cannot read script " + file.string();
+    return false;
+  }
+  return true;
+}
 
-bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int number, std::string& error) {
+// The same file under any name, to find an include cycle.
+std::filesystem::path identity_of(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto path = std::filesystem::weakly_canonical(file, ec);
+  return ec ? file.lexically_normal() : path;
+}
+
+// A file being read: the script itself, or one that an include brought in.
+struct Source {
+  std::string name;              // as messages name it
+  std::filesystem::path folder;  // where the files it includes are
+  int depth = 0;                 // 0 for the script itself
+  Line included_at;              // the include line that brought it in
+  std::string chain;             // "FILE:N, SCRIPT:M": the include lines, innermost first
+  std::size_t open_base = 0;     // blocks open when it began, which it cannot end
+
+  // The place of the file's line `number`, as its steps carry it.
+  Line line(int number) const {
+    if (depth == 0) return {number, {}};
+    const std::string here = name + ":" + std::to_string(number);
+    return {included_at.number, included_at.included.empty() ? here : included_at.included + ": " + here};
+  }
+  // A message about line `number`.
+  std::string message(int number, const std::string& what) const {
+    return name + ":" + std::to_string(number) + ": " + what + (chain.empty() ? "" : " (included from " + chain + ")");
+  }
+};
+
+// Reads a script and the files it includes into one list of steps.
+class Reader {
+ public:
+  Reader(Script& script, std::string& error) : script_(script), error_(error) {}
+
+  bool read(const std::string& text, Source source);
+
+ private:
+  // A repeat or when not yet ended: the index of its step and its line in its file.
+  struct OpenBlock {
+    std::size_t step;
+    int number;
+  };
+
+  bool parse_line(const Source& source, const std::string& raw, int number);
+  bool include(const Source& from, int number, const std::string& file, const std::string& line);
+
+  Script& script_;
+  std::string& error_;
+  std::vector<OpenBlock> open_;                // innermost last
+  std::vector<std::filesystem::path> files_;  // the files being read, outermost first
+  std::uintmax_t bytes_ = 0;                   // read so far, the script and its includes
+};
+
+bool Reader::read(const std::string& text, Source source) {
+  bytes_ += text.size();
+  source.open_base = open_.size();
+  files_.push_back(identity_of(source.name));
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (!parse_line(source, line, ++number)) return false;
+  }
+  files_.pop_back();
+  if (open_.size() > source.open_base) {
+    error_ = source.message(open_.back().number, "repeat or when without end");
+    return false;
+  }
+  return true;
+}
+
+bool Reader::include(const Source& from, int number, const std::string& file, const std::string& line) {
+  auto bad = [&](const std::string& why) {
+    error_ = from.message(number, why + ": " + line);
+    return false;
+  };
+  if (from.depth == kMaxIncludeDepth) return bad("includes nest deeper than " + std::to_string(kMaxIncludeDepth));
+  const std::filesystem::path path = (from.folder / file).lexically_normal();
+  const std::filesystem::path identity = identity_of(path);
+  if (std::find(files_.begin(), files_.end(), identity) != files_.end()) {
+    return bad("an include cycle: " + path.string() + " is being read already");
+  }
+  std::string text, why;
+  if (!read_script_file(path, text, why)) return bad(why);
+  if (bytes_ + text.size() > kMaxScriptBytes) {
+    return bad("the script and its includes are larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB");
+  }
+  const std::string here = from.name + ":" + std::to_string(number);
+  return read(text, Source{path.string(), path.parent_path(), from.depth + 1, from.line(number),
+                           from.chain.empty() ? here : here + ", " + from.chain, 0});
+}
+
+bool Reader::parse_line(const Source& source, const std::string& raw, int number) {
+  Script& script = script_;
   const std::string line = trim(raw);
   if (line.empty() || line.front() == '#') return true;
   std::istringstream in(line);
@@ -124,9 +241,9 @@ bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int nu
     nums.push_back(v);
   }
   const bool all_numbers = nums.size() == words.size();
-  Parser p(script, number);
+  Parser p(script, source.line(number));
   auto bad = [&](const std::string& why) {
-    error = script.name + ":" + std::to_string(number) + ": " + why + ": " + line;
+    error_ = source.message(number, why + ": " + line);
     return false;
   };
   auto point_ok = [](int x, int y) { return x >= 0 && x < 320 && y >= 0 && y < 200; };
@@ -199,17 +316,18 @@ bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int nu
     p.push(step::Absent{text});
   } else if (command == "repeat") {
     if (nums.size() != 1 || !all_numbers || nums[0] < 0) return bad("repeat takes a count");
-    open.push_back(script.steps.size());
+    open_.push_back({script.steps.size(), number});
     p.push(step::Repeat{nums[0]});
   } else if (command == "when" || command == "unless") {
     const std::string text = unquote(rest);
     if (text.empty()) return bad(command + " needs text");
-    open.push_back(script.steps.size());
+    open_.push_back({script.steps.size(), number});
     p.push(step::When{text, command == "unless"});
   } else if (command == "end") {
-    if (!words.empty() || open.empty()) return bad("end without repeat or when");
-    const std::size_t start = open.back();
-    open.pop_back();
+    // A file ends only its own blocks.
+    if (!words.empty() || open_.size() == source.open_base) return bad("end without repeat or when");
+    const std::size_t start = open_.back().step;
+    open_.pop_back();
     const std::size_t end = script.steps.size();
     std::visit([end](auto& block) {
       if constexpr (requires { block.end; }) block.end = end;
@@ -220,6 +338,10 @@ bool parse_line(Script& script, OpenBlocks& open, const std::string& raw, int nu
     int frames = 0;
     if (!split_until(rest, text, frames)) return bad("until needs text and an optional frame count");
     p.push(step::Until{text, frames});
+  } else if (command == "include") {
+    const std::string file = unquote(rest);
+    if (file.empty()) return bad("include needs a file");
+    return include(source, number, file, line);
   } else {
     return bad("unknown command");
   }
@@ -255,46 +377,24 @@ std::optional<ScanKey> key_by_name(const std::string& raw) {
   return std::nullopt;
 }
 
+std::ostream& operator<<(std::ostream& out, const Line& line) {
+  out << line.number;
+  if (!line.included.empty()) out << ": " << line.included;
+  return out;
+}
+
 std::optional<Script> parse_script(const std::string& text, const std::string& name, std::string& error) {
   Script script;
   script.name = name;
-  std::istringstream in(text);
-  int number = 0;
-  OpenBlocks open;
-  for (std::string line; std::getline(in, line);) {
-    if (!parse_line(script, open, line, ++number, error)) return std::nullopt;
-  }
-  if (!open.empty()) {
-    error = name + ":" + std::to_string(script.steps[open.back()].line) + ": repeat or when without end";
-    return std::nullopt;
-  }
+  Reader reader(script, error);
+  const std::filesystem::path path(name);
+  if (!reader.read(text, Source{name, path.parent_path(), 0, {}, {}, 0})) return std::nullopt;
   return script;
 }
 
 std::optional<Script> load_script(const std::filesystem::path& file, std::string& error) {
-  // Only a regular file of a sensible size is a script: a folder, a device or a pipe
-  // would read as nothing or without end.
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (ec || !std::filesystem::exists(status)) {
-    error = "cannot read script " + file.string();
-    return std::nullopt;
-  }
-  if (!std::filesystem::is_regular_file(status)) {
-    error = "script " + file.string() + " is not a regular file";
-    return std::nullopt;
-  }
-  const auto size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMaxScriptBytes) {
-    error = "script " + file.string() + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) {
-    error = "cannot read script " + file.string();
-    return std::nullopt;
-  }
+  std::string text;
+  if (!read_script_file(file, text, error)) return std::nullopt;
   return parse_script(text, file.string(), error);
 }
 

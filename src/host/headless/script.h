@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,11 +30,21 @@ struct When { std::string text; bool negated; std::size_t end = 0; };
 struct End { std::size_t block = 0; };                 // the index of its Repeat or When
 }  // namespace step
 
+// Where a step comes from, for messages: its line of the script and, for a step that
+// an `include` brought in, the included file and its line after it, as "4: FILE:7"
+// (and "4: FILE:7: OTHER:2" for a file that FILE includes).
+struct Line {
+  int number = 0;
+  std::string included;  // empty for the script's own lines
+  bool operator==(const Line&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Line& line);
+
 struct Step {
   using Action = std::variant<step::Frames, step::Move, step::Button, step::Key, step::Screenshot, step::Expect,
                               step::Absent, step::ExpectAt, step::Pixel, step::Until, step::Locate, step::MoveToLocated, step::Repeat, step::When,
                               step::End>;
-  int line = 0;  // script line, for messages
+  Line line;
   Action action;
 };
 
@@ -42,7 +53,8 @@ struct Script {
   std::vector<Step> steps;
 };
 
-// Parses a whole script; on a bad line returns nullopt with `error` naming it.
+// Parses a whole script; on a bad line returns nullopt with `error` naming it. The
+// files it includes are read from the folder of `name`, the path of the script.
 std::optional<Script> parse_script(const std::string& text, const std::string& name, std::string& error);
 std::optional<Script> load_script(const std::filesystem::path& file, std::string& error);
 

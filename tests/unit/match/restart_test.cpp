@@ -39,8 +39,10 @@ TEST(MatchKickOff, AtMinute0EveryoneWalksOnFromTheTopEdgeToHisLayoutPlace) {
   EXPECT_EQ(r.opponent(1).animation, match::kOpponentKind);
 
   // They walk until everyone stands; the clock starts then, and not before.
+  // The longest walk is the opponent's goalkeeper's, 158 pixels from x 132 to 290, a
+  // pixel a frame; then a frame finds him standing and the next one starts play.
   const int frames = r.frames_until_not(match::kKickOff, 2000);
-  EXPECT_LT(frames, 2000);
+  EXPECT_EQ(frames, 158 + 2);
   EXPECT_EQ(r.m().state, match::kPlay);
   for (int slot = 0; slot < match::kSlots; ++slot) {
     const match::Spot s = match::FormationLayouts[3][static_cast<std::size_t>(slot)];

@@ -18,6 +18,7 @@
 #include "host/window/screenshot.h"
 #include "pc/ega.h"
 #include "pc/palette.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -262,13 +263,8 @@ TEST(ShownPage, APageRunningPastTheTopWrapsToAddressZero) {
 
 class Screenshots : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gaffer-shots-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::filesystem::path folder_;
+  test::TempFolder temp_{"gaffer-shots"};
+  const std::filesystem::path folder_ = temp_.path();
 };
 
 TEST_F(Screenshots, TakeTheLowestFreeNumber) {

@@ -142,7 +142,7 @@ TEST(MatchClock, AMinuteIs54TicksShortOr180FullCountedOnTheLow8BitsAndStandsAtKi
     MatchRig r;
     r.g().season.watch_length = length;
     const int frames = r.frames_until_not(match::kKickOff, 5000);
-    ASSERT_LT(frames, 5000);
+    ASSERT_EQ(frames, 158 + 2);  // the opponent's goalkeeper's walk, whatever the length
     const uint8_t ticks = length == 2 ? 54 : 180;
     EXPECT_EQ(r.m().minute_ticks, ticks);
     EXPECT_EQ(r.m().game_minute, 0);
@@ -190,10 +190,11 @@ TEST(MatchClock, HalfTimeOrdersAKickOffByTheOtherSideAndMinute90HoldsFullTimeUnt
     ASSERT_EQ(r.m().number(), match::kFullTime);
     ++frames;
   }
-  EXPECT_GT(frames, 170);  // 54 ticks
-  frames = 0;
-  while (match::run_frame(r.g())) ++frames;
-  EXPECT_LE(frames, 1);
+  // 54 ticks (2.966 s, 177.97 frames) counted from the tick the minute started on:
+  // here the 179th frame is the first whose tick is 54 on.
+  EXPECT_EQ(frames, 179);
+  // Minute 91 ends the game on its first frame.
+  EXPECT_FALSE(match::run_frame(r.g()));
   for (int n = match::kFirstManaged; n < match::kFirstManaged + match::kPlayerCount; ++n) {
     EXPECT_EQ(r.object(n).y, 0) << n;
   }

@@ -6,21 +6,19 @@
 
 #include <png.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/png/png_writer.h"
-#include "host/headless/headless_host.h"
-#include "host/headless/script.h"
 #include "host/window/screenshot.h"
 #include "host/common/shown_page.h"
 #include "host/window/window_modes.h"
 #include "pc/cga.h"
 #include "pc/machine.h"
+#include "support/script_machine.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -32,13 +30,8 @@ constexpr uint32_t kPalette1[] = {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF};
 
 class HostCgaFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gaffer-cga-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::filesystem::path folder_;
+  test::TempFolder temp_{"gaffer-cga"};
+  const std::filesystem::path folder_ = temp_.path();
 };
 
 // A PNG's pixels as 0xRRGGBB, if it is a 320x200 picture.
@@ -125,26 +118,11 @@ TEST_F(HostCgaFiles, ScreenshotsOfACgaAreInThePalettesColours) {
 // palette: the picture as the player sees it.
 TEST_F(HostCgaFiles, TheHeadlessScreenshotTakesThePaletteInUse) {
   const auto file = folder_ / "shot.png";
-  std::string error;
-  auto script = host::headless::parse_script("screenshot " + file.string() + "\n", "s", error);
-  ASSERT_TRUE(script) << error;
-  std::ostringstream messages;
-  const session::Session session;
-  host::headless::HeadlessHost host(std::move(*script), messages, session);
-  pc::MachineConfig config;
-  config.adapter = pc::Adapter::Cga;
-  pc::Machine machine(config);
-  machine.attach(host);
-  machine.set_video_mode(pc::Cga::kGraphicsMode);
-  machine.set_cga_palette(0);
-  draw_bars(machine.cga());
-  int status = -1;
-  try {
-    for (;;) machine.wait_vertical_retrace();
-  } catch (const pc::HostExit& exit) {
-    status = exit.status;
-  }
-  ASSERT_EQ(status, 0) << messages.str();
+  test::ScriptMachine m("screenshot " + file.string() + "\n", pc::Adapter::Cga);
+  m.machine().set_video_mode(pc::Cga::kGraphicsMode);
+  m.machine().set_cga_palette(0);
+  draw_bars(m.machine().cga());
+  ASSERT_EQ(m.run(), 0) << m.messages();
   const auto pixels = read_png(file);
   ASSERT_TRUE(pixels) << "no 320x200 PNG at " << file;
   expect_bars(*pixels, kPalette0);

@@ -664,7 +664,7 @@ TEST(CgaStartUp, TheTitleIsUpInTheBiosPaletteWhileTheRestLoadsThenPaletteZeroAnd
   EXPECT_EQ(loaded, (std::vector<std::string>{"TITLE.CGA", "SOCCER.CGA", "GRAPHICS.CGA", "FONT.CGA", "SOCCER.DAT", "PITCH.CGA",
                                               "PLAYER.CGA"}));
   EXPECT_EQ(wrong, std::vector<std::string>{});
-  EXPECT_GT(title_frames, 100);  // the title is held a while
+  EXPECT_EQ(title_frames, 150);  // the title is held 150 frames, 2.5 seconds
   // Then the menus' picture, in palette 0 with the intensity the BIOS set.
   EXPECT_TRUE(same_memory(screen(g), menus));
   EXPECT_EQ(g.pc.cga().color_select(), 0x10);

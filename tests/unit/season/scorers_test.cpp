@@ -140,7 +140,8 @@ TEST_F(Scorers, ASearchThatCannotSucceedWhileTheClockStandsStillGivesUp) {
 // The card.
 
 constexpr data::ClubIndex kHomeClub{1};  // ARSENAL
-constexpr int kFrame = 1'000'000 / 60;
+// Virtual time after `frames` frames, as the headless host counts it.
+constexpr uint64_t elapsed_after(int frames) { return static_cast<uint64_t>(frames) * 1'000'000 / 60; }
 
 class ResultCard : public ::testing::Test {
  protected:
@@ -172,7 +173,9 @@ TEST_F(ResultCard, ShowsTheClubsTheScoreAndTheScorersInTheirPlacesAndWaitsForALi
   season::show_result_card(g(), pair, text::Script().at(2, 33).text("A HEADING").bytes());
 
   // The click on the top bar did not end the wait; the one on line 18 did.
-  EXPECT_GE(g().pc.elapsed_us(), 100u * kFrame);
+  // 50 frames, the top bar's click (4 frames), 50 more, and line 18 held 2 frames: the
+  // card goes on as that button comes up.
+  EXPECT_EQ(g().pc.elapsed_us(), elapsed_after(50 + 4 + 50 + 2));
   const host::Picture card = drawn();
   EXPECT_TRUE(test::shows_at(card, g(), "A HEADING", 2, 33));
   EXPECT_TRUE(test::shows_at(card, g(), "ARSENAL     ", 4, 60));

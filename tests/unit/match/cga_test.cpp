@@ -208,7 +208,7 @@ TEST_F(CgaMatch, TheScoreTheClockAndTheTeamSheetArePrintedStraightOntoTheScreen)
   r_.freeze_in_play(300, 56);
   match::check_ball_out(g());
   EXPECT_EQ(r_.pitch_text(120, 107, 1), "1");
-  ASSERT_LT(r_.frames_until_not(match::kKickOff, 5000), 5000);
+  ASSERT_EQ(r_.frames_until_not(match::kKickOff, 5000), 158 + 2);  // the opponent's goalkeeper walks farthest
   while (g().match.game_minute == 0) match::run_frame(g());
   EXPECT_EQ(r_.pitch_text(152, 107, 2), "1 ");
   // The next game's entry puts the pitch up over the old clock.
@@ -226,7 +226,7 @@ TEST_F(CgaMatch, AWholeGameRunsToFullTimeAndTheMenusComeBackWithHeaderStrip1) {
   for (std::size_t i = 0; i < g().display.sprites.size(); ++i) g().display.sprites[i] = test::cga::mixed(37, i);
   game::MatchRecord record = r_.record();
   match::match_view(g(), record);
-  EXPECT_GE(g().match.game_minute, 90);
+  EXPECT_EQ(g().match.game_minute, 91);  // full time holds minute 90; the game ends as 91 begins
   const uint8_t home = record.home_goals, away = record.away_goals;
   EXPECT_EQ(record.result, home > away ? 1 : home == away ? 2 : 3);
   EXPECT_FALSE(g().world.system_flags() & data::kMatchRunning);

@@ -5,13 +5,11 @@
 
 #include <array>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "host/common/screen_text.h"
-#include "host/headless/headless_host.h"
-#include "host/headless/script.h"
 #include "pc/machine.h"
+#include "support/script_machine.h"
 
 namespace {
 
@@ -201,18 +199,10 @@ TEST(ScreenText, TheHeadlessRunnerReadsTextOffACgaScreen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
-    std::string error;
-    auto script = host::headless::parse_script(c.script, "s", error);
-    ASSERT_TRUE(script) << error;
-    std::ostringstream messages;
-    session::Session session;
-    host::headless::HeadlessHost host(std::move(*script), messages, session);
-    pc::MachineConfig config;
-    config.adapter = pc::Adapter::Cga;
-    pc::Machine machine(config);
-    machine.attach(host);
+    test::ScriptMachine m(c.script, pc::Adapter::Cga);
+    pc::Machine& machine = m.machine();
     machine.set_video_mode(pc::Cga::kGraphicsMode);
-    session.publish_font(kCgaGlyphs, kCgaCharacters);
+    m.session().publish_font(kCgaGlyphs, kCgaCharacters);
     // "TIL" at x = 68 (byte 17 of each row), y = 100, straight into display memory.
     for (int r = 0; r < 8; ++r) {
       for (std::size_t i = 0; i < 3; ++i) {
@@ -223,14 +213,8 @@ TEST(ScreenText, TheHeadlessRunnerReadsTextOffACgaScreen) {
         }
       }
     }
-    int status = -1;
-    try {
-      for (;;) machine.wait_vertical_retrace();
-    } catch (const pc::HostExit& exit) {
-      status = exit.status;
-    }
-    EXPECT_EQ(status, c.status) << messages.str();
-    EXPECT_NE(messages.str().find(c.message), std::string::npos) << messages.str();
+    EXPECT_EQ(m.run(), c.status) << m.messages();
+    EXPECT_NE(m.messages().find(c.message), std::string::npos) << m.messages();
     if (c.status == 0) {
       // The middle of "IL" shown at (76, 100).
       EXPECT_EQ(machine.mouse().read().x, 76 + 8);
