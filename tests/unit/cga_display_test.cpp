@@ -244,7 +244,7 @@ TEST_F(CgaPointer, ItIsDrawnFromTheSetOfItsPixelOverTheScreenAndErasedToTheSameB
   for (const Case& c : {Case{0, 0}, Case{1, 7}, Case{2, 50}, Case{3, 101}, Case{157, 100}, Case{299, 183},
                         Case{305, 20}, Case{306, 21}, Case{307, 22}, Case{308, 183}, Case{308, 0}}) {
     put_pointer(c.x, c.y);
-    ASSERT_EQ(g().display.cga.pointer_save_address, game::CgaDisplayState::kNoPointer);
+    ASSERT_EQ(g().display.cga.pointer_save_address, display::CgaDisplayState::kNoPointer);
     display::draw_pointer(g());
     // At x = 308 only bytes 77-79 change: nothing lands on the start of row y + 2.
     EXPECT_TRUE(same_memory(screen(g()), with_pointer(c.x, c.y))) << c.x << "," << c.y;
@@ -259,7 +259,7 @@ TEST_F(CgaPointer, ItIsDrawnFromTheSetOfItsPixelOverTheScreenAndErasedToTheSameB
     }
     display::erase_pointer(g());
     EXPECT_TRUE(same_memory(screen(g()), background_)) << c.x << "," << c.y;
-    EXPECT_EQ(g().display.cga.pointer_save_address, game::CgaDisplayState::kNoPointer);
+    EXPECT_EQ(g().display.cga.pointer_save_address, display::CgaDisplayState::kNoPointer);
   }
   // Erased once, the saved bytes are not put back again over what is drawn there since.
   put_pointer(40, 60);
@@ -290,7 +290,7 @@ TEST_F(CgaPointerZoneWait, ThePointerIsOnTheScreenWhileTheZoneWaitsAndGoneOnceOn
   EXPECT_TRUE(same_memory(looks[0], with_pointer(100, 50)));  // one pointer, where the mouse is
   EXPECT_TRUE(same_memory(looks[1], with_pointer(201, 120)));  // the old one taken away
   EXPECT_TRUE(same_memory(screen(g()), background_));
-  EXPECT_EQ(g().display.cga.pointer_save_address, game::CgaDisplayState::kNoPointer);
+  EXPECT_EQ(g().display.cga.pointer_save_address, display::CgaDisplayState::kNoPointer);
 }
 
 TEST(PointerPoll, HeldCursorKeysMoveOnePixelAPollOnTheCgaAndTwoOnTheEgaWithinTheLimits) {

@@ -44,7 +44,7 @@ void attach(game::Game& g) {
   g.display.cga.title.assign(cga::kScreenImageSize, 0);
   g.display.cga.pitch.assign(cga::kPitchSize, 0);
   g.display.cga.match_frame.assign(static_cast<std::size_t>(cga::kMatchFrameRows * cga::kBytesPerRow), 0);
-  g.display.cga.pointer_save_address = game::CgaDisplayState::kNoPointer;
+  g.display.cga.pointer_save_address = CgaDisplayState::kNoPointer;
   g.display.cga.palette_select = 0;
 }
 

@@ -82,7 +82,7 @@ void draw_kick_marker(game::Game& g) {
   uint8_t& v = g.kick_length[kManagedSide];
   if (v == 0) v = 2;
   if (v >= kMarkerMax) v = kMarkerMax;
-  game::CgaDisplayState& cga = g.display.cga;
+  display::CgaDisplayState& cga = g.display.cga;
   if (v == cga.marker_drawn && !cga.marker_stale) return;
   const std::array<BytePair, 4> ground = {kGround, kGround, kGround, kGround};
   draw_marker_at(g, marker_x(cga.marker_drawn), ground, ground);

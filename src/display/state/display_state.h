@@ -1,0 +1,36 @@
+#pragma once
+// The display's state, kept in game::Game: the buffers the back-end loads its files
+// into, where drawing goes, and what only the CGA back-end keeps.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace display {
+
+// What only the CGA back-end keeps: it has one screen and no pages, so the pitch and
+// the title wait in main memory, and the pointer is drawn over a saved background.
+struct CgaDisplayState {
+  static constexpr uint16_t kNoPointer = 0xFFFF;
+  std::vector<uint8_t> title;        // TITLE.CGA, shown as soon as it is in
+  std::vector<uint8_t> pitch;        // PITCH.CGA: 200 rows of 80 bytes, top to bottom
+  std::vector<uint8_t> match_frame;  // the pitch rows a match frame is drawn in, with spare rows
+  std::array<uint8_t, 64> pointer_save{};  // the screen under the pointer: 16 rows of 4 bytes
+  uint16_t pointer_save_address = kNoPointer;
+  uint8_t palette_select = 0;
+  uint8_t marker_drawn = 2;    // the kick length the marker on the screen was drawn for
+  bool marker_stale = true;    // draw it again even if the length is the same
+};
+
+// The display back-end's buffers and drawing targets, sized and set by it.
+struct DisplayState {
+  uint16_t draw_page = 0;  // where drawing goes
+  uint16_t back_page = 0;  // the page being made ready to show next
+  std::vector<uint8_t> picture;   // one picture file
+  std::vector<uint8_t> graphics;  // header strips, blank band, pitch diagram
+  std::vector<uint8_t> font;
+  std::vector<uint8_t> sprites;
+  CgaDisplayState cga;
+};
+
+}  // namespace display
