@@ -69,11 +69,15 @@ struct MatchRecord {
   uint8_t result = 0;  // 1 home win, 2 draw, 3 away win
 };
 
+// How long a watched game lasts: the values of SeasonState::watch_length.
+inline constexpr uint8_t kShortWatch = 2;
+inline constexpr uint8_t kFullWatch = 0;
+
 // Working values of the season's calendar passes; none of them is saved.
 struct SeasonState {
   bool no_game_for_manager = false;
   uint8_t watch_game = 0;    // 1: the manager's league game is watched in the match view
-  uint8_t watch_length = 0;  // 2 SHORT, 0 FULL
+  uint8_t watch_length = kFullWatch;
   std::array<FixturePair, 10> round_results{};  // entry 0 is the cup and charity shield game
   int manager_pair = 0;
   MatchRecord match;

@@ -19,7 +19,6 @@ namespace {
 constexpr uint8_t kHomeWin = 1, kDraw = 2, kAwayWin = 3;
 constexpr uint16_t kHalfTime = 45;
 constexpr uint16_t kFullTimeMinute = 90;
-constexpr uint8_t kShortGame = 2;  // watch_length of "SHORT"
 
 // The eleven PICKED players in squad order, then sorted by position: eleven passes
 // over the ten pairs, swapping on greater or equal.
@@ -135,7 +134,7 @@ void kick_off(game::Game& g) {
   m.kickoff_side = m.last_touch_side;
   set_state(g, kPlay);
   m.ball_travel = 0;
-  m.minute_ticks = g.season.watch_length == kShortGame ? kShortMinute : kFullMinute;
+  m.minute_ticks = g.season.watch_length == game::kShortWatch ? kShortMinute : kFullMinute;
   m.minute_started_at = static_cast<uint16_t>(g.pc.tick_count());  // the low word of the count
 }
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "display/display.h"
+#include "match/state/match_state.h"
 
 namespace shell {
 
 namespace {
 
-constexpr uint8_t kManagedSide = 0;
+using match::kManagedSide;
 constexpr int kKickLengthStep = 2;
 constexpr int kKickLengthMax = 98;
 

@@ -22,20 +22,6 @@ constexpr uint8_t kPaletteKeyDown = 0x04;  // key_state bit 2
 constexpr uint8_t kPaletteKeyPress = 0x19;
 constexpr uint8_t kPaletteKeyRelease = 0x99;
 
-// The graphics file: eight header strips of 10 rows x 78 bytes, the blank band of
-// 9 rows x 78 bytes, the pitch diagram of 128 rows x 48 bytes; rows top first.
-constexpr int kStripBytes = 780;
-constexpr int kStripRow = 13;
-constexpr int kStripRows = 10;
-constexpr int kBandBytes = 78;
-constexpr std::size_t kBlankBandOffset = 6240;
-constexpr int kBandRows = 9;
-constexpr std::size_t kDiagramOffset = 6942;
-constexpr int kDiagramRow = 49;
-constexpr int kDiagramByteOffset = 14;
-constexpr int kDiagramWidth = 48;
-constexpr int kDiagramHeight = 128;
-
 void attach(game::Game& g) {
   g.display.picture.assign(cga::kScreenImageSize, 0);
   g.display.graphics.assign(cga::kGraphicsSize, 0);
@@ -119,17 +105,13 @@ void draw_glyph_at_cursor(game::Game& g, const uint8_t* glyph) {
   g.text.cursor = static_cast<uint16_t>(g.text.cursor + 2);
 }
 
-void draw_header_strip(game::Game& g, int n) {
-  cga::draw_block(g, kStripRow, 0, kBandBytes, kStripRows, &g.display.graphics[static_cast<std::size_t>(n * kStripBytes)]);
+void draw_piece(game::Game& g, const GraphicsFile::Piece& p) {
+  cga::draw_block(g, p.row, p.column, p.bytes, p.rows, &g.display.graphics[p.offset]);
 }
 
-void clear_band(game::Game& g, int y) {
-  cga::draw_block(g, y, 0, kBandBytes, kBandRows, &g.display.graphics[kBlankBandOffset]);
-}
-
-void draw_formation_diagram(game::Game& g) {
-  cga::draw_block(g, kDiagramRow, kDiagramByteOffset, kDiagramWidth, kDiagramHeight, &g.display.graphics[kDiagramOffset]);
-}
+void draw_header_strip(game::Game& g, int n) { draw_piece(g, kGraphicsLayout.strip(n)); }
+void clear_band(game::Game& g, int y) { draw_piece(g, kGraphicsLayout.band(y)); }
+void draw_formation_diagram(game::Game& g) { draw_piece(g, kGraphicsLayout.diagram()); }
 
 }  // namespace
 

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "display/cga/cga_layout.h"
+#include "display/file_layouts.h"
 
 namespace display::cga {
 
 namespace {
 
-constexpr int kPointerFrame = 55;
 constexpr int kGlyphRows = 8;
 constexpr int kGlyphBytes = 2;
 

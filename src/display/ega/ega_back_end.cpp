@@ -5,6 +5,7 @@
 #include "display/back_end.h"
 #include "display/ega/ega_draw.h"
 #include "display/ega/ega_pages.h"
+#include "display/file_layouts.h"
 #include "display/files.h"
 
 namespace display {
@@ -14,24 +15,9 @@ namespace ega {
 namespace {
 
 constexpr uint8_t kGraphicsMode = 0x0D;
-constexpr int kPointerFrame = 55;  // the pointer's image in the sprite file
 constexpr int kPointerStep = 2;
 constexpr int kRightColumnX = 160;
 constexpr std::size_t kGlyphSize = 8;  // a byte a row
-// The graphics file: eight header strips of 10 rows x 39 bytes, plane by plane; the
-// blank band, 9 rows x 39 bytes for all planes; the pitch diagram, 128 rows x 24 bytes.
-constexpr int kStripBytes = 1560;
-constexpr int kStripRow = 13;
-constexpr int kStripRows = 10;
-constexpr int kBandBytes = 39;
-constexpr std::size_t kBlankBandOffset = 12480;
-constexpr int kBandRows = 9;
-constexpr std::size_t kDiagramOffset = 12831;
-constexpr int kDiagramRow = 49;
-constexpr int kDiagramByteColumn = 7;
-constexpr int kDiagramWidth = 24;
-constexpr int kDiagramHeight = 128;
-
 void attach(game::Game& g) {
   g.display.picture.assign(kPictureSize, 0);
   g.display.graphics.assign(kGraphicsSize, 0);
@@ -112,19 +98,13 @@ void draw_glyph_at_cursor(game::Game& g, const uint8_t* glyph) {
   ++g.text.cursor;
 }
 
-void draw_header_strip(game::Game& g, int n) {
-  draw_block(g, kStripRow, 0, kBandBytes, kStripRows, &g.display.graphics[static_cast<std::size_t>(n * kStripBytes)],
-             PlaneMode::PlaneByPlane);
+void draw_piece(game::Game& g, const GraphicsFile::Piece& p, PlaneMode mode) {
+  draw_block(g, p.row, p.column, p.bytes, p.rows, &g.display.graphics[p.offset], mode);
 }
 
-void clear_band(game::Game& g, int y) {
-  draw_block(g, y, 0, kBandBytes, kBandRows, &g.display.graphics[kBlankBandOffset], PlaneMode::AllPlanes);
-}
-
-void draw_formation_diagram(game::Game& g) {
-  draw_block(g, kDiagramRow, kDiagramByteColumn, kDiagramWidth, kDiagramHeight, &g.display.graphics[kDiagramOffset],
-             PlaneMode::PlaneByPlane);
-}
+void draw_header_strip(game::Game& g, int n) { draw_piece(g, kGraphicsLayout.strip(n), PlaneMode::PlaneByPlane); }
+void clear_band(game::Game& g, int y) { draw_piece(g, kGraphicsLayout.band(y), PlaneMode::AllPlanes); }
+void draw_formation_diagram(game::Game& g) { draw_piece(g, kGraphicsLayout.diagram(), PlaneMode::PlaneByPlane); }
 
 }  // namespace
 
