@@ -2,7 +2,7 @@
 // The display as the game uses it, whichever adapter draws: where the pictures are
 // kept, how a menu frame reaches the screen, where text goes, and the pieces of the
 // graphics file. Two back-ends answer: the EGA's (display/ega/) and the CGA's
-// (display/cga/); the machine's adapter says which.
+// (display/cga/); attach chooses the one of the machine's adapter, once.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +12,8 @@
 
 namespace display {
 
-// Fits the display's buffers and pages to the back-end: every game needs it before
-// anything is loaded or drawn.
+// Chooses the back-end of the machine's adapter and fits the display's buffers and
+// pages to it: every game needs it before anything is loaded or drawn.
 void attach(game::Game& g);
 
 // Start-up: the graphics mode, then the seven files in the back-end's order, each

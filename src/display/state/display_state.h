@@ -8,6 +8,8 @@
 
 namespace display {
 
+struct BackEnd;
+
 // What only the CGA back-end keeps: it has one screen and no pages, so the pitch and
 // the title wait in main memory, and the pointer is drawn over a saved background.
 struct CgaDisplayState {
@@ -24,6 +26,7 @@ struct CgaDisplayState {
 
 // The display back-end's buffers and drawing targets, sized and set by it.
 struct DisplayState {
+  const BackEnd* back_end = nullptr;  // the machine's adapter's, chosen once by display::attach
   uint16_t draw_page = 0;  // where drawing goes
   uint16_t back_page = 0;  // the page being made ready to show next
   std::vector<uint8_t> picture;   // one picture file
