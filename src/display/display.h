@@ -35,7 +35,8 @@ void erase_pointer(game::Game& g);
 // Pixels a held cursor key moves the pointer in one poll.
 int pointer_step(const game::Game& g);
 // One poll has read the pointer at (x, y), already held to the screen: stores it and
-// brings the screen up to date.
+// makes the screen ready for the coming frame. Neither poll waits: the caller lets
+// the frame pass (next_frame).
 void pointer_polled(game::Game& g, uint16_t x, uint16_t y);
 // One poll with no key held and no mouse: nothing moves.
 void pointer_idle(game::Game& g);
@@ -68,6 +69,8 @@ int picker_right_column_x(const game::Game& g);
 // The saved game's position numbers are this base plus a place in the club block.
 uint16_t saved_game_base(const game::Game& g);
 
-void wait_vertical_retrace(game::Game& g);
+// Lets one frame pass: the host shows the screen as it stands at the retrace and
+// hands over the input that came. Every wait of the game is this call, in its loop.
+void next_frame(game::Game& g);
 
 }  // namespace display

@@ -332,17 +332,16 @@ TEST(PointerPoll, OnTheCgaAStillPointerDrawsNothingAndTheMatchDrawsItsOwn) {
     uint8_t keys;
     int x, y;     // the pointer before the poll
     int to_x, to_y;
-    uint64_t retraces;
     bool redrawn;  // the pointer moved on the screen
   };
   const Case cases[] = {
-      {"menus, moved", false, true, shell::kCursorDown, 150, 100, 150, 101, 1, true},
-      {"menus, held at the edge", false, true, shell::kCursorRight, 308, 100, 308, 100, 1, false},
-      {"menus, the mouse where the pointer is", false, true, 0, 160, 100, 160, 100, 1, false},
-      {"menus, no mouse and no key", false, false, 0, 150, 100, 150, 100, 1, false},
-      {"match, moved", true, true, shell::kCursorDown, 150, 100, 150, 101, 0, false},
-      {"match, held at the edge", true, true, shell::kCursorRight, 308, 100, 308, 100, 0, false},
-      {"match, no mouse and no key", true, false, 0, 150, 100, 150, 100, 0, false},
+      {"menus, moved", false, true, shell::kCursorDown, 150, 100, 150, 101, true},
+      {"menus, held at the edge", false, true, shell::kCursorRight, 308, 100, 308, 100, false},
+      {"menus, the mouse where the pointer is", false, true, 0, 160, 100, 160, 100, false},
+      {"menus, no mouse and no key", false, false, 0, 150, 100, 150, 100, false},
+      {"match, moved", true, true, shell::kCursorDown, 150, 100, 150, 101, false},
+      {"match, held at the edge", true, true, shell::kCursorRight, 308, 100, 308, 100, false},
+      {"match, no mouse and no key", true, false, 0, 150, 100, 150, 100, false},
   };
   for (const Case& c : cases) {
     test::TestRig rig(kCga, "wait 100000\n", 2, c.mouse);
@@ -367,7 +366,7 @@ TEST(PointerPoll, OnTheCgaAStillPointerDrawsNothingAndTheMatchDrawsItsOwn) {
     EXPECT_EQ(poll.x, c.to_x) << c.what;
     EXPECT_EQ(poll.y, c.to_y) << c.what;
     EXPECT_EQ(g.input.pointer_y, c.to_y) << c.what;
-    EXPECT_EQ(g.pc.retraces() - retraces, c.retraces) << c.what;
+    EXPECT_EQ(g.pc.retraces(), retraces) << c.what;  // a poll lets no frame pass: its caller does
     const uint8_t* frame = &g.display.sprites[kPointerFrame * test::cga::kFrameSize];
     EXPECT_TRUE(same_memory(screen(g), c.redrawn ? test::cga::with_frame(background, frame, c.to_x, c.to_y) : before)) << c.what;
   }

@@ -58,26 +58,18 @@ void show_menus_as_drawn(game::Game&) {}
 
 bool match_running(game::Game& g) { return (g.world.system_flags() & data::kMatchRunning) != 0; }
 
-// Departure: a poll that changes nothing still lets a retrace pass, so that a menu
-// waiting for a click costs no processor time; the pointer moves 1 pixel a retrace,
-// as fast as it did.
-void pointer_idle(game::Game& g) {
-  if (!match_running(g)) wait_vertical_retrace(g);
-}
+// Nothing moved: the screen stays as it is.
+void pointer_idle(game::Game&) {}
 
 void pointer_polled(game::Game& g, uint16_t x, uint16_t y) {
-  if (x == g.input.pointer_x && y == g.input.pointer_y) {
-    pointer_idle(g);
-    return;
-  }
+  if (x == g.input.pointer_x && y == g.input.pointer_y) return;
   store_pointer(g, x, y);
   if (match_running(g)) return;
-  // Departure: moved before the retrace is waited for, not after. On the adapter it was
-  // drawn in the blanking and seen in the frame that followed; here a frame is shown as
-  // the wait begins, so this is what puts the pointer in that same frame.
+  // Departure: moved before the frame passes, not after. On the adapter it was drawn
+  // in the blanking and seen in the frame that followed; here a frame is shown as the
+  // wait begins, so this is what puts the pointer in that same frame.
   cga::erase_pointer(g);
   cga::draw_pointer(g);
-  wait_vertical_retrace(g);
 }
 
 // Each press swaps the palette once; while a text field waits for a key, P is a letter.

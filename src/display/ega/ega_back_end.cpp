@@ -62,7 +62,8 @@ void draw_pointer(game::Game& g) {
 // The pointer is drawn afresh on every frame's copy, so there is nothing to take away.
 void erase_pointer(game::Game&) {}
 
-// One poll of a menu: the finished picture with the pointer on top goes on the screen.
+// One poll of a menu: the finished picture with the pointer on top goes on the screen
+// for the coming frame, and the other display page is made ready after it.
 void present_menu_frame(game::Game& g) {
   g.display.draw_page = g.display.back_page;
   copy_page(g, kCompositionPage);
@@ -70,7 +71,6 @@ void present_menu_frame(game::Game& g) {
   // Shown before the frame passes rather than after it, so that the pointer on the screen
   // is where the mouse was read a moment ago, not a frame earlier.
   g.pc.ega().set_start_high(static_cast<uint8_t>(g.display.back_page >> 8));
-  wait_vertical_retrace(g);
   g.display.back_page ^= kDisplayPage1;
   g.display.draw_page = kCompositionPage;
 }
@@ -82,7 +82,7 @@ void pointer_polled(game::Game& g, uint16_t x, uint16_t y) {
 
 // A menu still shows what it has drawn, with the pointer where it stands: without a
 // mouse the screen would otherwise stay as it was until a key is held. (The match
-// view's frame waits for its own retrace.)
+// view shows its own frames.)
 void pointer_idle(game::Game& g) {
   if (drawing_menus(g)) present_menu_frame(g);
 }

@@ -113,7 +113,7 @@ void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page) {
 }
 
 void set_display_start(game::Game& g, uint16_t page) {
-  wait_vertical_retrace(g);
+  next_frame(g);
   g.pc.ega().set_start_high(static_cast<uint8_t>(page >> 8));
 }
 

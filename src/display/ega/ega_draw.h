@@ -28,6 +28,7 @@ void draw_block(game::Game& g, int row, int byte_column, int width, int height, 
 void draw_glyph(game::Game& g, uint16_t cell, const uint8_t* glyph);
 // A 16x16 masked sprite frame of PLAYER.EGA with its top-left pixel at (x, top).
 void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page);
+// Lets a frame pass, then shows `page` from the next one on.
 void set_display_start(game::Game& g, uint16_t page);
 
 }  // namespace display

@@ -95,7 +95,7 @@ void finish_frame(game::Game& g) {
   display::cga::copy_rows(g, frame_row(g, kSpareRowsAbove), 0, kPitchRows);
   tick_clock(g);
   draw_kick_marker(g);
-  display::wait_vertical_retrace(g);
+  display::next_frame(g);
 }
 
 // Departure: a kick-off draws the marker again but still wipes the one on the screen
