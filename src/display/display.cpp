@@ -40,7 +40,10 @@ void draw_formation_diagram(game::Game& g) { back_end(g).draw_formation_diagram(
 int picker_right_column_x(const game::Game& g) { return back_end(g).picker_right_column_x; }
 uint16_t saved_game_base(const game::Game& g) { return back_end(g).saved_game_base; }
 
-void next_frame(game::Game& g) { g.pc.wait_vertical_retrace(); }
+void next_frame(game::Game& g) {
+  g.pc.wait_vertical_retrace();
+  back_end(g).frame_passed(g);
+}
 
 void store_pointer(game::Game& g, uint16_t x, uint16_t y) {
   g.input.pointer_x = x;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "data/world.h"
+#include "display/display.h"
+#include "display/match_frame.h"
 #include "match/match_draw.h"
 #include "match/movement.h"
 #include "match/opponent.h"
@@ -91,7 +93,12 @@ bool run_frame(game::Game& g) {
   move_ball(g);
   draw_objects(g);
   update_match_pointer(g);
-  finish_frame(g);
+  draw_kick_marker(g);
+  // The clock's rule sees the ticks before this frame passes, and prints a new minute
+  // where the frames are built (the EGA's next frame shows it, the CGA's this one).
+  tick_clock(g);
+  display::show_match_frame(g);
+  display::next_frame(g);
   return !g.match.match_over;
 }
 

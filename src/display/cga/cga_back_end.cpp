@@ -61,6 +61,9 @@ bool match_running(game::Game& g) { return (g.world.system_flags() & data::kMatc
 // Nothing moved: the screen stays as it is.
 void pointer_idle(game::Game&) {}
 
+// What is drawn is on the screen already.
+void frame_passed(game::Game&) {}
+
 void pointer_polled(game::Game& g, uint16_t x, uint16_t y) {
   if (x == g.input.pointer_x && y == g.input.pointer_y) return;
   store_pointer(g, x, y);
@@ -120,6 +123,7 @@ const BackEnd kCgaBackEnd = {
     .pointer_step = cga::kPointerStep,
     .pointer_polled = cga::pointer_polled,
     .pointer_idle = cga::pointer_idle,
+    .frame_passed = cga::frame_passed,
     .keys = cga::kKeys,
     .text_cursor_at = cga::text_cursor_at,
     .glyph_size = cga::kGlyphSize,
@@ -129,6 +133,7 @@ const BackEnd kCgaBackEnd = {
     .draw_formation_diagram = cga::draw_formation_diagram,
     .picker_right_column_x = cga::kRightColumnX,
     .saved_game_base = data::kCgaBase,
+    .match = &kCgaMatch,
 };
 
 }  // namespace display

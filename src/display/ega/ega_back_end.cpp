@@ -1,5 +1,6 @@
 // The EGA back-end: menus drawn on the composition page and copied to the hidden
-// display page with the pointer, then flipped to at the retrace.
+// display page with the pointer, then flipped to at the retrace. The match's frames
+// are in ega_match.cpp.
 
 #include "data/game_file.h"
 #include "display/back_end.h"
@@ -121,6 +122,7 @@ const BackEnd kEgaBackEnd = {
     .pointer_step = ega::kPointerStep,
     .pointer_polled = ega::pointer_polled,
     .pointer_idle = ega::pointer_idle,
+    .frame_passed = apply_page_after_frame,
     .keys = {},
     .text_cursor_at = ega::text_cursor_at,
     .glyph_size = ega::kGlyphSize,
@@ -130,6 +132,7 @@ const BackEnd kEgaBackEnd = {
     .draw_formation_diagram = ega::draw_formation_diagram,
     .picker_right_column_x = ega::kRightColumnX,
     .saved_game_base = data::kEgaBase,
+    .match = &kEgaMatch,
 };
 
 }  // namespace display

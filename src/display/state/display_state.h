@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace display {
@@ -20,8 +21,8 @@ struct CgaDisplayState {
   std::array<uint8_t, 64> pointer_save{};  // the screen under the pointer: 16 rows of 4 bytes
   uint16_t pointer_save_address = kNoPointer;
   uint8_t palette_select = 0;
-  uint8_t marker_drawn = 2;    // the kick length the marker on the screen was drawn for
-  bool marker_stale = true;    // draw it again even if the length is the same
+  int marker_x = 166;        // where the marker on the screen was drawn: at first, for kick length 2
+  bool marker_stale = true;  // draw it again even where it stands
 };
 
 // The display back-end's buffers and drawing targets, sized and set by it.
@@ -29,6 +30,7 @@ struct DisplayState {
   const BackEnd* back_end = nullptr;  // the machine's adapter's, chosen once by display::attach
   uint16_t draw_page = 0;  // where drawing goes
   uint16_t back_page = 0;  // the page being made ready to show next
+  std::optional<uint16_t> page_after_frame;  // the EGA's page to show once the coming frame has passed
   std::vector<uint8_t> picture;   // one picture file
   std::vector<uint8_t> graphics;  // header strips, blank band, pitch diagram
   std::vector<uint8_t> font;
