@@ -41,6 +41,7 @@ struct BackEnd {
   void (*pointer_idle)(game::Game&);
   // Runs once each frame has passed, before next_frame returns.
   void (*frame_passed)(game::Game&);
+  const MatchBackEnd* match;
   std::span<const KeyEntry> keys;
   uint16_t (*text_cursor_at)(int x, int y);
   std::size_t glyph_size;
@@ -50,7 +51,6 @@ struct BackEnd {
   void (*draw_formation_diagram)(game::Game&);
   int picker_right_column_x;
   uint16_t saved_game_base;
-  const MatchBackEnd* match;
 };
 
 extern const BackEnd kEgaBackEnd;

@@ -124,6 +124,7 @@ const BackEnd kCgaBackEnd = {
     .pointer_polled = cga::pointer_polled,
     .pointer_idle = cga::pointer_idle,
     .frame_passed = cga::frame_passed,
+    .match = &kCgaMatch,
     .keys = cga::kKeys,
     .text_cursor_at = cga::text_cursor_at,
     .glyph_size = cga::kGlyphSize,
@@ -133,7 +134,6 @@ const BackEnd kCgaBackEnd = {
     .draw_formation_diagram = cga::draw_formation_diagram,
     .picker_right_column_x = cga::kRightColumnX,
     .saved_game_base = data::kCgaBase,
-    .match = &kCgaMatch,
 };
 
 }  // namespace display

@@ -123,6 +123,7 @@ const BackEnd kEgaBackEnd = {
     .pointer_polled = ega::pointer_polled,
     .pointer_idle = ega::pointer_idle,
     .frame_passed = apply_page_after_frame,
+    .match = &kEgaMatch,
     .keys = {},
     .text_cursor_at = ega::text_cursor_at,
     .glyph_size = ega::kGlyphSize,
@@ -132,7 +133,6 @@ const BackEnd kEgaBackEnd = {
     .draw_formation_diagram = ega::draw_formation_diagram,
     .picker_right_column_x = ega::kRightColumnX,
     .saved_game_base = data::kEgaBase,
-    .match = &kEgaMatch,
 };
 
 }  // namespace display
