@@ -19,8 +19,8 @@ struct MatchBackEnd {
   void (*sprite)(game::Game&, int frame, uint16_t x, int y);
   bool kick_marker_is_sprite;
   uint8_t longest_kick_marker;
-  void (*draw_kick_marker)(game::Game&, int x);
-  void (*redraw_kick_marker)(game::Game&);
+  void (*draw_own_kick_marker)(game::Game&, int x);
+  void (*redraw_own_kick_marker)(game::Game&);
   void (*show_frame)(game::Game&);
   void (*end)(game::Game&);
 };

@@ -25,15 +25,15 @@ void begin_match_frame(game::Game& g);
 void draw_match_sprite(game::Game& g, int frame, uint16_t x, int y);
 
 // The kick-length marker under the pitch. On the EGA it is a sprite of the frame, which
-// the match draws like its players; the CGA's sprite file has none, so it draws bytes of
-// its own straight onto the screen below the frame's rows, only when the marker moved.
+// the match draws like its players; the CGA's sprite file has none, so it draws a marker
+// of its own straight onto the screen below the frame's rows, only when it moved.
 bool kick_marker_is_sprite(const game::Game& g);
 // The longest kick the marker shows; longer ones are held at it.
 uint8_t longest_kick_marker(const game::Game& g);
-// The CGA's marker at pixel x.
-void draw_kick_marker(game::Game& g, int x);
-// A kick-off puts the marker up afresh, even where it stands already.
-void redraw_kick_marker(game::Game& g);
+// The display's own marker at pixel x.
+void draw_own_kick_marker(game::Game& g, int x);
+// A kick-off puts the own marker up afresh, even where it stands already.
+void redraw_own_kick_marker(game::Game& g);
 
 // The finished frame to the screen: the CGA copies it up at once, to be seen as the
 // coming frame passes; the EGA shows its page once that frame has passed.

@@ -41,14 +41,20 @@ void print_at(game::Game& g, int column, int row, uint16_t value) {
 void start_drawing(game::Game& g) { display::begin_match(g); }
 void frame_start(game::Game& g) { display::begin_match_frame(g); }
 
+// The marker object stands where the length puts it on either display; the EGA draws it
+// as a sprite of the frame, the CGA a marker of its own.
 void draw_kick_marker(game::Game& g) {
   uint8_t& v = g.kick_length[kManagedSide];
   if (v == 0) v = 2;
   const uint8_t longest = display::longest_kick_marker(g);
   if (v >= longest) v = longest;
-  if (!display::kick_marker_is_sprite(g)) return display::draw_kick_marker(g, marker_x(v));
-  g.match.objects[kMarker].x = static_cast<int16_t>(marker_x(v));
-  draw_object(g, kMarker);
+  MatchObject& marker = g.match.objects[kMarker];
+  marker.x = static_cast<int16_t>(marker_x(v));
+  if (display::kick_marker_is_sprite(g)) {
+    draw_object(g, kMarker);
+  } else {
+    display::draw_own_kick_marker(g, marker.x);
+  }
 }
 
 void reset_kick_marker(game::Game& g) {
@@ -56,7 +62,7 @@ void reset_kick_marker(game::Game& g) {
   marker.y = kMarkerY;
   marker.flags = kStanding;
   marker.frame = marker.sequence = kMarkerSequence;
-  display::redraw_kick_marker(g);
+  display::redraw_own_kick_marker(g);
 }
 
 // Only where the background kept the last game's clock.

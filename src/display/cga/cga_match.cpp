@@ -68,7 +68,7 @@ void draw_marker_at(game::Game& g, int x, const std::array<BytePair, 4>& outer, 
 }
 
 // Drawn straight onto the screen, and only when it moved: the old one wiped first.
-void draw_kick_marker(game::Game& g, int x) {
+void draw_own_kick_marker(game::Game& g, int x) {
   CgaDisplayState& cga = g.display.cga;
   if (x == cga.marker_x && !cga.marker_stale) return;
   const std::array<BytePair, 4> ground = {kGround, kGround, kGround, kGround};
@@ -80,7 +80,7 @@ void draw_kick_marker(game::Game& g, int x) {
 
 // Departure: a kick-off draws the marker again but still wipes the one on the screen
 // first; forgetting where it stood would leave it there beside the new one.
-void redraw_kick_marker(game::Game& g) { g.display.cga.marker_stale = true; }
+void redraw_own_kick_marker(game::Game& g) { g.display.cga.marker_stale = true; }
 
 // On the screen now: the frame passes with it there.
 void show_frame(game::Game& g) { copy_rows(g, frame_row(g, kSpareRowsAbove), 0, kMatchRows); }
@@ -100,8 +100,8 @@ const MatchBackEnd kCgaMatch = {
     .sprite = cga::sprite,
     .kick_marker_is_sprite = false,
     .longest_kick_marker = cga::kLongestKickMarker,
-    .draw_kick_marker = cga::draw_kick_marker,
-    .redraw_kick_marker = cga::redraw_kick_marker,
+    .draw_own_kick_marker = cga::draw_own_kick_marker,
+    .redraw_own_kick_marker = cga::redraw_own_kick_marker,
     .show_frame = cga::show_frame,
     .end = cga::end,
 };

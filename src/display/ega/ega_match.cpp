@@ -30,9 +30,9 @@ void begin_frame(game::Game& g) { copy_page(g, kPitchPage); }
 // The sprite's bottom row is the row above y.
 void sprite(game::Game& g, int frame, uint16_t x, int y) { draw_sprite(g, frame, x, y - kSpriteRows, g.display.draw_page); }
 
-// The marker is a sprite of the frame: nothing of its own to draw or forget.
-void draw_kick_marker(game::Game&, int) {}
-void redraw_kick_marker(game::Game&) {}
+// The marker is a sprite of the frame: there is none of its own.
+void draw_own_kick_marker(game::Game&, int) {}
+void redraw_own_kick_marker(game::Game&) {}
 
 // The frame goes up once the coming frame has passed; the next is drawn on the other page.
 void show_frame(game::Game& g) {
@@ -59,8 +59,8 @@ const MatchBackEnd kEgaMatch = {
     .sprite = ega::sprite,
     .kick_marker_is_sprite = true,
     .longest_kick_marker = ega::kLongestKickMarker,
-    .draw_kick_marker = ega::draw_kick_marker,
-    .redraw_kick_marker = ega::redraw_kick_marker,
+    .draw_own_kick_marker = ega::draw_own_kick_marker,
+    .redraw_own_kick_marker = ega::redraw_own_kick_marker,
     .show_frame = ega::show_frame,
     .end = ega::end,
 };
