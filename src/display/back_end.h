@@ -1,6 +1,6 @@
 #pragma once
-// What each display back-end supplies behind display.h: one table of routines and
-// values per adapter.
+// What each display back-end supplies behind display.h and match_frame.h: one table
+// of routines and values per adapter.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,24 @@
 #include "display/display.h"
 
 namespace display {
+
+// The match view's picture (match_frame.h).
+struct MatchBackEnd {
+  void (*begin)(game::Game&);
+  bool background_kept;
+  void (*print_on_background)(game::Game&, void (*print)(game::Game&));
+  void (*begin_frame)(game::Game&);
+  void (*sprite)(game::Game&, int frame, uint16_t x, int y);
+  bool kick_marker_is_sprite;
+  uint8_t longest_kick_marker;
+  void (*draw_own_kick_marker)(game::Game&, int x);
+  void (*redraw_own_kick_marker)(game::Game&);
+  void (*show_frame)(game::Game&);
+  void (*end)(game::Game&);
+};
+
+extern const MatchBackEnd kEgaMatch;
+extern const MatchBackEnd kCgaMatch;
 
 struct BackEnd {
   void (*attach)(game::Game&);
@@ -21,6 +39,9 @@ struct BackEnd {
   int pointer_step;
   void (*pointer_polled)(game::Game&, uint16_t x, uint16_t y);
   void (*pointer_idle)(game::Game&);
+  // Runs once each frame has passed, before next_frame returns.
+  void (*frame_passed)(game::Game&);
+  const MatchBackEnd* match;
   std::span<const KeyEntry> keys;
   uint16_t (*text_cursor_at)(int x, int y);
   std::size_t glyph_size;

@@ -1,6 +1,7 @@
 #include "display/display.h"
 
-// The display interface: each call goes to the back-end of the machine's adapter.
+// The display interface: each call goes to the back-end that attach chose for the
+// machine's adapter.
 
 #include "display/back_end.h"
 
@@ -8,13 +9,14 @@ namespace display {
 
 namespace {
 
-const BackEnd& back_end(const game::Game& g) {
-  return g.pc.adapter() == pc::Adapter::Cga ? kCgaBackEnd : kEgaBackEnd;
-}
+const BackEnd& back_end(const game::Game& g) { return *g.display.back_end; }
 
 }  // namespace
 
-void attach(game::Game& g) { back_end(g).attach(g); }
+void attach(game::Game& g) {
+  g.display.back_end = g.pc.adapter() == pc::Adapter::Cga ? &kCgaBackEnd : &kEgaBackEnd;
+  back_end(g).attach(g);
+}
 void load_files(game::Game& g) { back_end(g).load_files(g); }
 void show_menus(game::Game& g) { back_end(g).show_menus(g); }
 void draw_menus(game::Game& g) { back_end(g).draw_menus(g); }
@@ -37,7 +39,10 @@ void draw_formation_diagram(game::Game& g) { back_end(g).draw_formation_diagram(
 
 int picker_right_column_x(const game::Game& g) { return back_end(g).picker_right_column_x; }
 
-void wait_vertical_retrace(game::Game& g) { g.pc.wait_vertical_retrace(); }
+void next_frame(game::Game& g) {
+  g.pc.wait_vertical_retrace();
+  back_end(g).frame_passed(g);
+}
 
 void store_pointer(game::Game& g, uint16_t x, uint16_t y) {
   g.input.pointer_x = x;

@@ -2,7 +2,7 @@
 // The display as the game uses it, whichever adapter draws: where the pictures are
 // kept, how a menu frame reaches the screen, where text goes, and the pieces of the
 // graphics file. Two back-ends answer: the EGA's (display/ega/) and the CGA's
-// (display/cga/); the machine's adapter says which.
+// (display/cga/); attach chooses the one of the machine's adapter, once.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +12,8 @@
 
 namespace display {
 
-// Fits the display's buffers and pages to the back-end: every game needs it before
-// anything is loaded or drawn.
+// Chooses the back-end of the machine's adapter and fits the display's buffers and
+// pages to it: every game needs it before anything is loaded or drawn.
 void attach(game::Game& g);
 
 // Start-up: the graphics mode, then the seven files in the back-end's order, each
@@ -35,7 +35,8 @@ void erase_pointer(game::Game& g);
 // Pixels a held cursor key moves the pointer in one poll.
 int pointer_step(const game::Game& g);
 // One poll has read the pointer at (x, y), already held to the screen: stores it and
-// brings the screen up to date.
+// makes the screen ready for the coming frame. Neither poll waits: the caller lets
+// the frame pass (next_frame).
 void pointer_polled(game::Game& g, uint16_t x, uint16_t y);
 // One poll with no key held and no mouse: nothing moves.
 void pointer_idle(game::Game& g);
@@ -65,6 +66,8 @@ void draw_formation_diagram(game::Game& g);
 // right-hand column.
 int picker_right_column_x(const game::Game& g);
 
-void wait_vertical_retrace(game::Game& g);
+// Lets one frame pass: the host shows the screen as it stands at the retrace and
+// hands over the input that came. Every wait of the game is this call, in its loop.
+void next_frame(game::Game& g);
 
 }  // namespace display

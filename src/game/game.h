@@ -1,7 +1,8 @@
 #pragma once
 // All the state of one run of the game: the world tables, the loaded files, the
 // screen and input state, and the machine it runs on. No subsystem keeps state of
-// its own, so a test builds a fresh game in one line.
+// its own, so a test builds a fresh game in one line; the display and the match
+// declare theirs in their own folders (display/state/, match/state/).
 
 #include <array>
 #include <cstdint>
@@ -9,37 +10,13 @@
 #include <vector>
 
 #include "data/world.h"
+#include "display/state/display_state.h"
 #include "game/kept_game.h"
 #include "game/links.h"
-#include "game/match_state.h"
+#include "match/state/match_state.h"
 #include "pc/machine.h"
 
 namespace game {
-
-// What only the CGA back-end keeps: it has one screen and no pages, so the pitch and
-// the title wait in main memory, and the pointer is drawn over a saved background.
-struct CgaDisplayState {
-  static constexpr uint16_t kNoPointer = 0xFFFF;
-  std::vector<uint8_t> title;        // TITLE.CGA, shown as soon as it is in
-  std::vector<uint8_t> pitch;        // PITCH.CGA: 200 rows of 80 bytes, top to bottom
-  std::vector<uint8_t> match_frame;  // the pitch rows a match frame is drawn in, with spare rows
-  std::array<uint8_t, 64> pointer_save{};  // the screen under the pointer: 16 rows of 4 bytes
-  uint16_t pointer_save_address = kNoPointer;
-  uint8_t palette_select = 0;
-  uint8_t marker_drawn = 2;    // the kick length the marker on the screen was drawn for
-  bool marker_stale = true;    // draw it again even if the length is the same
-};
-
-// The display back-end's buffers and drawing targets, sized and set by it.
-struct DisplayState {
-  uint16_t draw_page = 0;  // where drawing goes
-  uint16_t back_page = 0;  // the page being made ready to show next
-  std::vector<uint8_t> picture;   // one picture file
-  std::vector<uint8_t> graphics;  // header strips, blank band, pitch diagram
-  std::vector<uint8_t> font;
-  std::vector<uint8_t> sprites;
-  CgaDisplayState cga;
-};
 
 struct InputState {
   uint8_t scan_code = 0;
@@ -92,11 +69,15 @@ struct MatchRecord {
   uint8_t result = 0;  // 1 home win, 2 draw, 3 away win
 };
 
+// How long a watched game lasts: the values of SeasonState::watch_length.
+inline constexpr uint8_t kShortWatch = 2;
+inline constexpr uint8_t kFullWatch = 0;
+
 // Working values of the season's calendar passes; none of them is saved.
 struct SeasonState {
   bool no_game_for_manager = false;
   uint8_t watch_game = 0;    // 1: the manager's league game is watched in the match view
-  uint8_t watch_length = 0;  // 2 SHORT, 0 FULL
+  uint8_t watch_length = kFullWatch;
   std::array<FixturePair, 10> round_results{};  // entry 0 is the cup and charity shield game
   int manager_pair = 0;
   MatchRecord match;
@@ -118,7 +99,7 @@ struct Game {
 
   pc::Machine& pc;
   data::World world;
-  DisplayState display;
+  display::DisplayState display;
   InputState input;
   TextState text;
   StartupState startup;

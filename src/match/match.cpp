@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "data/world.h"
+#include "display/display.h"
+#include "display/match_frame.h"
 #include "match/match_draw.h"
 #include "match/movement.h"
 #include "match/opponent.h"
@@ -19,7 +21,6 @@ namespace {
 constexpr uint8_t kHomeWin = 1, kDraw = 2, kAwayWin = 3;
 constexpr uint16_t kHalfTime = 45;
 constexpr uint16_t kFullTimeMinute = 90;
-constexpr uint8_t kShortGame = 2;  // watch_length of "SHORT"
 
 // The eleven PICKED players in squad order, then sorted by position: eleven passes
 // over the ten pairs, swapping on greater or equal.
@@ -92,7 +93,12 @@ bool run_frame(game::Game& g) {
   move_ball(g);
   draw_objects(g);
   update_match_pointer(g);
-  finish_frame(g);
+  draw_kick_marker(g);
+  // The clock's rule sees the ticks before this frame passes, and prints a new minute
+  // where the frames are built (the EGA's next frame shows it, the CGA's this one).
+  tick_clock(g);
+  display::show_match_frame(g);
+  display::next_frame(g);
   return !g.match.match_over;
 }
 
@@ -135,7 +141,7 @@ void kick_off(game::Game& g) {
   m.kickoff_side = m.last_touch_side;
   set_state(g, kPlay);
   m.ball_travel = 0;
-  m.minute_ticks = g.season.watch_length == kShortGame ? kShortMinute : kFullMinute;
+  m.minute_ticks = g.season.watch_length == game::kShortWatch ? kShortMinute : kFullMinute;
   m.minute_started_at = static_cast<uint16_t>(g.pc.tick_count());  // the low word of the count
 }
 

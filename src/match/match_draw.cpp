@@ -3,9 +3,10 @@
 // The match picture, whichever display draws it: the depth order, the animation,
 // and the text beside the pitch.
 
+#include "display/match_frame.h"
 #include "match/match.h"
-#include "match/match_painter.h"
 #include "match/tables.h"
+#include "shell/screens.h"
 #include "text/format.h"
 #include "text/layout.h"
 
@@ -22,10 +23,8 @@ constexpr int kRightNamesColumn = 46;
 constexpr int kFirstNameRow = 118;
 constexpr int kNameRowStep = 11;
 constexpr int kLeftNames = 7;
-
-const MatchPainter& painter(const game::Game& g) {
-  return g.pc.adapter() == pc::Adapter::Cga ? kCgaPainter : kEgaPainter;
-}
+constexpr int kMarkerY = 195;
+constexpr int kMenuStrip = 1;
 
 void print_club_name(game::Game& g, data::ClubIndex club, int column) {
   text::set_text_position(g, column, kScoreRow);
@@ -39,12 +38,46 @@ void print_at(game::Game& g, int column, int row, uint16_t value) {
 
 }  // namespace
 
-void start_drawing(game::Game& g) { painter(g).start(g); }
-void frame_start(game::Game& g) { painter(g).frame_start(g); }
-void finish_frame(game::Game& g) { painter(g).finish_frame(g); }
-void reset_kick_marker(game::Game& g) { painter(g).reset_kick_marker(g); }
-void blank_clock(game::Game& g) { painter(g).blank_clock(g); }
-void restore_menu_display(game::Game& g) { painter(g).restore_menus(g); }
+void start_drawing(game::Game& g) { display::begin_match(g); }
+void frame_start(game::Game& g) { display::begin_match_frame(g); }
+
+// The marker object stands where the length puts it on either display; the EGA draws it
+// as a sprite of the frame, the CGA a marker of its own.
+void draw_kick_marker(game::Game& g) {
+  uint8_t& v = g.kick_length[kManagedSide];
+  if (v == 0) v = 2;
+  const uint8_t longest = display::longest_kick_marker(g);
+  if (v >= longest) v = longest;
+  MatchObject& marker = g.match.objects[kMarker];
+  marker.x = static_cast<int16_t>(marker_x(v));
+  if (display::kick_marker_is_sprite(g)) {
+    draw_object(g, kMarker);
+  } else {
+    display::draw_own_kick_marker(g, marker.x);
+  }
+}
+
+void reset_kick_marker(game::Game& g) {
+  MatchObject& marker = g.match.objects[kMarker];
+  marker.y = kMarkerY;
+  marker.flags = kStanding;
+  marker.frame = marker.sequence = kMarkerSequence;
+  display::redraw_own_kick_marker(g);
+}
+
+// Only where the background kept the last game's clock.
+void blank_clock(game::Game& g) {
+  if (!display::match_background_kept(g)) return;
+  display::print_on_match_background(g, [](game::Game& gm) {
+    text::set_text_position(gm, kClockColumn, kScoreRow);
+    text::print_text(gm, "  ");
+  });
+}
+
+void restore_menu_display(game::Game& g) {
+  display::end_match(g);
+  shell::draw_header_strip(g, kMenuStrip);
+}
 
 void draw_object(game::Game& g, int n) {
   MatchObject& o = g.match.objects[static_cast<std::size_t>(n)];
@@ -56,7 +89,7 @@ void draw_object(game::Game& g, int n) {
   }
   // At y = 0 the sprite lies wholly above the screen.
   if (o.y == 0) return;
-  painter(g).sprite(g, f, static_cast<uint16_t>(o.x), o.y);
+  display::draw_match_sprite(g, f, static_cast<uint16_t>(o.x), o.y);
   if (!o.standing()) o.frame = static_cast<uint16_t>(o.frame + 1);
 }
 
@@ -73,7 +106,7 @@ void draw_objects(game::Game& g) {
 }
 
 void draw_score_line(game::Game& g) {
-  painter(g).print_on_background(g, [](game::Game& gm) {
+  display::print_on_match_background(g, [](game::Game& gm) {
     const game::MatchRecord& r = *gm.match.record;
     print_club_name(gm, r.home, kHomeNameColumn);
     print_at(gm, kHomeGoalsColumn, kScoreRow, r.home_goals);
@@ -84,11 +117,11 @@ void draw_score_line(game::Game& g) {
 }
 
 void draw_clock(game::Game& g) {
-  painter(g).print_on_background(g, [](game::Game& gm) { print_at(gm, kClockColumn, kScoreRow, gm.match.game_minute); });
+  display::print_on_match_background(g, [](game::Game& gm) { print_at(gm, kClockColumn, kScoreRow, gm.match.game_minute); });
 }
 
 void draw_team_sheet(game::Game& g) {
-  painter(g).print_on_background(g, [](game::Game& gm) {
+  display::print_on_match_background(g, [](game::Game& gm) {
     for (int i = 0; i < kSlots; ++i) {
       const bool left = i < kLeftNames;
       const int row = kFirstNameRow + kNameRowStep * (left ? i : i - kLeftNames);

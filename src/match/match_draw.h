@@ -2,7 +2,7 @@
 // Drawing the match: each frame is rebuilt from the stored pitch picture, the players
 // and ball in depth order, the pointer and the kick-length marker on top. The score
 // line, the clock and the team sheet are printed where every frame shows them.
-// How a frame is composed and shown is the display back-end's (match/ega/, match/cga/).
+// How a frame is composed and shown is the display's (display/match_frame.h).
 
 #include "game/game.h"
 
@@ -13,9 +13,9 @@ void start_drawing(game::Game& g);
 void frame_start(game::Game& g);
 void draw_object(game::Game& g, int n);
 void draw_objects(game::Game& g);
-// After the pointer: the marker, the clock's minute and the finished frame on the
-// screen, in the order the back-end shows them.
-void finish_frame(game::Game& g);
+// After the pointer: the marker for the managed side's kick length, raised from 0 to 2
+// and held at the display's longest.
+void draw_kick_marker(game::Game& g);
 // Every kick-off puts the kick-length marker up afresh.
 void reset_kick_marker(game::Game& g);
 // Set-up blanks the clock that the last game left behind, where it stays.

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/match_state.h"
 #include "match/layouts.h"
+#include "match/state/match_state.h"
 
 namespace match {
 

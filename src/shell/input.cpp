@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "display/display.h"
+#include "match/state/match_state.h"
 
 namespace shell {
 
 namespace {
 
-constexpr uint8_t kManagedSide = 0;
+using match::kManagedSide;
 constexpr int kKickLengthStep = 2;
 constexpr int kKickLengthMax = 98;
 
@@ -100,7 +101,7 @@ PointerPoll poll_pointer(game::Game& g) {
 void wait_buttons_released(game::Game& g) {
   g.input.key_state = 0;
   if (!g.mouse_present()) return;
-  while (g.pc.mouse().read().buttons != 0) display::wait_vertical_retrace(g);
+  while (g.pc.mouse().read().buttons != 0) display::next_frame(g);
 }
 
 void draw_pointer(game::Game& g) { display::draw_pointer(g); }

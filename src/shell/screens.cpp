@@ -41,6 +41,9 @@ ZoneClick wait_for_zone(game::Game& g, ZoneTable zones) {
   wait_buttons_released(g);
   for (;;) {
     const PointerPoll poll = poll_pointer(g);
+    // A frame passes at every poll, whatever the flags say. Departure: on the CGA none
+    // passed while the match's bit was set, so a game file with that bit froze the menus.
+    display::next_frame(g);
     if (poll.buttons == 0) continue;
     // No release is waited for: dragging a held button into a zone selects it.
     for (std::size_t i = 0; i < zones.size(); ++i) {

@@ -39,7 +39,7 @@ bool key_pressed(game::Game& g) {
 
 void hold_title(game::Game& g) {
   for (int frame = 0; frame < kTitleFrames; ++frame) {
-    display::wait_vertical_retrace(g);
+    display::next_frame(g);
     if ((g.world.system_flags() & data::kMousePresent) && g.pc.mouse().read().buttons != 0) break;
     if (key_pressed(g)) break;
   }

@@ -63,7 +63,7 @@ char read_key_char(game::Game& g) {
   g.world.system_flags() |= data::kTextEntryWaiting;
   // The keyboard routine stores every byte in turn, one key event a retrace.
   g.input.scan_code = 0;
-  while (g.input.scan_code == 0) g.pc.wait_vertical_retrace();
+  while (g.input.scan_code == 0) display::next_frame(g);
   g.world.system_flags() &= static_cast<uint8_t>(~data::kTextEntryWaiting);
   return translate(g.input.scan_code);
 }

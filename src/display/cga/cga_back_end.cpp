@@ -21,20 +21,6 @@ constexpr uint8_t kPaletteKeyDown = 0x04;  // key_state bit 2
 constexpr uint8_t kPaletteKeyPress = 0x19;
 constexpr uint8_t kPaletteKeyRelease = 0x99;
 
-// The graphics file: eight header strips of 10 rows x 78 bytes, the blank band of
-// 9 rows x 78 bytes, the pitch diagram of 128 rows x 48 bytes; rows top first.
-constexpr int kStripBytes = 780;
-constexpr int kStripRow = 13;
-constexpr int kStripRows = 10;
-constexpr int kBandBytes = 78;
-constexpr std::size_t kBlankBandOffset = 6240;
-constexpr int kBandRows = 9;
-constexpr std::size_t kDiagramOffset = 6942;
-constexpr int kDiagramRow = 49;
-constexpr int kDiagramByteOffset = 14;
-constexpr int kDiagramWidth = 48;
-constexpr int kDiagramHeight = 128;
-
 void attach(game::Game& g) {
   g.display.picture.assign(cga::kScreenImageSize, 0);
   g.display.graphics.assign(cga::kGraphicsSize, 0);
@@ -43,7 +29,7 @@ void attach(game::Game& g) {
   g.display.cga.title.assign(cga::kScreenImageSize, 0);
   g.display.cga.pitch.assign(cga::kPitchSize, 0);
   g.display.cga.match_frame.assign(static_cast<std::size_t>(cga::kMatchFrameRows * cga::kBytesPerRow), 0);
-  g.display.cga.pointer_save_address = game::CgaDisplayState::kNoPointer;
+  g.display.cga.pointer_save_address = CgaDisplayState::kNoPointer;
   g.display.cga.palette_select = 0;
 }
 
@@ -71,26 +57,21 @@ void show_menus_as_drawn(game::Game&) {}
 
 bool match_running(game::Game& g) { return (g.world.system_flags() & data::kMatchRunning) != 0; }
 
-// Departure: a poll that changes nothing still lets a retrace pass, so that a menu
-// waiting for a click costs no processor time; the pointer moves 1 pixel a retrace,
-// as fast as it did.
-void pointer_idle(game::Game& g) {
-  if (!match_running(g)) wait_vertical_retrace(g);
-}
+// Nothing moved: the screen stays as it is.
+void pointer_idle(game::Game&) {}
+
+// What is drawn is on the screen already.
+void frame_passed(game::Game&) {}
 
 void pointer_polled(game::Game& g, uint16_t x, uint16_t y) {
-  if (x == g.input.pointer_x && y == g.input.pointer_y) {
-    pointer_idle(g);
-    return;
-  }
+  if (x == g.input.pointer_x && y == g.input.pointer_y) return;
   store_pointer(g, x, y);
   if (match_running(g)) return;
-  // Departure: moved before the retrace is waited for, not after. On the adapter it was
-  // drawn in the blanking and seen in the frame that followed; here a frame is shown as
-  // the wait begins, so this is what puts the pointer in that same frame.
+  // Departure: moved before the frame passes, not after. On the adapter it was drawn
+  // in the blanking and seen in the frame that followed; here a frame is shown as the
+  // wait begins, so this is what puts the pointer in that same frame.
   cga::erase_pointer(g);
   cga::draw_pointer(g);
-  wait_vertical_retrace(g);
 }
 
 // Each press swaps the palette once; while a text field waits for a key, P is a letter.
@@ -118,17 +99,13 @@ void draw_glyph_at_cursor(game::Game& g, const uint8_t* glyph) {
   g.text.cursor = static_cast<uint16_t>(g.text.cursor + 2);
 }
 
-void draw_header_strip(game::Game& g, int n) {
-  cga::draw_block(g, kStripRow, 0, kBandBytes, kStripRows, &g.display.graphics[static_cast<std::size_t>(n * kStripBytes)]);
+void draw_piece(game::Game& g, const GraphicsFile::Piece& p) {
+  cga::draw_block(g, p.row, p.column, p.bytes, p.rows, &g.display.graphics[p.offset]);
 }
 
-void clear_band(game::Game& g, int y) {
-  cga::draw_block(g, y, 0, kBandBytes, kBandRows, &g.display.graphics[kBlankBandOffset]);
-}
-
-void draw_formation_diagram(game::Game& g) {
-  cga::draw_block(g, kDiagramRow, kDiagramByteOffset, kDiagramWidth, kDiagramHeight, &g.display.graphics[kDiagramOffset]);
-}
+void draw_header_strip(game::Game& g, int n) { draw_piece(g, kGraphicsLayout.strip(n)); }
+void clear_band(game::Game& g, int y) { draw_piece(g, kGraphicsLayout.band(y)); }
+void draw_formation_diagram(game::Game& g) { draw_piece(g, kGraphicsLayout.diagram()); }
 
 }  // namespace
 
@@ -145,6 +122,8 @@ const BackEnd kCgaBackEnd = {
     .pointer_step = cga::kPointerStep,
     .pointer_polled = cga::pointer_polled,
     .pointer_idle = cga::pointer_idle,
+    .frame_passed = cga::frame_passed,
+    .match = &kCgaMatch,
     .keys = cga::kKeys,
     .text_cursor_at = cga::text_cursor_at,
     .glyph_size = cga::kGlyphSize,

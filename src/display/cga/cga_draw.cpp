@@ -4,12 +4,12 @@
 #include <array>
 
 #include "display/cga/cga_layout.h"
+#include "display/file_layouts.h"
 
 namespace display::cga {
 
 namespace {
 
-constexpr int kPointerFrame = 55;
 constexpr int kGlyphRows = 8;
 constexpr int kGlyphBytes = 2;
 
@@ -104,7 +104,7 @@ void draw_pointer(game::Game& g) {
   const int x = g.input.pointer_x, y = g.input.pointer_y;
   const int column = x / 4;
   const uint8_t* frame = sprite_frame(g, kPointerFrame, x);
-  game::CgaDisplayState& cga = g.display.cga;
+  CgaDisplayState& cga = g.display.cga;
   // At the right edge the pointer is cut off at the row's end, not carried onto the next row.
   const int shown = bytes_on_row(column, kSpriteBytes);
   for (int r = 0; r < kSpriteRows && y + r < kScreenRows; ++r) {
@@ -120,15 +120,15 @@ void draw_pointer(game::Game& g) {
 }
 
 void erase_pointer(game::Game& g) {
-  game::CgaDisplayState& cga = g.display.cga;
-  if (cga.pointer_save_address == game::CgaDisplayState::kNoPointer) return;
+  CgaDisplayState& cga = g.display.cga;
+  if (cga.pointer_save_address == CgaDisplayState::kNoPointer) return;
   const ScreenPlace at = place_of(cga.pointer_save_address);
   const int shown = bytes_on_row(at.column, kSpriteBytes);
   for (int r = 0; r < kSpriteRows && at.row + r < kScreenRows; ++r) {
     g.pc.cga().write_run(static_cast<uint16_t>(row_address(at.row + r) + at.column),
                          &cga.pointer_save[static_cast<std::size_t>(r * kSpriteBytes)], static_cast<std::size_t>(shown));
   }
-  cga.pointer_save_address = game::CgaDisplayState::kNoPointer;
+  cga.pointer_save_address = CgaDisplayState::kNoPointer;
 }
 
 }  // namespace display::cga

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "display/file_layouts.h"
+
 namespace display::cga {
 
 inline constexpr int kBytesPerRow = 80;
@@ -12,7 +14,11 @@ inline constexpr int kScreenRows = 200;
 
 inline constexpr std::size_t kScreenImageSize = 16384;  // TITLE.CGA, SOCCER.CGA: display memory as it is
 inline constexpr std::size_t kPitchSize = 16000;        // PITCH.CGA: 200 rows top to bottom
-inline constexpr std::size_t kGraphicsSize = 13086;
+// GRAPHICS.CGA: four pixels a byte, each piece's rows once.
+inline constexpr GraphicsFile kGraphicsLayout{.pixels_per_byte = 4, .colour_sets = 1};
+inline constexpr std::size_t kGraphicsSize = kGraphicsLayout.size();
+static_assert(kGraphicsSize == 13086);
+static_assert(kGraphicsLayout.band_offset() == 6240 && kGraphicsLayout.diagram_offset() == 6942);
 inline constexpr std::size_t kFontSize = 848;           // 53 glyphs of 8 rows x 2 bytes
 inline constexpr std::size_t kGlyphSize = 16;
 

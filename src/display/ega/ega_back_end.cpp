@@ -1,9 +1,11 @@
 // The EGA back-end: menus drawn on the composition page and copied to the hidden
-// display page with the pointer, then flipped to at the retrace.
+// display page with the pointer, then flipped to at the retrace. The match's frames
+// are in ega_match.cpp.
 
 #include "display/back_end.h"
 #include "display/ega/ega_draw.h"
 #include "display/ega/ega_pages.h"
+#include "display/file_layouts.h"
 #include "display/files.h"
 
 namespace display {
@@ -13,24 +15,9 @@ namespace ega {
 namespace {
 
 constexpr uint8_t kGraphicsMode = 0x0D;
-constexpr int kPointerFrame = 55;  // the pointer's image in the sprite file
 constexpr int kPointerStep = 2;
 constexpr int kRightColumnX = 160;
 constexpr std::size_t kGlyphSize = 8;  // a byte a row
-// The graphics file: eight header strips of 10 rows x 39 bytes, plane by plane; the
-// blank band, 9 rows x 39 bytes for all planes; the pitch diagram, 128 rows x 24 bytes.
-constexpr int kStripBytes = 1560;
-constexpr int kStripRow = 13;
-constexpr int kStripRows = 10;
-constexpr int kBandBytes = 39;
-constexpr std::size_t kBlankBandOffset = 12480;
-constexpr int kBandRows = 9;
-constexpr std::size_t kDiagramOffset = 12831;
-constexpr int kDiagramRow = 49;
-constexpr int kDiagramByteColumn = 7;
-constexpr int kDiagramWidth = 24;
-constexpr int kDiagramHeight = 128;
-
 void attach(game::Game& g) {
   g.display.picture.assign(kPictureSize, 0);
   g.display.graphics.assign(kGraphicsSize, 0);
@@ -75,7 +62,8 @@ void draw_pointer(game::Game& g) {
 // The pointer is drawn afresh on every frame's copy, so there is nothing to take away.
 void erase_pointer(game::Game&) {}
 
-// One poll of a menu: the finished picture with the pointer on top goes on the screen.
+// One poll of a menu: the finished picture with the pointer on top goes on the screen
+// for the coming frame, and the other display page is made ready after it.
 void present_menu_frame(game::Game& g) {
   g.display.draw_page = g.display.back_page;
   copy_page(g, kCompositionPage);
@@ -83,7 +71,6 @@ void present_menu_frame(game::Game& g) {
   // Shown before the frame passes rather than after it, so that the pointer on the screen
   // is where the mouse was read a moment ago, not a frame earlier.
   g.pc.ega().set_start_high(static_cast<uint8_t>(g.display.back_page >> 8));
-  wait_vertical_retrace(g);
   g.display.back_page ^= kDisplayPage1;
   g.display.draw_page = kCompositionPage;
 }
@@ -95,7 +82,7 @@ void pointer_polled(game::Game& g, uint16_t x, uint16_t y) {
 
 // A menu still shows what it has drawn, with the pointer where it stands: without a
 // mouse the screen would otherwise stay as it was until a key is held. (The match
-// view's frame waits for its own retrace.)
+// view shows its own frames.)
 void pointer_idle(game::Game& g) {
   if (drawing_menus(g)) present_menu_frame(g);
 }
@@ -111,19 +98,13 @@ void draw_glyph_at_cursor(game::Game& g, const uint8_t* glyph) {
   ++g.text.cursor;
 }
 
-void draw_header_strip(game::Game& g, int n) {
-  draw_block(g, kStripRow, 0, kBandBytes, kStripRows, &g.display.graphics[static_cast<std::size_t>(n * kStripBytes)],
-             PlaneMode::PlaneByPlane);
+void draw_piece(game::Game& g, const GraphicsFile::Piece& p, PlaneMode mode) {
+  draw_block(g, p.row, p.column, p.bytes, p.rows, &g.display.graphics[p.offset], mode);
 }
 
-void clear_band(game::Game& g, int y) {
-  draw_block(g, y, 0, kBandBytes, kBandRows, &g.display.graphics[kBlankBandOffset], PlaneMode::AllPlanes);
-}
-
-void draw_formation_diagram(game::Game& g) {
-  draw_block(g, kDiagramRow, kDiagramByteColumn, kDiagramWidth, kDiagramHeight, &g.display.graphics[kDiagramOffset],
-             PlaneMode::PlaneByPlane);
-}
+void draw_header_strip(game::Game& g, int n) { draw_piece(g, kGraphicsLayout.strip(n), PlaneMode::PlaneByPlane); }
+void clear_band(game::Game& g, int y) { draw_piece(g, kGraphicsLayout.band(y), PlaneMode::AllPlanes); }
+void draw_formation_diagram(game::Game& g) { draw_piece(g, kGraphicsLayout.diagram(), PlaneMode::PlaneByPlane); }
 
 }  // namespace
 
@@ -140,6 +121,8 @@ const BackEnd kEgaBackEnd = {
     .pointer_step = ega::kPointerStep,
     .pointer_polled = ega::pointer_polled,
     .pointer_idle = ega::pointer_idle,
+    .frame_passed = apply_page_after_frame,
+    .match = &kEgaMatch,
     .keys = {},
     .text_cursor_at = ega::text_cursor_at,
     .glyph_size = ega::kGlyphSize,

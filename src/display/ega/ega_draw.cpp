@@ -112,9 +112,17 @@ void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page) {
   ega.set_map_mask(0x0F);
 }
 
+void show_after_frame(game::Game& g, uint16_t page) { g.display.page_after_frame = page; }
+
 void set_display_start(game::Game& g, uint16_t page) {
-  wait_vertical_retrace(g);
-  g.pc.ega().set_start_high(static_cast<uint8_t>(page >> 8));
+  show_after_frame(g, page);
+  next_frame(g);
+}
+
+void apply_page_after_frame(game::Game& g) {
+  if (!g.display.page_after_frame) return;
+  g.pc.ega().set_start_high(static_cast<uint8_t>(*g.display.page_after_frame >> 8));
+  g.display.page_after_frame.reset();
 }
 
 }  // namespace display

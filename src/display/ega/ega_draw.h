@@ -1,6 +1,6 @@
 #pragma once
 // Drawing into EGA display memory: pictures, page copies, blocks, glyphs, sprites,
-// and the change of the displayed page at the vertical retrace.
+// and the change of the displayed page after the vertical retrace.
 
 #include <cstdint>
 #include <span>
@@ -28,6 +28,12 @@ void draw_block(game::Game& g, int row, int byte_column, int width, int height, 
 void draw_glyph(game::Game& g, uint16_t cell, const uint8_t* glyph);
 // A 16x16 masked sprite frame of PLAYER.EGA with its top-left pixel at (x, top).
 void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page);
+// The shown page changes once the coming frame has passed (the start address is
+// written after its retrace), so `page` is seen from the frame after that one.
+void show_after_frame(game::Game& g, uint16_t page);
+// Lets that frame pass: `page` is shown from the next one on.
 void set_display_start(game::Game& g, uint16_t page);
+// next_frame's step after each frame: the page asked for goes up.
+void apply_page_after_frame(game::Game& g);
 
 }  // namespace display

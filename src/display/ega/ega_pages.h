@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "display/file_layouts.h"
+
 namespace display {
 
 // Offsets within each plane.
@@ -14,7 +16,11 @@ inline constexpr uint16_t kPitchPage = 0x4000;        // the match's background,
 inline constexpr uint16_t kCompositionPage = 0x6000;  // where every menu screen is drawn
 
 inline constexpr std::size_t kPictureSize = 32000;  // four planes of 8000 bytes
-inline constexpr std::size_t kGraphicsSize = 25119;
+// GRAPHICS.EGA: eight pixels a byte, a coloured piece plane by plane.
+inline constexpr GraphicsFile kGraphicsLayout{.pixels_per_byte = 8, .colour_sets = 4};
+inline constexpr std::size_t kGraphicsSize = kGraphicsLayout.size();
+static_assert(kGraphicsSize == 25119);
+static_assert(kGraphicsLayout.band_offset() == 12480 && kGraphicsLayout.diagram_offset() == 12831);
 inline constexpr std::size_t kFontSize = 424;
 inline constexpr std::size_t kSpriteFrameSize = 160;
 inline constexpr std::size_t kSpriteFrames = 58;

@@ -244,7 +244,7 @@ TEST_F(CgaPointer, ItIsDrawnFromTheSetOfItsPixelOverTheScreenAndErasedToTheSameB
   for (const Case& c : {Case{0, 0}, Case{1, 7}, Case{2, 50}, Case{3, 101}, Case{157, 100}, Case{299, 183},
                         Case{305, 20}, Case{306, 21}, Case{307, 22}, Case{308, 183}, Case{308, 0}}) {
     put_pointer(c.x, c.y);
-    ASSERT_EQ(g().display.cga.pointer_save_address, game::CgaDisplayState::kNoPointer);
+    ASSERT_EQ(g().display.cga.pointer_save_address, display::CgaDisplayState::kNoPointer);
     display::draw_pointer(g());
     // At x = 308 only bytes 77-79 change: nothing lands on the start of row y + 2.
     EXPECT_TRUE(same_memory(screen(g()), with_pointer(c.x, c.y))) << c.x << "," << c.y;
@@ -259,7 +259,7 @@ TEST_F(CgaPointer, ItIsDrawnFromTheSetOfItsPixelOverTheScreenAndErasedToTheSameB
     }
     display::erase_pointer(g());
     EXPECT_TRUE(same_memory(screen(g()), background_)) << c.x << "," << c.y;
-    EXPECT_EQ(g().display.cga.pointer_save_address, game::CgaDisplayState::kNoPointer);
+    EXPECT_EQ(g().display.cga.pointer_save_address, display::CgaDisplayState::kNoPointer);
   }
   // Erased once, the saved bytes are not put back again over what is drawn there since.
   put_pointer(40, 60);
@@ -290,7 +290,7 @@ TEST_F(CgaPointerZoneWait, ThePointerIsOnTheScreenWhileTheZoneWaitsAndGoneOnceOn
   EXPECT_TRUE(same_memory(looks[0], with_pointer(100, 50)));  // one pointer, where the mouse is
   EXPECT_TRUE(same_memory(looks[1], with_pointer(201, 120)));  // the old one taken away
   EXPECT_TRUE(same_memory(screen(g()), background_));
-  EXPECT_EQ(g().display.cga.pointer_save_address, game::CgaDisplayState::kNoPointer);
+  EXPECT_EQ(g().display.cga.pointer_save_address, display::CgaDisplayState::kNoPointer);
 }
 
 TEST(PointerPoll, HeldCursorKeysMoveOnePixelAPollOnTheCgaAndTwoOnTheEgaWithinTheLimits) {
@@ -332,17 +332,16 @@ TEST(PointerPoll, OnTheCgaAStillPointerDrawsNothingAndTheMatchDrawsItsOwn) {
     uint8_t keys;
     int x, y;     // the pointer before the poll
     int to_x, to_y;
-    uint64_t retraces;
     bool redrawn;  // the pointer moved on the screen
   };
   const Case cases[] = {
-      {"menus, moved", false, true, shell::kCursorDown, 150, 100, 150, 101, 1, true},
-      {"menus, held at the edge", false, true, shell::kCursorRight, 308, 100, 308, 100, 1, false},
-      {"menus, the mouse where the pointer is", false, true, 0, 160, 100, 160, 100, 1, false},
-      {"menus, no mouse and no key", false, false, 0, 150, 100, 150, 100, 1, false},
-      {"match, moved", true, true, shell::kCursorDown, 150, 100, 150, 101, 0, false},
-      {"match, held at the edge", true, true, shell::kCursorRight, 308, 100, 308, 100, 0, false},
-      {"match, no mouse and no key", true, false, 0, 150, 100, 150, 100, 0, false},
+      {"menus, moved", false, true, shell::kCursorDown, 150, 100, 150, 101, true},
+      {"menus, held at the edge", false, true, shell::kCursorRight, 308, 100, 308, 100, false},
+      {"menus, the mouse where the pointer is", false, true, 0, 160, 100, 160, 100, false},
+      {"menus, no mouse and no key", false, false, 0, 150, 100, 150, 100, false},
+      {"match, moved", true, true, shell::kCursorDown, 150, 100, 150, 101, false},
+      {"match, held at the edge", true, true, shell::kCursorRight, 308, 100, 308, 100, false},
+      {"match, no mouse and no key", true, false, 0, 150, 100, 150, 100, false},
   };
   for (const Case& c : cases) {
     test::TestRig rig(kCga, "wait 100000\n", 2, c.mouse);
@@ -367,7 +366,7 @@ TEST(PointerPoll, OnTheCgaAStillPointerDrawsNothingAndTheMatchDrawsItsOwn) {
     EXPECT_EQ(poll.x, c.to_x) << c.what;
     EXPECT_EQ(poll.y, c.to_y) << c.what;
     EXPECT_EQ(g.input.pointer_y, c.to_y) << c.what;
-    EXPECT_EQ(g.pc.retraces() - retraces, c.retraces) << c.what;
+    EXPECT_EQ(g.pc.retraces(), retraces) << c.what;  // a poll lets no frame pass: its caller does
     const uint8_t* frame = &g.display.sprites[kPointerFrame * test::cga::kFrameSize];
     EXPECT_TRUE(same_memory(screen(g), c.redrawn ? test::cga::with_frame(background, frame, c.to_x, c.to_y) : before)) << c.what;
   }

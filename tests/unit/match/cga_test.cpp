@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "display/cga/cga_draw.h"
+#include "display/display.h"
+#include "display/match_frame.h"
 #include "match/match.h"
 #include "match/match_draw.h"
-#include "match/match_painter.h"
 #include "support/cga_screen.h"
 #include "support/host_spy.h"
 #include "support/match_rig.h"
@@ -35,6 +36,15 @@ std::vector<uint8_t> with_pitch_rows(std::vector<uint8_t> memory, const std::vec
   return memory;
 }
 
+// The end of a frame as run_frame makes it: the marker, the clock's rule, then the
+// frame shown and let pass.
+void end_frame(game::Game& g) {
+  match::draw_kick_marker(g);
+  match::tick_clock(g);
+  display::show_match_frame(g);
+  display::next_frame(g);
+}
+
 class CgaMatch : public ::testing::Test {
  protected:
   CgaMatch() : r_(true, 1, kCga) {}
@@ -53,7 +63,7 @@ TEST_F(CgaMatch, EntryPutsUpTheWholePitchAndAFrameRebuildsRows0To105Only) {
     ASSERT_TRUE(std::equal(&entered[row_start(y)], &entered[row_start(y)] + 80, &g().display.cga.pitch[static_cast<std::size_t>(80 * y)])) << y;
   }
   EXPECT_EQ(r_.pitch_text(0, 107, 10), "MANAGED FC");
-  match::finish_frame(g());  // the first frame puts the marker up
+  end_frame(g());  // the first frame puts the marker up
 
   // A frame: the pitch rows with a sprite, to the screen; the rows below as they were.
   test::cga::put_frame(g(), 9, 31);
@@ -63,8 +73,8 @@ TEST_F(CgaMatch, EntryPutsUpTheWholePitchAndAFrameRebuildsRows0To105Only) {
   std::vector<std::vector<uint8_t>> at_retrace;
   spy.on_retrace = [&] { at_retrace.push_back(screen(g())); };
   match::frame_start(g());
-  match::kCgaPainter.sprite(g(), 9, 101, 50);
-  match::finish_frame(g());
+  display::draw_match_sprite(g(), 9, 101, 50);
+  end_frame(g());
   const uint8_t* frame = &g().display.sprites[9 * test::cga::kFrameSize];
   // The sprite covers screen rows y - 17 to y - 2.
   const std::vector<uint8_t> expected = test::cga::with_frame(with_pitch_rows(before, g().display.cga.pitch), frame, 101, 33);
@@ -85,7 +95,7 @@ TEST_F(CgaMatch, ASpriteIsCutOffAtTheBuffersRightEdgeAndItsLastRow) {
                         Case{150, 1}, Case{150, 122}, Case{150, 123}, Case{151, 137}, Case{152, 138}}) {
     const std::vector<uint8_t> before = test::cga::mixed_bytes(33, static_cast<std::size_t>(kBufferRows * 80));
     g().display.cga.match_frame = before;
-    match::kCgaPainter.sprite(g(), 12, static_cast<uint16_t>(c.x), c.y);
+    display::draw_match_sprite(g(), 12, static_cast<uint16_t>(c.x), c.y);
     std::vector<uint8_t> expected = before;
     const uint8_t* frame = &g().display.sprites[static_cast<std::size_t>(c.x % 4) * test::cga::kSetSize + 12 * test::cga::kFrameSize];
     for (int r = 0; r < 16; ++r) {
@@ -137,7 +147,7 @@ TEST(CgaKickMarker, EachPlaceInItsByteHasItsOwnPairOnTheOuterAndInnerRows) {
     expected = with_pitch_rows(expected, g.display.cga.pitch);
     g.kick_length[match::kManagedSide] = c.length;
     match::frame_start(g);
-    match::finish_frame(g);
+    end_frame(g);
     EXPECT_TRUE(same_memory(screen(g), expected)) << "length " << int{c.length};
   }
 }
@@ -146,19 +156,19 @@ TEST_F(CgaMatch, TheOldMarkerIsWipedAnUnchangedLengthDrawsNothingAndAKickOffDraw
   using Pair = std::array<uint8_t, 2>;
   put_ground(g());
   g().kick_length[match::kManagedSide] = 3;
-  match::finish_frame(g());
+  end_frame(g());
   EXPECT_EQ(pair_at(184, 41), (Pair{0xFE, 0xAF}));
   EXPECT_EQ(pair_at(185, 41), (Pair{0xFF, 0xBF}));
 
   // The same length: the marker is left as the screen has it.
   g().pc.cga().write(static_cast<uint16_t>(row_start(184) + 41), 0x00);
   const std::vector<uint8_t> same = screen(g());
-  match::finish_frame(g());
+  end_frame(g());
   EXPECT_TRUE(same_memory(screen(g()), same));
 
   // A new length: the old two bytes go to FFh on its four rows, then the new pair is drawn.
   g().kick_length[match::kManagedSide] = 6;
-  match::finish_frame(g());
+  end_frame(g());
   for (int y : kMarkerRows) {
     const bool outer = y == 184 || y == 191;
     EXPECT_EQ(pair_at(y, 41), (Pair{0xFF, 0xFF})) << y;
@@ -169,12 +179,12 @@ TEST_F(CgaMatch, TheOldMarkerIsWipedAnUnchangedLengthDrawsNothingAndAKickOffDraw
 
   // After a kick-off it is put up again even for the same length.
   g().pc.cga().write(static_cast<uint16_t>(row_start(191) + 43), 0x00);
-  match::finish_frame(g());
+  end_frame(g());
   EXPECT_EQ(test::cga_byte(g(), 191, 43), 0x00);
   match::set_state(g(), match::kKickOff);
   match::kick_off(g());
   g().kick_length[match::kManagedSide] = 6;  // the kick-off's own length put back
-  match::finish_frame(g());
+  end_frame(g());
   EXPECT_EQ(pair_at(191, 43), (Pair{0xAB, 0xFF}));
 }
 
@@ -189,7 +199,7 @@ TEST_F(CgaMatch, TheLengthIsRaisedFromZeroToTwoAndHeldAt98) {
     put_ground(g());
     match::reset_kick_marker(g());
     g().kick_length[match::kManagedSide] = c.in;
-    match::finish_frame(g());
+    end_frame(g());
     EXPECT_EQ(g().kick_length[match::kManagedSide], c.out) << int{c.in};
     EXPECT_EQ(pair_at(184, c.column), c.outer) << int{c.in};
     EXPECT_EQ(pair_at(191, c.column), c.outer) << int{c.in};

@@ -271,7 +271,7 @@ TEST(MatchKickLength, TheMarkerRaisesZeroToTwoCapsAt100AndStandsAt163PlusOneAndA
   };
   for (const Case& c : {Case{0, 2, 166}, Case{2, 2, 166}, Case{10, 10, 178}, Case{100, 100, 313}, Case{120, 100, 313}}) {
     r.g().kick_length[match::kManagedSide] = c.in;
-    match::finish_frame(r.g());
+    match::draw_kick_marker(r.g());
     EXPECT_EQ(r.g().kick_length[match::kManagedSide], c.out);
     EXPECT_EQ(r.object(match::kMarker).x, c.x);
   }

@@ -1,6 +1,10 @@
 // Click zones, the line picker, the keyboard interrupt routine and the pointer.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
 
 #include "shell/ask.h"
 #include "shell/input.h"
@@ -8,6 +12,7 @@
 #include "shell/startup.h"
 #include "support/test_rig.h"
 #include "text/layout.h"
+#include "display/display.h"
 #include "display/ega/ega_pages.h"
 
 namespace {
@@ -45,6 +50,42 @@ TEST(Zones, AHeldButtonIsReleasedFirstAndDraggingSelectsTheFirstZoneEntered) {
   EXPECT_EQ(zone_of_click("move 200 100\nwait 2\ndown SPACE\ndown UP\nwait 100\n"), 4);
 }
 
+// The retraces a zone wait on `adapter` lets pass until it ends on a click, and the zone.
+struct ZoneWaitRun {
+  uint64_t retraces;
+  int zone;
+};
+ZoneWaitRun wait_for_the_click(pc::Adapter adapter, uint8_t more_flags) {
+  test::TestRig rig(adapter, "wait 30\nclick 30 17\nwait 1000\n");
+  game::Game& g = rig.game();
+  test::take_over_input(g);
+  g.world.system_flags() |= more_flags;
+  const int zone = shell::wait_for_zone(g, shell::kHeaderZones).zone;
+  return {rig.machine().retraces(), zone};
+}
+
+// A frame passes at every poll of a zone wait, whatever system_flags say, on both
+// displays: with the match's bit set (as a game file may bring it) the host still
+// runs and the click is seen in the same frame. The CGA once let no frame pass with
+// that bit, and the wait spun for ever; each run is apart, under an alarm, for that.
+TEST(ZoneWaitDeathTest, EveryPollLetsAFramePassOnBothDisplaysWhateverTheFlags) {
+  for (const pc::Adapter adapter : {pc::Adapter::Ega, pc::Adapter::Cga}) {
+    for (const uint8_t flags : {uint8_t{0}, data::kMatchRunning, data::kTextEntryWaiting}) {
+      EXPECT_EXIT(
+          {
+            alarm(5);
+            const ZoneWaitRun run = wait_for_the_click(adapter, flags);
+            // The button goes down at the 31st retrace; the poll after it sees it, and
+            // its frame passes before the zone is chosen.
+            std::cerr << run.retraces << " retraces, zone " << run.zone;
+            std::exit(run.retraces == 32 && run.zone == 1 ? 0 : 1);
+          },
+          ::testing::ExitedWithCode(0), "")
+          << (adapter == pc::Adapter::Cga ? "CGA" : "EGA") << ", flags " << int{flags};
+    }
+  }
+}
+
 TEST(Zones, LinePickerIgnoresLinesOutsideItsRun) {
   test::TestRig rig("line 5\nline 7\n");
   test::take_over_input(rig.game());
@@ -68,16 +109,22 @@ TEST(Pointer, CursorKeysMoveTwoPixelsAndWinOverTheMouse) {
   test::TestRig rig("down RIGHT\ndown DOWN\nwait 100\n");
   game::Game& g = rig.game();
   test::take_over_input(g);
-  shell::poll_pointer(g);  // the mouse's place; cursor right arrives now
-  const shell::PointerPoll first = shell::poll_pointer(g);  // cursor down arrives now
-  const shell::PointerPoll p = shell::poll_pointer(g);
+  // Polls as a zone wait makes them, each followed by its frame.
+  const auto poll = [&g] {
+    const shell::PointerPoll polled = shell::poll_pointer(g);
+    display::next_frame(g);
+    return polled;
+  };
+  poll();  // the mouse's place; cursor right arrives in its frame
+  const shell::PointerPoll first = poll();  // cursor down arrives in its frame
+  const shell::PointerPoll p = poll();
   EXPECT_EQ(p.x, first.x + 2);
   EXPECT_EQ(p.y, first.y + 2);
   EXPECT_EQ(rig.machine().mouse().read().x, p.x);  // the mouse follows the keyed position
 
   g.input.pointer_x = 308;
   g.input.pointer_y = 183;
-  const shell::PointerPoll edge = shell::poll_pointer(g);
+  const shell::PointerPoll edge = poll();
   EXPECT_EQ(edge.x, 308);
   EXPECT_EQ(edge.y, 183);
 }
@@ -92,7 +139,7 @@ TEST(Pointer, WithoutAMouseAnIdlePollShowsTheMenuAsDrawnAndMovesNothing) {
   EXPECT_EQ(p.buttons, 0);
   EXPECT_EQ(p.x, g.input.pointer_x);
   EXPECT_EQ(p.y, g.input.pointer_y);
-  EXPECT_EQ(rig.machine().retraces(), before + 1);  // one frame passes
+  EXPECT_EQ(rig.machine().retraces(), before);  // the poll lets no frame pass: its caller does
   // What the menu drew is on the screen at once, not only after a key is held.
   EXPECT_TRUE(test::find_text(rig.shown(), g, "DRAWN"));
 }

@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "match/match.h"
 #include "match/movement.h"
-#include "game/match_state.h"
+#include "match/state/match_state.h"
 #include "support/test_rig.h"
 
 namespace match_test {

@@ -2,27 +2,20 @@
 // 0-105 into a buffer, draws the sprites there from the pre-shifted sets and copies
 // the buffer to the screen. Text and the kick-length marker go straight onto the screen.
 
+#include <algorithm>
 #include <array>
 
+#include "display/back_end.h"
 #include "display/cga/cga_draw.h"
 #include "display/cga/cga_layout.h"
-#include "match/match.h"
-#include "match/match_draw.h"
-#include "match/match_painter.h"
-#include "shell/screens.h"
 
-namespace match {
+namespace display {
 
 namespace cga {
 
 namespace {
 
-using display::cga::kBytesPerRow;
-using display::cga::kSpareRowsAbove;
-constexpr int kPitchRows = display::cga::kMatchRows;
-constexpr int kFrameRows = display::cga::kMatchFrameRows;
-constexpr int kMarkerMax = 98;
-constexpr int kMenuStrip = 1;
+constexpr uint8_t kLongestKickMarker = 98;
 
 // The marker's rows and its byte pairs by x mod 4: colour 2 at x to x + 2 on the
 // outer rows and at x + 1 on the inner ones, colour 3 around it.
@@ -40,33 +33,30 @@ uint8_t* frame_row(game::Game& g, int buffer_row) {
 }
 
 // Entry: the whole pitch on the screen; it clears the text the last game left.
-void start(game::Game& g) { display::cga::copy_rows(g, g.display.cga.pitch.data(), 0, display::cga::kScreenRows); }
+void begin(game::Game& g) { copy_rows(g, g.display.cga.pitch.data(), 0, kScreenRows); }
 
 void print_on_background(game::Game& g, void (*print)(game::Game&)) { print(g); }
 
-// Nothing to blank: the pitch copy at entry has done it.
-void blank_clock(game::Game&) {}
-
-void frame_start(game::Game& g) {
-  std::copy_n(g.display.cga.pitch.begin(), kPitchRows * kBytesPerRow, frame_row(g, kSpareRowsAbove));
+void begin_frame(game::Game& g) {
+  std::copy_n(g.display.cga.pitch.begin(), kMatchRows * kBytesPerRow, frame_row(g, kSpareRowsAbove));
 }
 
 // The sprite covers the rows y - 17 to y - 2 (one higher than on the EGA), from byte
 // column x / 4, cut off at the buffer's right edge and at its last spare row below.
 void sprite(game::Game& g, int frame, uint16_t x, int y) {
-  const uint8_t* source = display::cga::sprite_frame(g, frame, x);
+  const uint8_t* source = sprite_frame(g, frame, x);
   const int column = x / 4;
   if (column >= kBytesPerRow) return;
-  for (int r = 0; r < display::cga::kSpriteRows; ++r) {
+  for (int r = 0; r < kSpriteRows; ++r) {
     const int buffer_row = y - 17 + kSpareRowsAbove + r;
     if (buffer_row < 0) continue;
-    if (buffer_row >= kFrameRows) break;
-    display::cga::combine_row(frame_row(g, buffer_row) + column, source, r, kBytesPerRow - column);
+    if (buffer_row >= kMatchFrameRows) break;
+    combine_row(frame_row(g, buffer_row) + column, source, r, kBytesPerRow - column);
   }
 }
 
 void put_pair(game::Game& g, int row, int x, BytePair pair) {
-  const auto at = static_cast<uint16_t>(display::cga::row_address(row) + x / 4);
+  const auto at = static_cast<uint16_t>(row_address(row) + x / 4);
   g.pc.cga().write(at, pair.left);
   g.pc.cga().write(static_cast<uint16_t>(at + 1), pair.right);
 }
@@ -77,49 +67,43 @@ void draw_marker_at(game::Game& g, int x, const std::array<BytePair, 4>& outer, 
   for (const int row : kInnerRows) put_pair(g, row, x, inner[shape]);
 }
 
-// Drawn straight onto the screen, and only when the value changed.
-void draw_kick_marker(game::Game& g) {
-  uint8_t& v = g.kick_length[kManagedSide];
-  if (v == 0) v = 2;
-  if (v >= kMarkerMax) v = kMarkerMax;
-  game::CgaDisplayState& cga = g.display.cga;
-  if (v == cga.marker_drawn && !cga.marker_stale) return;
+// Drawn straight onto the screen, and only when it moved: the old one wiped first.
+void draw_own_kick_marker(game::Game& g, int x) {
+  CgaDisplayState& cga = g.display.cga;
+  if (x == cga.marker_x && !cga.marker_stale) return;
   const std::array<BytePair, 4> ground = {kGround, kGround, kGround, kGround};
-  draw_marker_at(g, marker_x(cga.marker_drawn), ground, ground);
-  draw_marker_at(g, marker_x(v), kOuterBytes, kInnerBytes);
-  cga.marker_drawn = v;
+  draw_marker_at(g, cga.marker_x, ground, ground);
+  draw_marker_at(g, x, kOuterBytes, kInnerBytes);
+  cga.marker_x = x;
   cga.marker_stale = false;
-}
-
-void finish_frame(game::Game& g) {
-  display::cga::copy_rows(g, frame_row(g, kSpareRowsAbove), 0, kPitchRows);
-  tick_clock(g);
-  draw_kick_marker(g);
-  display::wait_vertical_retrace(g);
 }
 
 // Departure: a kick-off draws the marker again but still wipes the one on the screen
 // first; forgetting where it stood would leave it there beside the new one.
-void reset_kick_marker(game::Game& g) { g.display.cga.marker_stale = true; }
+void redraw_own_kick_marker(game::Game& g) { g.display.cga.marker_stale = true; }
 
-void restore_menus(game::Game& g) {
-  display::cga::show_picture(g, g.display.picture);
-  shell::draw_header_strip(g, kMenuStrip);
-}
+// On the screen now: the frame passes with it there.
+void show_frame(game::Game& g) { copy_rows(g, frame_row(g, kSpareRowsAbove), 0, kMatchRows); }
+
+void end(game::Game& g) { show_picture(g, g.display.picture); }
 
 }  // namespace
 
 }  // namespace cga
 
-const MatchPainter kCgaPainter = {
-    .start = cga::start,
+const MatchBackEnd kCgaMatch = {
+    .begin = cga::begin,
+    // The pitch put up at entry has wiped whatever the last game printed.
+    .background_kept = false,
     .print_on_background = cga::print_on_background,
-    .blank_clock = cga::blank_clock,
-    .frame_start = cga::frame_start,
+    .begin_frame = cga::begin_frame,
     .sprite = cga::sprite,
-    .finish_frame = cga::finish_frame,
-    .reset_kick_marker = cga::reset_kick_marker,
-    .restore_menus = cga::restore_menus,
+    .kick_marker_is_sprite = false,
+    .longest_kick_marker = cga::kLongestKickMarker,
+    .draw_own_kick_marker = cga::draw_own_kick_marker,
+    .redraw_own_kick_marker = cga::redraw_own_kick_marker,
+    .show_frame = cga::show_frame,
+    .end = cga::end,
 };
 
-}  // namespace match
+}  // namespace display
