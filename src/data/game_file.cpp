@@ -115,9 +115,13 @@ std::optional<SavedGame> read_game_file(std::span<const uint8_t> file, uint16_t 
 }
 
 void install_saved_game(World& world, const SavedGame& saved) {
-  const uint8_t mouse = world.system_flags() & kMousePresent;
+  // The bits that describe this run of the program (the mouse found at start-up, a match
+  // or a text entry under way) stay this run's: in a file they mean nothing, and a match
+  // said to be running would keep the menus from drawing or waiting as they should.
+  constexpr uint8_t kThisRun = kMousePresent | kMatchRunning | kTextEntryWaiting;
+  const uint8_t this_run = world.system_flags() & kThisRun;
   world.club_block = saved.club_block;
-  world.system_flags() = static_cast<uint8_t>((world.system_flags() & ~kMousePresent) | mouse);
+  world.system_flags() = static_cast<uint8_t>((world.system_flags() & ~kThisRun) | this_run);
   std::copy(saved.players.begin(), saved.players.end(), world.players.begin() + PlayerRecord::kSize);
 }
 

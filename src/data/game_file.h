@@ -31,7 +31,8 @@ struct SavedGame {
 // positions rebuilt from the managed club and the lists' contents.
 std::optional<SavedGame> read_game_file(std::span<const uint8_t> file, uint16_t base);
 
-// Puts a checked file in place; the mouse-present bit stays this machine's.
+// Puts a checked file in place; the flags that describe this run of the program (the
+// mouse found, a match or a text entry under way) stay this run's.
 void install_saved_game(World& world, const SavedGame& saved);
 
 }  // namespace data

@@ -42,7 +42,11 @@ Item item_at(int line, int x) {
 // A name field: the prompt, the present name, and the typed text below them.
 std::optional<std::string> type_name(game::Game& g, int x, std::string_view present) {
   shell::clear_text_area(g);
-  text::draw_layout(g, text::Script().at(x, 42).text("TYPE NEW TEXT").at(x, 60).text(present).bytes());
+  text::draw_layout(g, text::Script().at(x, 42).text("TYPE NEW TEXT").bytes());
+  // Departure: the present name was printed as part of the script; a name read from a
+  // file may hold any bytes, so it is drawn as characters.
+  text::set_text_position(g, x, 60);
+  text::print_name(g, present);
   text::set_text_position(g, x, 78);
   return text::enter_text(g, kEntryLength);
 }

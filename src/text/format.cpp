@@ -45,10 +45,12 @@ void print_in_flag(game::Game& g, uint8_t mask) {
   print_text(g, (g.world.competition_flags() & mask) ? "IN" : "NOT IN");
 }
 
+void print_name(game::Game& g, std::string_view name) { print_text(g, name.substr(0, name.find('\0'))); }
+
 void print_club_name(game::Game& g) {
-  // The record itself is the script: its name, then the zero byte after it.
-  const auto record = g.current_club().image();
-  draw_layout(g, record.first(data::kNameLength + 1));
+  // Departure: the record was run as a script (its name, then the zero byte after it),
+  // so a name's bytes could call routines; its characters are drawn instead.
+  print_name(g, g.current_club().name_text());
 }
 
 void print_formation_name(game::Game& g) {

@@ -23,5 +23,8 @@ void print_club_name(game::Game& g);
 void print_formation_name(game::Game& g);
 // Draws literal characters at the cursor.
 void print_text(game::Game& g, std::string_view characters);
+// A name from a record, up to its first zero byte: always as characters, whatever its
+// bytes, so that no name read from a file is run as a layout script.
+void print_name(game::Game& g, std::string_view name);
 
 }  // namespace text

@@ -11,6 +11,8 @@
 
 #include "data/cup_lists.h"
 #include "data/game_file.h"
+#include "roster/editing.h"
+#include "text/script.h"
 #include "saves/saved_game.h"
 #include "support/saved_game_rig.h"
 
@@ -26,7 +28,7 @@ constexpr int kThroughTheHandler = 300;
 constexpr std::size_t kHotSpots[] = {at::kManagedClub, at::kManagedClubRecord, at::kManagedClubRecord + 1,
                                      at::kCupResultEnd, at::kCupResultEnd + 4, at::kCupResultEnd + 9,
                                      at::kPoolCursorOther, at::kPoolCursorForeign, at::kPoolCursorSchool,
-                                     76 + 13, 76 + 12, 6005 + 12};
+                                     at::kSystemFlags, 76 + 13, 76 + 12, 6005 + 12};
 
 class Mutator {
  public:
@@ -86,12 +88,14 @@ class Mutator {
   std::vector<std::size_t> touched_;
 };
 
-// What an accepted file must give the game: nothing that points outside its table.
+// What an accepted file must give the game: nothing that points outside its table, and
+// none of the flags that describe a moment of the running program (the game had none).
 bool is_sound(World& w) {
+  if (w.system_flags() & (data::kMatchRunning | data::kTextEntryWaiting)) return false;
   if (!data::in_first_division(w.managed_club()) || w.managed_club_record() != data::place_of(w.managed_club())) return false;
   for (int club = -1; club < data::kClubCount; ++club) {
     const data::ClubRecord r = club < 0 ? w.no_club() : w.club(data::ClubIndex(club));
-    // A club name is drawn as a layout script: no opcode may stand in it.
+    // A club name with a layout script's opcode in it is refused.
     if (std::any_of(r.bytes(), r.bytes() + 13, [](uint8_t b) { return b >= 0x01 && b <= 0x0C; })) return false;
     for (int slot = 0; slot < data::kSquadSlots; ++slot) {
       const data::PlayerRef ref = r.player(slot);
@@ -173,6 +177,49 @@ TEST(GameFileFuzz, RefusedFilesThroughTheLoadButtonLeaveTheGameAsItWas) {
     before.restore(s.w());
   }
   EXPECT_GT(refused, 0);
+}
+
+// Any bytes in a player's name are accepted; the name editor shows them as text: it
+// opens its field and waits for typing, whatever the name holds.
+TEST(GameFileFuzz, AnyNameALoadAcceptsIsShownAsTextByTheNameEditor) {
+  constexpr int kNames = 60;
+  // Per name: load it, then the first player of the first club, his name line, a look, Esc, EXIT.
+  std::string script;
+  for (int i = 0; i < kNames; ++i) {
+    script += "line 5\nwait 2\nline 4 20\nwait 3\nline 3 20\nwait 3\nline 1 20\nwait 3\nkey F2\nkey ESC\nwait 3\nline 18 280\nwait 3\n";
+  }
+  test::SavedGameRig s(script + "wait 100000\n");
+  const std::vector<uint8_t> base = data::game_file_image(s.w(), data::kEgaBase);
+  const std::size_t name_at = data::kClubBlockSize + s.w().club(data::ClubIndex(0)).player(0).value - data::PlayerRecord::kSize;
+  std::mt19937 random(11);
+  int looks = 0;
+  bool waiting_for_text = false, picker_shown = false;
+  test::on_f2(s.g(), [&] {
+    ++looks;
+    waiting_for_text = (s.w().system_flags() & data::kTextEntryWaiting) && s.shows("TYPE NEW TEXT");
+    picker_shown = s.shows("ARSENAL");
+  });
+  for (int i = 0; i < kNames; ++i) {
+    std::vector<uint8_t> file = base;
+    // Mostly the bytes a script would act on (00-0C), some of any value; in every other
+    // name a call of the club or the player picker, which waits for a click.
+    for (std::size_t c = 0; c < data::kNameLength; ++c) {
+      file[name_at + c] = static_cast<uint8_t>(random() % 3 == 0 ? random() % 256 : random() % 13);
+    }
+    if (i % 2 == 0) {
+      const std::size_t c = name_at + random() % (data::kNameLength - 2);
+      file[c] = 0x05;
+      file[c + 1] = static_cast<uint8_t>(random() % 2 == 0 ? text::Routine::ChooseTeam : text::Routine::ChoosePlayer);
+      file[c + 2] = 0x00;
+    }
+    ASSERT_TRUE(data::read_game_file(file, data::kEgaBase)) << i;
+    s.put_file(file);
+    ASSERT_TRUE(saves::load_game(s.g())) << i;
+    roster::edit_player_details(s.g());
+    ASSERT_EQ(looks, i + 1);
+    EXPECT_TRUE(waiting_for_text) << i;
+    EXPECT_FALSE(picker_shown) << i;
+  }
 }
 
 }  // namespace
