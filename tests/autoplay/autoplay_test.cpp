@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 #include <unistd.h>
 
@@ -82,28 +87,65 @@ void PrintTo(const PlayRun& run, std::ostream* out) {
   *out << "seed " << run.seed << (run.adapter == pc::Adapter::Cga ? " on the CGA" : " on the EGA");
 }
 
+// One game played by the random player on a machine of the run's display, with drives
+// of its own. `on_frame` runs at every retrace once the game exists; the run ends when
+// it throws pc::HostExit, whose status run() returns.
+class RandomGame {
+ public:
+  RandomGame(const PlayRun& run, std::function<void(game::Game&)> on_frame)
+      : drives_(std::filesystem::temp_directory_path() / ("gaffer-autoplay-" + std::to_string(::getpid()))),
+        player_(run.seed, [this, on_frame = std::move(on_frame)] { if (game_) on_frame(*game_); }, session_),
+        machine_(config(run.adapter)) {
+    machine_.attach(player_);
+  }
+  ~RandomGame() { std::filesystem::remove_all(drives_); }
+  RandomGame(const RandomGame&) = delete;
+  RandomGame& operator=(const RandomGame&) = delete;
+
+  autoplay::RandomPlayer& player() { return player_; }
+  game::Game& game() { return *game_; }
+  std::filesystem::path game_file() const { return drives_ / "A" / "GAME.DAT"; }
+  int run() {
+    game_ = std::make_unique<game::Game>(machine_);
+    program::connect(*game_);
+    player_.set_game(*game_);
+    try {
+      program::start_up(*game_, session_);
+      program::run_game(*game_);
+    } catch (const pc::HostExit& e) {
+      return e.status;
+    }
+    return -1;
+  }
+
+ private:
+  pc::MachineConfig config(pc::Adapter adapter) {
+    pc::MachineConfig c;
+    c.adapter = adapter;
+    c.drives = {drives_ / "A", drives_ / "B"};
+    c.data_folder = GAFFER_TEST_DATA_DIR;
+    c.console = &console_;
+    return c;
+  }
+
+  std::filesystem::path drives_;
+  std::ostringstream console_;
+  session::Session session_;
+  autoplay::RandomPlayer player_;
+  pc::Machine machine_;
+  std::unique_ptr<game::Game> game_;
+};
+
 class Autoplay : public ::testing::TestWithParam<PlayRun> {};
 
 TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
-  const auto drives = std::filesystem::temp_directory_path() / ("gaffer-autoplay-" + std::to_string(::getpid()));
-  std::ostringstream console;
   const PlayRun run = GetParam();
-  pc::MachineConfig config;
-  config.adapter = run.adapter;
-  config.drives = {drives / "A", drives / "B"};
-  config.data_folder = GAFFER_TEST_DATA_DIR;
-  config.console = &console;
-
-  game::Game* game_ptr = nullptr;
   int seasons = 0;
   uint16_t last_year = 0;
   uint64_t last_progress = 0;
   constexpr uint64_t kStuckFrames = 2'000'000;  // far more than any season needs
-  session::Session session;
-  std::unique_ptr<autoplay::RandomPlayer> player;
-  player = std::make_unique<autoplay::RandomPlayer>(run.seed, [&] {
-    if (!game_ptr) return;
-    game::Game& g = *game_ptr;
+  RandomGame play(run, [&](game::Game& g) {
+    const uint64_t frames = g.pc.retraces();
     const uint16_t year = g.world.year();
     if (year != last_year) {
       if (year == last_year + 1) {
@@ -111,29 +153,110 @@ TEST_P(Autoplay, FiveSeasonsOfRandomChoicesKeepTheWorldSound) {
         check_world(g, seasons);
       }
       last_year = year;
-      last_progress = player->frames();
+      last_progress = frames;
     }
     if (seasons >= 5) throw pc::HostExit{0};
-    if (player->frames() - last_progress > kStuckFrames) throw pc::HostExit{1};
-  }, session);
-  pc::Machine machine(config);
-  machine.attach(*player);
-  auto g = std::make_unique<game::Game>(machine);
-  program::connect(*g);
-  game_ptr = g.get();
-  player->set_game(*g);
-  int status = -1;
-  try {
-    program::start_up(*g, session);
-    program::run_game(*g);
-  } catch (const pc::HostExit& e) {
-    status = e.status;
-  }
-  std::filesystem::remove_all(drives);
+    if (frames - last_progress > kStuckFrames) throw pc::HostExit{1};
+  });
+  const int status = play.run();
+  const uint64_t frames = play.player().frames();
   EXPECT_EQ(status, 0) << "no season ended for " << kStuckFrames << " frames";
   EXPECT_EQ(seasons, 5);
-  RecordProperty("frames", std::to_string(player->frames()));
-  std::cout << name_of({run, 0}) << ": seasons played: " << seasons << ", frames played: " << player->frames() << "\n";
+  RecordProperty("frames", std::to_string(frames));
+  std::cout << name_of({run, 0}) << ": seasons played: " << seasons << ", frames played: " << frames << "\n";
+}
+
+// A few bytes of a saved game bent: the flags, a player's name (mostly with the bytes
+// a layout script acts on), the managed club (which the checks refuse when it is wrong)
+// and anywhere at all. Some files are refused, most load.
+void bend(std::vector<uint8_t>& file, std::mt19937& random) {
+  const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const std::size_t edits = 1 + below(4);
+  for (std::size_t e = 0; e < edits; ++e) {
+    switch (below(4)) {
+      case 0: file[data::at::kSystemFlags] = static_cast<uint8_t>(random()); break;
+      case 2: file[data::at::kManagedClub] = static_cast<uint8_t>(random()); break;
+      case 1: {
+        const std::size_t name = data::kClubBlockSize + data::PlayerRecord::kSize * below(data::kLastPlayerRecord);
+        file[name + below(data::kNameLength)] = static_cast<uint8_t>(below(4) == 0 ? random() : below(13));
+        break;
+      }
+      default: file[below(file.size())] = static_cast<uint8_t>(random()); break;
+    }
+  }
+}
+
+// Whatever a loaded file held, the game goes on: frames keep passing, and what it would
+// save can be read back.
+void check_saves_again(game::Game& g) {
+  const uint16_t base = saves::saved_game_base(g.pc.adapter());
+  ASSERT_TRUE(data::read_game_file(data::game_file_image(g.world, base), base)) << "at frame " << g.pc.retraces();
+}
+
+// Frames a run plays: GAFFER_FUZZED_FRAMES, else enough for a hundred loads or so.
+uint64_t fuzzed_frames() {
+  const char* frames = std::getenv("GAFFER_FUZZED_FRAMES");
+  return frames ? std::strtoull(frames, nullptr, 10) : 100'000;
+}
+
+class FuzzedSaves : public ::testing::TestWithParam<PlayRun> {};
+
+TEST_P(FuzzedSaves, RandomPlayLoadingBentSavesNeverHangsOrBreaksTheWorld) {
+  const PlayRun run = GetParam();
+  const uint64_t limit = fuzzed_frames();
+  std::mt19937 random(run.seed);
+  int written = 0, accepted = 0, watched = 0;
+  bool in_match = false;
+  uint16_t last_year = 0;
+  std::atomic<uint64_t> frames_seen{0};
+  RandomGame play(run, [&](game::Game& g) {
+    frames_seen = g.pc.retraces();
+    const bool match = (g.world.system_flags() & data::kMatchRunning) != 0;
+    watched += match && !in_match ? 1 : 0;
+    in_match = match;
+    if (g.world.year() != last_year) {
+      last_year = g.world.year();
+      check_saves_again(g);
+    }
+    if (g.pc.retraces() >= limit) throw pc::HostExit{0};
+  });
+  // The prompt's LOAD GAME reads the game in play, bent.
+  play.player().prefer_loading([&] {
+    game::Game& g = play.game();
+    const uint16_t base = saves::saved_game_base(g.pc.adapter());
+    std::vector<uint8_t> file = data::game_file_image(g.world, base);
+    bend(file, random);
+    accepted += data::read_game_file(file, base).has_value() ? 1 : 0;
+    ++written;
+    std::filesystem::create_directories(play.game_file().parent_path());
+    std::ofstream(play.game_file(), std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
+                                                            static_cast<std::streamsize>(file.size()));
+  });
+  // A game that stops letting frames pass (a spin in the menus) would hang here: the
+  // watchdog ends the run with the frame it stood at.
+  std::atomic<bool> done{false};
+  std::thread watchdog([&] {
+    uint64_t last = 0;
+    for (int quiet = 0; !done; std::this_thread::sleep_for(std::chrono::seconds(1))) {
+      const uint64_t now = frames_seen.load();
+      quiet = now == last ? quiet + 1 : 0;
+      last = now;
+      if (quiet >= 60) {
+        std::cerr << "no frame has passed for a minute, at frame " << now << "\n";
+        std::abort();
+      }
+    }
+  });
+  const int status = play.run();
+  done = true;
+  watchdog.join();
+  EXPECT_EQ(status, 0);
+  // The player loads often enough that many bent files, refused and accepted, are read.
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(written - accepted, 0);
+  RecordProperty("loads", std::to_string(written));
+  std::cout << name_of({run, 0}) << ": frames played: " << frames_seen << ", bent saves loaded: " << written
+            << " (" << accepted << " accepted), games watched: " << watched << "\n";
 }
 
 // Seeds 1-3 on the EGA and 4 on the CGA; GAFFER_AUTOPLAY_SEEDS=FIRST-LAST plays those
@@ -151,5 +274,13 @@ std::vector<PlayRun> runs() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Autoplay, ::testing::ValuesIn(runs()), name_of);
+
+// Seed 1 on the EGA and 2 on the CGA; GAFFER_AUTOPLAY_SEEDS as above.
+std::vector<PlayRun> fuzzed_runs() {
+  if (std::getenv("GAFFER_AUTOPLAY_SEEDS")) return runs();
+  return {{1, pc::Adapter::Ega}, {2, pc::Adapter::Cga}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FuzzedSaves, ::testing::ValuesIn(fuzzed_runs()), name_of);
 
 }  // namespace

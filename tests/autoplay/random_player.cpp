@@ -23,9 +23,11 @@ int line_y(int line) { return screen::middle(screen::text_line(line)).y; }
 RandomPlayer::RandomPlayer(uint32_t seed, std::function<void()> on_frame, const session::Session& session)
     : random_(seed), on_frame_(std::move(on_frame)), session_(session) {}
 
-bool RandomPlayer::shows(std::string_view text) const {
-  return host::find_text(picture_, host::published_font(session_, machine_->adapter()), text).has_value();
+std::optional<host::TextPlace> RandomPlayer::find(std::string_view text) const {
+  return host::find_text(picture_, host::published_font(session_, machine_->adapter()), text);
 }
+
+bool RandomPlayer::shows(std::string_view text) const { return find(text).has_value(); }
 
 void RandomPlayer::queue_picks() {
   data::World& w = game_->world;
@@ -37,7 +39,7 @@ void RandomPlayer::queue_picks() {
     ++picked;
   }
   queued_.push_back({160, line_y(1)});  // leave the list
-  queued_.push_back({screen::middle(screen::kTopBar).x, screen::middle(screen::kTopBar).y});          // back to the hub
+  queued_.push_back(top_bar());          // back to the hub
 }
 
 RandomPlayer::Click RandomPlayer::choose(pc::Machine& machine) {
@@ -65,10 +67,30 @@ RandomPlayer::Click RandomPlayer::choose(pc::Machine& machine) {
     queued_.push_back({94, 17});  // button 2: the pick list
     return {218, 17};             // button 4: the formation screen
   }
+  if (before_load_) {
+    if (shows("INSERT DISK INTO DRIVE")) {
+      if (const auto place = find("LOAD GAME")) {
+        before_load_();
+        ++loads_;
+        return {place->x + 8, place->y + 4};
+      }
+    }
+    // Now and then back to the main menu (the top bar from any screen; NO if it asks
+    // to quit), then its LOAD.
+    if (load_next_) {
+      load_next_ = false;
+      return {94, 17};
+    }
+    if (below(20) == 0) {
+      for (int i = 0; i < 3; ++i) queued_.push_back(top_bar());
+      load_next_ = true;
+      return top_bar();
+    }
+  }
   const int roll = below(100);
   if (roll < 35) return {280, 17};                         // NEXT GAME on the hub
   if (roll < 50) return {32 + 62 * below(4), 17};          // the other buttons
-  if (roll < 53) return {screen::middle(screen::kTopBar).x, screen::middle(screen::kTopBar).y};                          // the top bar: back
+  if (roll < 53) return top_bar();                          // the top bar: back
   return {below(320), line_y(1 + below(18))};              // a text line, anywhere on it
 }
 
