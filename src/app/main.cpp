@@ -1,6 +1,7 @@
 // soccer-ega and soccer-cga: picks the host (a window or a script), builds the virtual PC
 // with the program's display adapter and runs the game.
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     std::cout << app::usage(program);
     return 0;
   }
+  // A file-size limit then fails a write (EFBIG) as a full disk does, not the whole game.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   pc::MachineConfig config;
 #ifdef GAFFER_CGA
