@@ -126,13 +126,8 @@ int main(int argc, char** argv) {
     }
   }
   config.drives = {drives / "A", drives / "B"};
-  const app::DriveClaim claim(drives);
-  if (claim.held()) {
-    app::remove_unfinished_saves(config.drives);
-  } else {
-    std::cerr << program << ": the drive folders in " << drives.string()
-              << " are in use by another copy of the game; both save to the same files\n";
-  }
+  const app::DriveClaim claim(drives, config.drives);
+  if (!claim.warning().empty()) std::cerr << program << ": " << claim.warning() << "\n";
 
   int status = 0;
   if (headless) {

@@ -96,10 +96,6 @@ class Dos {
   std::function<void()> changed_;
 };
 
-// Files with this extension in a drive folder are temporary: a save writes one and
-// renames it; one left behind is from a save that never finished.
-inline constexpr std::string_view kTemporaryExtension = ".$$$";
-
 // True when `name` is a plain DOS file name: up to 8 characters, an optional full
 // stop and up to 3 more, from letters, digits and a few safe signs.
 bool is_plain_dos_name(std::string_view name);
