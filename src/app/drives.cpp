@@ -1,14 +1,15 @@
 #include "app/drives.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
-#include "pc/dos.h"
+#include "saves/temporary_names.h"
 
 namespace app {
 
@@ -21,6 +22,20 @@ extern "C" void note_stop(int signal) { g_stop_signal = signal; }
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr const char* kClaimFile = ".in-use";
+
+// A lock on the whole claim file. Open file description locks: they go with this open
+// file however the program ends, and turn from exclusive to shared in one step, where
+// flock lets go first and another copy could take the lock between.
+bool lock_claim(int fd, short type, bool wait) {
+  struct flock whole {};
+  whole.l_type = type;
+  whole.l_whence = SEEK_SET;
+  return ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &whole) == 0;
+}
+
+std::string unusable(const std::filesystem::path& drives, const std::string& why, const char* consequence) {
+  return "cannot use the drive folders in " + drives.string() + ": " + why + "; " + consequence;
+}
 
 std::filesystem::path temporary_root() {
   std::error_code ec;
@@ -52,17 +67,39 @@ TemporaryFolder::~TemporaryFolder() {
 bool stop_requested() { return g_stop_signal != 0; }
 int stop_signal() { return g_stop_signal; }
 
-DriveClaim::DriveClaim(const std::filesystem::path& drives) {
+DriveClaim::DriveClaim(const std::filesystem::path& drives, const std::vector<std::filesystem::path>& drive_folders) {
   std::error_code ec;
   std::filesystem::create_directories(drives, ec);
-  const int fd = ::open((drives / kClaimFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return;
-  // The lock goes with the process, however it ends.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
+  // Without its folders the game still plays; only its saves fail.
+  if (ec) {
+    warning_ = unusable(drives, ec.message(), "the game runs, and saving shows a disk error");
     return;
   }
-  fd_ = fd;
+  const std::filesystem::path file = drives / kClaimFile;
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int error = fd < 0 ? errno : take(fd, drive_folders);
+  if (error == 0) {
+    fd_ = fd;
+    if (!alone_) {
+      warning_ = "the drive folders in " + drives.string() +
+                 " are in use by another copy of the game; both save to the same files";
+    }
+    return;
+  }
+  alone_ = false;
+  warning_ = unusable(drives, file.string() + ": " + std::strerror(error),
+                      "the game runs, but cannot tell whether another copy uses them");
+  if (fd >= 0) ::close(fd);
+}
+
+int DriveClaim::take(int fd, const std::vector<std::filesystem::path>& drive_folders) {
+  // Exclusive for a moment, while the folders are cleared: granted only when no other
+  // copy holds a claim.
+  alone_ = lock_claim(fd, F_WRLCK, false);
+  if (!alone_ && errno != EAGAIN && errno != EACCES) return errno;
+  if (alone_) remove_unfinished_saves(drive_folders);
+  // Shared for the rest of the run; waits only for a copy clearing the folders at start.
+  return lock_claim(fd, F_RDLCK, true) ? 0 : errno;
 }
 
 DriveClaim::~DriveClaim() {
@@ -75,7 +112,9 @@ void remove_unfinished_saves(const std::vector<std::filesystem::path>& drive_fol
     for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
       const auto& path = it->path();
-      if (path.extension() == pc::kTemporaryExtension && it->is_regular_file(ec)) std::filesystem::remove(path, ec);
+      if (saves::is_temporary_name(path.filename().string()) && it->is_regular_file(ec)) {
+        std::filesystem::remove(path, ec);
+      }
     }
   }
 }

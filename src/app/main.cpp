@@ -1,6 +1,7 @@
 // soccer-ega and soccer-cga: picks the host (a window or a script), builds the virtual PC
 // with the program's display adapter and runs the game.
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     std::cout << app::usage(program);
     return 0;
   }
+  // A file-size limit then fails a write (EFBIG) as a full disk does, not the whole game.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   pc::MachineConfig config;
 #ifdef GAFFER_CGA
@@ -123,13 +126,8 @@ int main(int argc, char** argv) {
     }
   }
   config.drives = {drives / "A", drives / "B"};
-  const app::DriveClaim claim(drives);
-  if (claim.held()) {
-    app::remove_unfinished_saves(config.drives);
-  } else {
-    std::cerr << program << ": the drive folders in " << drives.string()
-              << " are in use by another copy of the game; both save to the same files\n";
-  }
+  const app::DriveClaim claim(drives, config.drives);
+  if (!claim.warning().empty()) std::cerr << program << ": " << claim.warning() << "\n";
 
   int status = 0;
   if (headless) {

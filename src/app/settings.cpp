@@ -132,7 +132,8 @@ std::string write_settings(const std::filesystem::path& file, const Settings& se
   }
   std::filesystem::rename(temporary, file, ec);
   if (ec) {
-    std::filesystem::remove(temporary, ec);
+    std::error_code ignored;  // the clean-up's own outcome must not hide the rename's
+    std::filesystem::remove(temporary, ignored);
     return "cannot replace " + file.string() + ": " + ec.message();
   }
   return {};

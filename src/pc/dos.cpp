@@ -32,6 +32,17 @@ void sync_folder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// DOS's read-only attribute is the host file's lack of any write permission, as the
+// Linux FAT driver maps it. Decided by the mode bits, not by trying to open the file:
+// root may write a file that has none.
+bool is_read_only(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  constexpr auto kWrite = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                          std::filesystem::perms::others_write;
+  return std::filesystem::is_regular_file(status) && (status.permissions() & kWrite) == std::filesystem::perms::none;
+}
+
 bool is_name_char(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '$' || c == '!';
 }
@@ -96,6 +107,7 @@ DosResult Dos::open(std::string_view name, uint8_t mode) {
   const char* how = mode == 0 ? "rb" : "r+b";
   std::error_code ec;
   std::filesystem::path chosen = *path;
+  if (mode != 0 && is_read_only(chosen)) return {0, dos_error::kAccessDenied};
   if (!std::filesystem::is_regular_file(chosen, ec)) {
     if (std::filesystem::exists(chosen, ec)) return {0, dos_error::kAccessDenied};
     // Files the drive lacks come from the installed data folder, read only.
@@ -114,7 +126,7 @@ DosResult Dos::create(std::string_view name) {
   if (!path) return {0, dos_error::kPathNotFound};
   std::error_code ec;
   std::filesystem::create_directories(path->parent_path(), ec);
-  if (std::filesystem::is_directory(*path, ec)) return {0, dos_error::kAccessDenied};
+  if (std::filesystem::is_directory(*path, ec) || is_read_only(*path)) return {0, dos_error::kAccessDenied};
   std::FILE* file = std::fopen(path->c_str(), "w+b");
   if (!file) return {0, ec ? dos_error::kPathNotFound : dos_error::kAccessDenied};
   return add_handle(file, 2);
@@ -141,7 +153,7 @@ DosResult Dos::remove(std::string_view name) {
   if (!path) return {0, dos_error::kPathNotFound};
   std::error_code ec;
   if (!std::filesystem::is_regular_file(*path, ec)) return {0, dos_error::kFileNotFound};
-  if (!std::filesystem::remove(*path, ec)) return {0, dos_error::kAccessDenied};
+  if (is_read_only(*path) || !std::filesystem::remove(*path, ec)) return {0, dos_error::kAccessDenied};
   changed();
   return {};
 }
@@ -173,6 +185,8 @@ DosResult Dos::write(uint16_t handle, std::span<const uint8_t> from) {
     count = std::min(count, *write_budget_);
     *write_budget_ -= count;
   }
+  // A full disk (ENOSPC) and a file-size limit (EFBIG: the program ignores SIGXFSZ) both
+  // make a short write: a write fault.
   const std::size_t put = std::fwrite(from.data(), 1, count, f->file);
   if (faulted || put < count || std::fflush(f->file) != 0) return {static_cast<uint32_t>(put), dos_error::kWriteFault};
   return {static_cast<uint32_t>(put), 0};
@@ -194,7 +208,11 @@ DosResult Dos::rename(std::string_view from, std::string_view to) {
   if (!source || !target) return {0, dos_error::kPathNotFound};
   std::error_code ec;
   if (!std::filesystem::is_regular_file(*source, ec)) return {0, dos_error::kFileNotFound};
-  if (std::filesystem::is_directory(*target, ec)) return {0, dos_error::kAccessDenied};
+  if (std::filesystem::is_directory(*target, ec) || is_read_only(*target)) return {0, dos_error::kAccessDenied};
+  // The new file takes the old one's place with its mode, as a file written in place would.
+  if (std::filesystem::exists(*target, ec)) {
+    std::filesystem::permissions(*source, std::filesystem::status(*target, ec).permissions(), ec);
+  }
   std::filesystem::rename(*source, *target, ec);
   if (ec) return {0, dos_error::kAccessDenied};
   sync_folder(target->parent_path());

@@ -1,7 +1,9 @@
 #pragma once
 // The DOS file services the game uses, on drive letters that map to host folders.
-// Failures carry DOS error numbers. File names are plain 8.3 names, optionally
-// after a backslash (the root of the current drive); nothing else reaches the host.
+// Failures carry DOS error numbers. A host file with no write permission is read-only:
+// opening it for writing, creating, removing or renaming over it is denied. File names
+// are plain 8.3 names, optionally after a backslash (the root of the current drive);
+// nothing else reaches the host.
 
 #include <cstdint>
 #include <cstdio>
@@ -60,8 +62,10 @@ class Dos {
   DosResult write(uint16_t handle, std::span<const uint8_t> from);   // function 40h
   DosResult seek(uint16_t handle, int32_t offset, SeekFrom from);    // function 42h
   // Function 56h. Departure: an existing target is replaced in one step (DOS refuses
-  // it), so a finished file can take the place of an older one without a gap; the
-  // folder is then synced, so the new name is on the disk when the call returns.
+  // it), so a finished file can take the place of an older one without a gap; it keeps
+  // the old file's mode, and a read-only one is refused with access denied, as an
+  // overwrite in place would be; the folder is then synced, so the new name is on the
+  // disk when the call returns.
   DosResult rename(std::string_view from, std::string_view to);
   DosResult commit(uint16_t handle);                                  // function 68h: to the disk
 
@@ -91,10 +95,6 @@ class Dos {
   std::optional<std::size_t> write_budget_;
   std::function<void()> changed_;
 };
-
-// Files with this extension in a drive folder are temporary: a save writes one and
-// renames it; one left behind is from a save that never finished.
-inline constexpr std::string_view kTemporaryExtension = ".$$$";
 
 // True when `name` is a plain DOS file name: up to 8 characters, an optional full
 // stop and up to 3 more, from letters, digits and a few safe signs.

@@ -6,6 +6,7 @@
 
 #include "data/game_file.h"
 #include "saves/disk_prompt.h"
+#include "saves/temporary_names.h"
 #include "shell/ask.h"
 #include "shell/screens.h"
 #include "text/layout.h"
@@ -16,9 +17,6 @@ namespace saves {
 namespace {
 
 constexpr uint8_t kReadOnly = 0;
-// The new file is written beside GAME.DAT under a name of its own, so that two
-// copies of the game saving on one drive never write into each other's file.
-constexpr int kTemporaryNames = 0x10000;
 
 bool game_file_exists(pc::Dos& dos) {
   const pc::DosResult opened = dos.open(kGameFileName, kReadOnly);
@@ -33,13 +31,12 @@ bool overwrite_agreed(game::Game& g) {
   return false;
 }
 
-// GAME0000.$$$ to GAMEFFFF.$$$: the first that nobody else has made.
+// The new file is written beside GAME.DAT under a name of its own, so that two copies
+// of the game saving on one drive never write into each other's file: the first
+// temporary name that nobody else has made.
 std::optional<std::pair<std::string, uint16_t>> create_temporary(pc::Dos& dos, uint16_t& error) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   for (int n = 0; n < kTemporaryNames; ++n) {
-    std::string name = "GAME0000";
-    for (int d = 0; d < 4; ++d) name[7 - static_cast<std::size_t>(d)] = kHex[(n >> (4 * d)) & 0xF];
-    name += pc::kTemporaryExtension;
+    const std::string name = temporary_name(static_cast<uint16_t>(n));
     const pc::DosResult made = dos.create_new(name);
     if (made.ok()) return std::pair{name, static_cast<uint16_t>(made.value)};
     error = made.error;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The headless runner and the drive folders under abuse: scripts that are not scripts
 # (and scripts that include them),
-# a bad TMPDIR, a SIGTERM mid-run, a second copy on the same drive folders, and the
-# temporary file of a save that never finished.
+# a bad TMPDIR, a SIGTERM mid-run, a second copy on the same drive folders, the
+# temporary files of saves that never finished, and drive folders that cannot be used.
 # usage: runner_abuse.sh PROGRAM DATA_FOLDER [EXTENSION]   (the build's data files: EGA, the default, or CGA)
 set -uo pipefail
 binary=$1 data=$2 ext=${3:-EGA}
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -76,13 +77,41 @@ kill -TERM "$pid"; wait "$pid" 2>/dev/null
 [ "$(grep -c "in use by another copy" "$work/err")" -eq 1 ] || fail "second copy: not told once ($(cat "$work/err"))"
 [ -e "$work/shared/A/GAME0009.\$\$\$" ] || fail "second copy: removed the first copy's save under way"
 
-# A save killed midway left its temporary file: the next start removes it, and only that.
-mkdir -p "$work/stale/A"
-echo "half a save" >"$work/stale/A/GAME0007.\$\$\$"
-echo "keep" >"$work/stale/A/NOTES.TXT"
+# Saves killed midway left their temporary files: the next start removes them, and no
+# file of the player's, whatever its extension.
+stale=(A/GAME0007.\$\$\$ A/GAME00AF.\$\$\$ B/GAMEFFFF.\$\$\$)
+players=(A/NOTES.TXT A/NOTES.\$\$\$ A/GAME.\$\$\$ A/game0001.\$\$\$ A/GAME00af.\$\$\$ A/GAME00001.\$\$\$ B/BACKUP.\$\$\$)
+mkdir -p "$work/stale/A" "$work/stale/B"
+for file in "${stale[@]}" "${players[@]}"; do echo "a file" >"$work/stale/$file"; done
 "$binary" --headless "$work/short.script" --data "$data" --drives "$work/stale" 2>/dev/null >/dev/null
-[ ! -e "$work/stale/A/GAME0007.\$\$\$" ] || fail "a stale temporary file was not removed"
-[ -e "$work/stale/A/NOTES.TXT" ] || fail "a file of the player's was removed"
+for file in "${stale[@]}"; do [ ! -e "$work/stale/$file" ] || fail "the stale temporary file $file was not removed"; done
+for file in "${players[@]}"; do [ -e "$work/stale/$file" ] || fail "the player's file $file was removed"; done
+
+# Drive folders that cannot be made or claimed: the game says what failed, not that
+# another copy uses them, and plays on; a save then shows a disk error, but where only
+# the claim failed, the folders are there and it saves.
+printf 'include %s/blocks/new_game.block\ninclude %s/blocks/save.block\n' "$here" "$here" >"$work/save.script"
+mkdir -p "$work/lockless/.in-use"
+long=$work/$(printf 'x%.0s' {1..300})
+cases=("$work/a-file|Not a directory|expect \"MS-DOS ERROR NUMBER:5\""
+       "$work/a-file/drives|Not a directory|expect \"MS-DOS ERROR NUMBER:5\""
+       "$long|File name too long|expect \"MS-DOS ERROR NUMBER:5\""
+       "/proc/gaffer-drives|No such file or directory|expect \"MS-DOS ERROR NUMBER:5\""
+       "$work/lockless|$work/lockless/.in-use: Is a directory|absent \"** DISK ERROR **\"")
+if [ "$(id -u)" -ne 0 ]; then  # root may write in a read-only folder
+  mkdir "$work/read-only" && chmod 555 "$work/read-only"
+  cases+=("$work/read-only/drives|Permission denied|expect \"MS-DOS ERROR NUMBER:5\"")
+fi
+for case in "${cases[@]}"; do
+  IFS='|' read -r drives why check <<<"$case"
+  { cat "$work/save.script"; echo "$check"; } >"$work/check.script"
+  status=0
+  "$binary" --headless "$work/check.script" --data "$data" --drives "$drives" 2>"$work/err" >/dev/null || status=$?
+  [ "$status" -eq 0 ] || fail "drive folders in $drives: exit status $status ($(cat "$work/err"))"
+  grep -qF "cannot use the drive folders in $drives: $why" "$work/err" ||
+    fail "drive folders in $drives: not told that $why ($(cat "$work/err"))"
+  if grep -q "in use by another copy" "$work/err"; then fail "drive folders in $drives: told of another copy"; fi
+done
 
 # A damaged data folder is reported on standard error, as the window does.
 mkdir "$work/no-data"

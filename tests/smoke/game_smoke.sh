@@ -3,7 +3,8 @@
 # the club choice (read off the screenshot with the game's font) and names the file in
 # the title, a click on the first club takes the game on; closing the window then asks
 # first (the new game is unsaved), and after a save it ends at once. The settings file
-# keeps the window's size, and a damaged one is reported once and replaced. With placeholder data files (a font
+# keeps the window's size, a damaged one is reported once and replaced, and one that
+# cannot be replaced says why. With placeholder data files (a font
 # without glyphs) the text checks cannot be made: the test then does the rest and
 # reports itself skipped.
 #
@@ -96,6 +97,17 @@ session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
 wid=$(session_wait_window Gaffer 10)
 session_close "$wid" "$closer" 5
 if grep -q "damaged" "$APP_ERR"; then session_fail "the replaced settings file was reported again"; fi
+
+echo "== a settings file that is a folder: the cause is named"
+rm -f "$settings"
+mkdir "$settings"
+session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
+wid=$(session_wait_window Gaffer 10)
+session_close "$wid" "$closer" 5
+((APP_STATUS == 0)) || session_fail "closing gave exit status $APP_STATUS, expected 0"
+grep -qF "cannot replace $settings: Is a directory" "$APP_ERR" || session_fail "the failed replacement does not say why"
+if grep -q "Success" "$APP_ERR"; then session_fail "a failure is reported as a success"; fi
+rmdir "$settings"
 
 if [[ -n "$skipped" ]]; then
   echo "SKIP: window, screenshot, click and close work, but no text could be checked: $skipped"

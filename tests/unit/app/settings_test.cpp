@@ -56,6 +56,12 @@ TEST(Settings, AMissingOrDamagedFileGivesTheDefaultsAndAWriteReplacesIt) {
   EXPECT_EQ(app::write_settings(file, kept), "");
   EXPECT_EQ(app::read_settings(file).settings, kept);
   EXPECT_TRUE(app::read_settings(file).problem.empty());
+
+  // A file that cannot be replaced says why, and leaves no new file beside it.
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file);
+  EXPECT_EQ(app::write_settings(file, kept), "cannot replace " + file.string() + ": Is a directory");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
   std::filesystem::remove_all(folder);
 }
 

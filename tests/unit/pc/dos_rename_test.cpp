@@ -1,4 +1,4 @@
-// Renaming over an existing file and committing a file to the disk.
+// Renaming over an existing file, read-only files, and committing a file to the disk.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -27,6 +28,13 @@ class DosRenameTest : public ::testing::Test {
     dos.write(h, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     dos.close(h);
   }
+  // A file of the drive written on the host, with the given mode.
+  void put_host(const char* name, std::string_view text, std::filesystem::perms mode) {
+    std::filesystem::remove(root_ / "A" / name);
+    std::ofstream(root_ / "A" / name) << text;
+    std::filesystem::permissions(root_ / "A" / name, mode);
+  }
+  std::filesystem::perms mode(const char* name) { return std::filesystem::status(root_ / "A" / name).permissions(); }
   std::string contents(const char* name) {
     std::ifstream in(root_ / "A" / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -62,6 +70,50 @@ TEST_F(DosRenameTest, RenameFailuresCarryDosErrorNumbers) {
   std::filesystem::create_directories(root_ / "A" / "DIR");
   EXPECT_EQ(dos.rename("GAME.DAT", "DIR").error, pc::dos_error::kAccessDenied);
   EXPECT_EQ(contents("GAME.DAT"), "kept");
+}
+
+// Read-only is the host file's lack of any write permission, whoever runs the game:
+// root, who could write the file, is refused too.
+TEST_F(DosRenameTest, AFileWithNoWritePermissionIsReadButNeverChanged) {
+  using std::filesystem::perms;
+  pc::Dos dos({root_ / "A"}, {});
+  const std::pair<const char*, std::function<pc::DosResult()>> calls[] = {
+      {"open to write", [&] { return dos.open("GAME.DAT", 1); }},
+      {"open to read and write", [&] { return dos.open("GAME.DAT", 2); }},
+      {"create", [&] { return dos.create("GAME.DAT"); }},
+      {"remove", [&] { return dos.remove("GAME.DAT"); }},
+      {"rename over", [&] { return dos.rename("NEW.$$$", "GAME.DAT"); }}};
+  for (const perms read_only : {perms(0444), perms(0400), perms(0555)}) {
+    for (const auto& [what, call] : calls) {
+      const std::string name = std::string(what) + " at mode " + std::to_string(static_cast<int>(read_only));
+      put_host("GAME.DAT", "old", read_only);
+      put_host("NEW.$$$", "new", perms(0644));
+      EXPECT_EQ(call().error, pc::dos_error::kAccessDenied) << name;
+      EXPECT_EQ(contents("GAME.DAT"), "old") << name;
+      EXPECT_EQ(mode("GAME.DAT"), read_only) << name;
+      EXPECT_EQ(contents("NEW.$$$"), "new") << name;
+    }
+    const pc::DosResult reader = dos.open("GAME.DAT", 0);
+    ASSERT_TRUE(reader.ok()) << static_cast<int>(read_only);
+    dos.close(static_cast<uint16_t>(reader.value));
+  }
+}
+
+// The new file takes the old one's mode, as the old file written in place would keep it.
+TEST_F(DosRenameTest, RenameOverAFileKeepsItsModeAndANewTargetKeepsTheSources) {
+  using std::filesystem::perms;
+  pc::Dos dos({root_ / "A"}, {});
+  for (const perms kept : {perms(0600), perms(0640), perms(0664), perms(0420), perms(0402), perms(0751)}) {
+    put_host("GAME.DAT", "old", kept);
+    put_host("NEW.$$$", "new", perms(0644));
+    ASSERT_TRUE(dos.rename("NEW.$$$", "GAME.DAT").ok()) << static_cast<int>(kept);
+    EXPECT_EQ(contents("GAME.DAT"), "new") << static_cast<int>(kept);
+    EXPECT_EQ(mode("GAME.DAT"), kept) << static_cast<int>(kept);
+  }
+  std::filesystem::remove(root_ / "A" / "GAME.DAT");
+  put_host("NEW.$$$", "new", perms(0604));
+  ASSERT_TRUE(dos.rename("NEW.$$$", "GAME.DAT").ok());
+  EXPECT_EQ(mode("GAME.DAT"), perms(0604));
 }
 
 TEST_F(DosRenameTest, CommitPutsBufferedBytesInTheFileAndRefusesBadHandles) {

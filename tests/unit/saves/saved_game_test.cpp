@@ -369,6 +369,32 @@ TEST(SavedGames, ASaveThatCannotTakeGameDatsPlaceShowsTheErrorAndLeavesNoTempora
   }
 }
 
+// Over a read-only GAME.DAT the save is refused as DOS refuses to write over it in
+// place (error 5), and the old file stays with its mode; over a writable one the new
+// file takes its place and its mode.
+TEST(SavedGames, AReadOnlyGameFileIsRefusedWithErrorFiveAndAWritableOneKeepsItsMode) {
+  using std::filesystem::perms;
+  const struct Case {
+    perms mode;
+    bool refused;
+  } cases[] = {{perms(0444), true}, {perms(0400), true}, {perms(0600), false}, {perms(0640), false}, {perms(0664), false}};
+  for (const Case& c : cases) {
+    const std::string what = "mode " + std::to_string(static_cast<int>(c.mode));
+    test::SavedGameRig s(std::string(kGoOnAndYes) + "wait 100000\n");
+    const std::vector<uint8_t> old(100, 0x55);
+    s.put_file(old);
+    std::filesystem::permissions(s.game_file(), c.mode);
+    saves::save_game(s.g());
+    EXPECT_EQ(s.shows("MS-DOS ERROR NUMBER:5"), c.refused) << what;
+    EXPECT_EQ(s.shows("** DISK ERROR **"), c.refused) << what;
+    EXPECT_EQ(s.file_bytes(), c.refused ? old : data::game_file_image(s.w(), data::kEgaBase)) << what;
+    EXPECT_EQ(std::filesystem::status(s.game_file()).permissions(), c.mode) << what;
+    for (const auto& entry : std::filesystem::directory_iterator(s.game_file().parent_path())) {
+      EXPECT_NE(entry.path().extension(), ".$$$") << what << " " << entry.path();
+    }
+  }
+}
+
 TEST(SavedGames, NoAnswerAndExitChangeNothing) {
   // Save, then a second save answered NO, then a prompt left by EXIT.
   test::SavedGameRig s(std::string(kGoOn) + "line 5\nwait 3\nline 8\nwait 3\nline 9\nwait 100000\n");
