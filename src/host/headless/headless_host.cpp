@@ -16,9 +16,7 @@ HeadlessHost::HeadlessHost(Script script, std::ostream& messages, const session:
     : script_(std::move(script)), messages_(messages), session_(session), stop_(std::move(stop)) {}
 
 void HeadlessHost::retrace(pc::Machine& machine) {
-  if (stop_) {
-    if (const int signal = stop_()) throw pc::HostExit{128 + signal};
-  }
+  stop_if_asked();
   ++frame_;
   machine.set_elapsed_us(frame_ * 1'000'000 / kFramesPerSecond);
   if (!run_steps(machine)) throw pc::HostExit{0};
@@ -39,6 +37,11 @@ std::optional<Covered> pointer_square(pc::Machine& machine) {
 
 std::optional<TextPlace> HeadlessHost::find(pc::Machine& machine, std::string_view text) const {
   return find_text(displayed_picture(machine.display()), published_font(session_, machine.adapter()), text, pointer_square(machine));
+}
+
+void HeadlessHost::stop_if_asked() const {
+  if (!stop_) return;
+  if (const int signal = stop_()) throw pc::HostExit{128 + signal};
 }
 
 void HeadlessHost::fail(const Step& step, std::string_view why) {
@@ -155,6 +158,7 @@ HeadlessHost::Outcome HeadlessHost::run(pc::Machine&, const Step&, const step::E
 
 bool HeadlessHost::run_steps(pc::Machine& machine) {
   while (next_ < script_.steps.size()) {
+    stop_if_asked();  // also where the steps loop and let no frame pass
     const Step& s = script_.steps[next_];
     const Outcome outcome = std::visit([&](const auto& action) { return run(machine, s, action); }, s.action);
     if (outcome.kind == Outcome::EndFrame) return true;

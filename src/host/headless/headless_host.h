@@ -17,8 +17,8 @@ class HeadlessHost : public pc::Host {
  public:
   static constexpr int kFramesPerSecond = 60;
 
-  // `stop`, asked at every retrace, ends the run early with status 128 + its value
-  // (a signal number) when it gives one that is not 0.
+  // `stop`, asked at every retrace and before every step, ends the run early with
+  // status 128 + its value (a signal number) when it gives one that is not 0.
   using Stop = std::function<int()>;
   HeadlessHost(Script script, std::ostream& messages, const session::Session& session, Stop stop = {});
   void retrace(pc::Machine& machine) override;
@@ -50,6 +50,7 @@ class HeadlessHost : public pc::Host {
   std::optional<TextPlace> find(pc::Machine& machine, std::string_view text) const;
   bool shows(pc::Machine& machine, std::string_view text) const { return find(machine, text).has_value(); }
   [[noreturn]] void fail(const Step& step, std::string_view why);
+  void stop_if_asked() const;
 
   Script script_;
   std::ostream& messages_;

@@ -138,6 +138,16 @@ TEST(Script, RepeatsRunTheirCountAndWhenRunsOnlyOnItsText) {
   EXPECT_EQ(frames_of("unless NOTHING\nwait 5\nend\n"), 6u);
 }
 
+TEST(Script, ASignalEndsTheRunBetweenStepsAlsoWhereNoFramePasses) {
+  // The signal comes after the first retrace and one step of a loop that lets no frame pass.
+  int asked = 0;
+  test::ScriptMachine m("repeat 1000\nabsent NOTHING\nend\nwait 1\n", pc::Adapter::Ega, "s",
+                        [&asked] { return ++asked == 3 ? 15 : 0; });
+  EXPECT_EQ(m.run(), 128 + 15);
+  EXPECT_EQ(m.frames(), 1u);  // ended inside the loop, in its first frame
+  EXPECT_EQ(asked, 3);
+}
+
 }  // namespace
 
 // Included files.
