@@ -40,6 +40,11 @@ expect_refusal "an include of a pipe" "$work/includes-a-pipe.script" "includes-a
 expect_refusal "an include of /dev/zero" "$work/includes-zero.script" "includes-zero.script:1: script /dev/zero is not a regular file"
 expect_refusal "an include of an oversized file" "$work/includes-huge.script" "larger than 8 MiB"
 expect_refusal "a script that includes itself" "$work/includes-itself.script" "an include cycle"
+# A step's text may not be empty: refused when read, naming the line.
+for lines in 'until ""' 'until "" 50' 'expect ""' 'absent ""' 'at 10 20 ""' 'clickon ""' 'when ""\nend' 'unless ""\nend'; do
+  printf "wait 1\\n$lines\\n" >"$work/empty-text.script"
+  expect_refusal "$lines" "$work/empty-text.script" "empty-text.script:2: "
+done
 
 # A TMPDIR that is missing, relative or a file: the run falls back to /tmp.
 touch "$work/a-file"

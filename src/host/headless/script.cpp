@@ -84,7 +84,7 @@ bool split_until(const std::string& rest, std::string& text, int& frames) {
     if (close == std::string::npos) return false;
     text = rest.substr(1, close - 1);
     const std::string tail = trim(rest.substr(close + 1));
-    return tail.empty() || (to_int(tail, frames) && frames >= 0);
+    return !text.empty() && (tail.empty() || (to_int(tail, frames) && frames >= 0));
   }
   const auto space = rest.find_last_of(' ');
   int n = 0;

@@ -96,7 +96,10 @@ TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
   const char* bad[] = {"wait", "wait -1", "move 320 0", "click 1", "line 0", "line 19", "button 6",
                        "key NOPE", "type a-b", "screenshot", "expect", "until \"open", "topbar 1", "frobnicate",
                        "at 10 20", "at 320 0 X", "at X Y Z", "pixel 1 2", "pixel 1 2 FFFF", "pixel 1 2 GGGGGG",
-                       "pixel 0 200 000000"};
+                       "pixel 0 200 000000",
+                       // an empty text
+                       "until \"\"", "until \"\" 5", "expect \"\"", "absent \"\"", "at 1 2 \"\"", "clickon \"\"",
+                       "when \"\"", "unless \"\""};
   for (const char* line : bad) {
     std::string error;
     EXPECT_FALSE(host::headless::parse_script(std::string("# ok\n\n") + line + "\n", "s", error)) << line;
