@@ -31,8 +31,9 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    // An empty value is no value: taken as one, `--headless ""` would open the window.
     auto value = [&](std::string_view& out) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || *argv[i + 1] == '\0') {
         error = std::string(arg) + " needs a value";
         return false;
       }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The headless runner and the drive folders under abuse: scripts that are not scripts
 # (and scripts that include them),
-# a bad TMPDIR, a SIGTERM mid-run, a second copy on the same drive folders, the
-# temporary files of saves that never finished, and drive folders that cannot be used.
+# a bad TMPDIR, a signal mid-run (also into a script that lets no frame pass), a second
+# copy on the same drive folders, the temporary files of saves that never finished,
+# and drive folders that cannot be used.
 # usage: runner_abuse.sh PROGRAM DATA_FOLDER [EXTENSION]   (the build's data files: EGA, the default, or CGA)
 set -uo pipefail
 binary=$1 data=$2 ext=${3:-EGA}
@@ -41,6 +42,11 @@ expect_refusal "an include of a pipe" "$work/includes-a-pipe.script" "includes-a
 expect_refusal "an include of /dev/zero" "$work/includes-zero.script" "includes-zero.script:1: script /dev/zero is not a regular file"
 expect_refusal "an include of an oversized file" "$work/includes-huge.script" "larger than 8 MiB"
 expect_refusal "a script that includes itself" "$work/includes-itself.script" "an include cycle"
+# A step's text may not be empty: refused when read, naming the line.
+for lines in 'until ""' 'until "" 50' 'expect ""' 'absent ""' 'at 10 20 ""' 'clickon ""' 'when ""\nend' 'unless ""\nend'; do
+  printf "wait 1\\n$lines\\n" >"$work/empty-text.script"
+  expect_refusal "$lines" "$work/empty-text.script" "empty-text.script:2: "
+done
 
 # A TMPDIR that is missing, relative or a file: the run falls back to /tmp.
 touch "$work/a-file"
@@ -50,16 +56,35 @@ for tmp in "$work/missing" relative/path "$work/a-file"; do
   [ "$status" -eq 0 ] || fail "TMPDIR=$tmp: exit status $status ($(cat "$work/err"))"
 done
 
-# SIGTERM mid-run: the run ends and takes its temporary drive folder with it.
-TMPDIR=$work/private-tmp "$binary" --headless "$work/long.script" --data "$data" 2>/dev/null &
-pid=$!
-for _ in $(seq 50); do [ -n "$(ls -A "$work/private-tmp")" ] && break; sleep 0.1; done
-[ -n "$(ls -A "$work/private-tmp")" ] || fail "SIGTERM: the run made no temporary folder"
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 143 ] || fail "SIGTERM: exit status $status, expected 143"
-[ -z "$(ls -A "$work/private-tmp")" ] || fail "SIGTERM: left $(ls "$work/private-tmp") behind"
+# A signal mid-run ends the run with 128 + the signal, at once, and takes its temporary
+# drive folder with it: also where the script loops without letting a frame pass.
+printf 'repeat 2000000000\nrepeat 2000000000\nend\nend\n' >"$work/spins-empty.script"
+printf 'repeat 2000000000\nrepeat 2000000000\nabsent NOWHERE\nend\nend\n' >"$work/spins-checking.script"
+printf 'repeat 2000000000\nrepeat 2000000000\nwhen NOWHERE\nwait 1\nend\nend\nend\n' >"$work/spins-skipping.script"
+# expect_signal_ends WHAT SCRIPT SIGNAL STATUS
+expect_signal_ends() {
+  local what=$1 script=$2 signal=$3 expected=$4 pid status=0
+  TMPDIR=$work/private-tmp "$binary" --headless "$script" --data "$data" 2>/dev/null &
+  pid=$!
+  for _ in $(seq 50); do [ -n "$(ls -A "$work/private-tmp")" ] && break; sleep 0.1; done
+  [ -n "$(ls -A "$work/private-tmp")" ] || fail "$what: the run made no temporary folder"
+  sleep 0.2  # well into the script
+  kill -"$signal" "$pid"
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$what: still running 5 s after SIG$signal"
+    kill -KILL "$pid"
+  fi
+  wait "$pid" 2>/dev/null || status=$?
+  [ "$status" -eq "$expected" ] || fail "$what: exit status $status, expected $expected"
+  [ -z "$(ls -A "$work/private-tmp")" ] || fail "$what: left $(ls "$work/private-tmp") behind"
+  rm -rf "${work:?}"/private-tmp/*
+}
+expect_signal_ends "SIGTERM into a wait" "$work/long.script" TERM 143
+expect_signal_ends "SIGTERM into an empty loop" "$work/spins-empty.script" TERM 143
+expect_signal_ends "SIGINT into an empty loop" "$work/spins-empty.script" INT 130
+expect_signal_ends "SIGTERM into a loop of checks" "$work/spins-checking.script" TERM 143
+expect_signal_ends "SIGTERM into a loop of skipped blocks" "$work/spins-skipping.script" TERM 143
 
 # A second copy on drive folders in use says so, once, runs on, and leaves the first
 # copy's temporary files alone.

@@ -16,9 +16,7 @@ HeadlessHost::HeadlessHost(Script script, std::ostream& messages, const session:
     : script_(std::move(script)), messages_(messages), session_(session), stop_(std::move(stop)) {}
 
 void HeadlessHost::retrace(pc::Machine& machine) {
-  if (stop_) {
-    if (const int signal = stop_()) throw pc::HostExit{128 + signal};
-  }
+  stop_if_asked();
   ++frame_;
   machine.set_elapsed_us(frame_ * 1'000'000 / kFramesPerSecond);
   if (!run_steps(machine)) throw pc::HostExit{0};
@@ -37,12 +35,18 @@ std::optional<Covered> pointer_square(pc::Machine& machine) {
 
 }  // namespace
 
-std::optional<TextPlace> HeadlessHost::find(pc::Machine& machine, std::string_view text) const {
-  return find_text(displayed_picture(machine.display()), published_font(session_, machine.adapter()), text, pointer_square(machine));
+std::optional<TextPlace> HeadlessHost::find(pc::Machine& machine, Text text) const {
+  return find_text(displayed_picture(machine.display()), published_font(session_, machine.adapter()), script_.text(text),
+                   pointer_square(machine));
+}
+
+void HeadlessHost::stop_if_asked() const {
+  if (!stop_) return;
+  if (const int signal = stop_()) throw pc::HostExit{128 + signal};
 }
 
 void HeadlessHost::fail(const Step& step, std::string_view why) {
-  messages_ << script_.name << ":" << step.line << ": " << why << "\n";
+  messages_ << script_.name << ":" << script_.line_of(step) << ": " << why << "\n";
   throw pc::HostExit{1};
 }
 
@@ -63,7 +67,7 @@ HeadlessHost::Outcome HeadlessHost::run(pc::Machine&, const Step&, const step::F
 HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Until& u) {
   if (frames_left_ < 0) frames_left_ = u.frames;
   if (shows(m, u.text)) return {};
-  if (frames_left_ == 0) fail(s, "\"" + u.text + "\" not shown in time");
+  if (frames_left_ == 0) fail(s, quoted(u.text) + " not shown in time");
   --frames_left_;
   return {Outcome::EndFrame};
 }
@@ -73,7 +77,7 @@ HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step:
   return {};
 }
 
-HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step::Button& b) {
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const part::Button& b) {
   m.mouse().host_button(b.index, b.down);
   return {};
 }
@@ -85,24 +89,25 @@ HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step:
 }
 
 HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Screenshot& shot) {
-  if (const auto error = write_png(shot.file, displayed_picture(m.display()), m.display().palette()); !error.empty()) fail(s, error);
+  if (const auto error = write_png(std::string(script_.text(shot.file)), displayed_picture(m.display()), m.display().palette()); !error.empty()) fail(s, error);
   return {};
 }
 
 HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Expect& e) {
-  if (!shows(m, e.text)) fail(s, "expected \"" + e.text + "\" on the screen");
+  if (!shows(m, e.text)) fail(s, "expected " + quoted(e.text) + " on the screen");
   return {};
 }
 
 HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Absent& a) {
-  if (shows(m, a.text)) fail(s, "did not expect \"" + a.text + "\" on the screen");
+  if (shows(m, a.text)) fail(s, "did not expect " + quoted(a.text) + " on the screen");
   return {};
 }
 
 HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::ExpectAt& e) {
-  if (!text_at(displayed_picture(m.display()), published_font(session_, m.adapter()), e.text, {e.x, e.y}, pointer_square(m))) {
+  if (!text_at(displayed_picture(m.display()), published_font(session_, m.adapter()), script_.text(e.text), {e.x, e.y},
+               pointer_square(m))) {
     const auto place = find(m, e.text);
-    fail(s, "expected \"" + e.text + "\" at " + std::to_string(e.x) + " " + std::to_string(e.y) +
+    fail(s, "expected " + quoted(e.text) + " at " + std::to_string(e.x) + " " + std::to_string(e.y) +
                 (place ? ", it is at " + std::to_string(place->x) + " " + std::to_string(place->y) : ", it is not shown"));
   }
   return {};
@@ -119,15 +124,15 @@ HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const ste
   return {};
 }
 
-HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Locate& l) {
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const part::Locate& l) {
   const auto place = find(m, l.text);
-  if (!place) fail(s, "nothing to click: \"" + l.text + "\" is not on the screen");
+  if (!place) fail(s, "nothing to click: " + quoted(l.text) + " is not on the screen");
   // The middle of the text as shown.
-  located_ = {place->x + 4 * static_cast<int>(l.text.size()), place->y + 4};
+  located_ = {place->x + 4 * static_cast<int>(l.text.size), place->y + 4};
   return {};
 }
 
-HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step::MoveToLocated&) {
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const part::MoveToLocated&) {
   m.mouse().host_move(located_.x, located_.y);
   return {};
 }
@@ -153,12 +158,29 @@ HeadlessHost::Outcome HeadlessHost::run(pc::Machine&, const Step&, const step::E
   return {};
 }
 
+// Steps that take several frames play part by part.
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Click&) { return run_parts(m, s); }
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Tap&) { return run_parts(m, s); }
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Type&) { return run_parts(m, s); }
+HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::ClickOn&) { return run_parts(m, s); }
+
+HeadlessHost::Outcome HeadlessHost::run_parts(pc::Machine& m, const Step& s) {
+  for (auto part = part_of(script_, s, part_); part; part = part_of(script_, s, ++part_)) {
+    const Outcome outcome = std::visit([&](const auto& action) { return run(m, s, action); }, *part);
+    if (outcome.kind == Outcome::EndFrame) return outcome;  // the same part goes on next frame
+    frames_left_ = -1;
+  }
+  return {};
+}
+
 bool HeadlessHost::run_steps(pc::Machine& machine) {
   while (next_ < script_.steps.size()) {
+    stop_if_asked();  // also where the steps loop and let no frame pass
     const Step& s = script_.steps[next_];
     const Outcome outcome = std::visit([&](const auto& action) { return run(machine, s, action); }, s.action);
     if (outcome.kind == Outcome::EndFrame) return true;
     frames_left_ = -1;
+    part_ = 0;
     next_ = outcome.kind == Outcome::Jump ? outcome.to : next_ + 1;
   }
   return false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "host/common/screen_text.h"
@@ -17,8 +18,8 @@ class HeadlessHost : public pc::Host {
  public:
   static constexpr int kFramesPerSecond = 60;
 
-  // `stop`, asked at every retrace, ends the run early with status 128 + its value
-  // (a signal number) when it gives one that is not 0.
+  // `stop`, asked at every retrace and before every step, ends the run early with
+  // status 128 + its value (a signal number) when it gives one that is not 0.
   using Stop = std::function<int()>;
   HeadlessHost(Script script, std::ostream& messages, const session::Session& session, Stop stop = {});
   void retrace(pc::Machine& machine) override;
@@ -35,28 +36,37 @@ class HeadlessHost : public pc::Host {
   Outcome run(pc::Machine& m, const Step& s, const step::Frames& f);
   Outcome run(pc::Machine& m, const Step& s, const step::Until& u);
   Outcome run(pc::Machine& m, const Step& s, const step::Move& v);
-  Outcome run(pc::Machine& m, const Step& s, const step::Button& b);
+  Outcome run(pc::Machine& m, const Step& s, const step::Click&);
   Outcome run(pc::Machine& m, const Step& s, const step::Key& k);
+  Outcome run(pc::Machine& m, const Step& s, const step::Tap&);
+  Outcome run(pc::Machine& m, const Step& s, const step::Type&);
+  Outcome run(pc::Machine& m, const Step& s, const step::ClickOn&);
   Outcome run(pc::Machine& m, const Step& s, const step::Screenshot& shot);
   Outcome run(pc::Machine& m, const Step& s, const step::Expect& e);
   Outcome run(pc::Machine& m, const Step& s, const step::Absent& a);
   Outcome run(pc::Machine& m, const Step& s, const step::ExpectAt& e);
   Outcome run(pc::Machine& m, const Step& s, const step::Pixel& p);
-  Outcome run(pc::Machine& m, const Step& s, const step::Locate& l);
-  Outcome run(pc::Machine& m, const Step& s, const step::MoveToLocated& v);
   Outcome run(pc::Machine& m, const Step& s, const step::Repeat& r);
   Outcome run(pc::Machine& m, const Step& s, const step::When& w);
   Outcome run(pc::Machine& m, const Step& s, const step::End& e);
-  std::optional<TextPlace> find(pc::Machine& machine, std::string_view text) const;
-  bool shows(pc::Machine& machine, std::string_view text) const { return find(machine, text).has_value(); }
+  // The parts of a step that takes several frames, from `part_` on.
+  Outcome run_parts(pc::Machine& m, const Step& s);
+  Outcome run(pc::Machine& m, const Step& s, const part::Button& b);
+  Outcome run(pc::Machine& m, const Step& s, const part::Locate& l);
+  Outcome run(pc::Machine& m, const Step& s, const part::MoveToLocated& v);
+  std::optional<TextPlace> find(pc::Machine& machine, Text text) const;
+  bool shows(pc::Machine& machine, Text text) const { return find(machine, text).has_value(); }
+  std::string quoted(Text text) const { return "\"" + std::string(script_.text(text)) + "\""; }
   [[noreturn]] void fail(const Step& step, std::string_view why);
+  void stop_if_asked() const;
 
   Script script_;
   std::ostream& messages_;
   const session::Session& session_;  // the font the game published
   Stop stop_;
   std::size_t next_ = 0;
-  int frames_left_ = -1;  // of the current Frames or Until step; -1 = not started
+  std::size_t part_ = 0;  // of the current step
+  int frames_left_ = -1;  // of the current Frames or Until step or part; -1 = not started
   std::map<std::size_t, int> repeats_left_;  // by the index of each running repeat
   TextPlace located_{0, 0};                   // the middle of the text the last clickon found
   uint64_t frame_ = 0;

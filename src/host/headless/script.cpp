@@ -40,40 +40,34 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// Keeps a text of a step in the script's texts.
+Text keep(Script& script, std::string_view text) {
+  const Text kept{static_cast<uint32_t>(script.texts.size()), static_cast<uint32_t>(text.size())};
+  script.texts.append(text);
+  return kept;
+}
+
+// A typed character's key: a letter, a digit or a space.
+std::optional<ScanKey> typed_key(char c) {
+  if (c == ' ') return ScanKey{pc::scan::kSpace, false};
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper >= 'A' && upper <= 'Z') return ScanKey{pc::scan::kLetters[static_cast<std::size_t>(upper - 'A')], false};
+  if (c >= '0' && c <= '9') return ScanKey{pc::scan::kDigits[static_cast<std::size_t>(c - '0')], false};
+  return std::nullopt;
+}
+
+// Puts the steps of one line into the script.
 class Parser {
  public:
-  Parser(Script& script, Line line) : script_(script), line_(std::move(line)) {}
+  Parser(Script& script, int line, uint32_t file) : script_(script), line_(line), file_(file) {}
 
-  void frames(int n) { push(step::Frames{n}); }
-  void move(int x, int y) { push(step::Move{x, y}); }
-  void button(int index, bool down) { push(step::Button{index, down}); }
-  void key(ScanKey k, bool down) { push(step::Key{k.code, k.extended, down}); }
-  void click(int x, int y, int index) {
-    move(x, y);
-    press_and_release(index);
-  }
-  void click_on(std::string t) {
-    push(step::Locate{std::move(t)});
-    push(step::MoveToLocated{});
-    press_and_release(0);
-  }
-  void press_and_release(int index) {
-    button(index, true);
-    frames(2);
-    button(index, false);
-    frames(2);
-  }
-  void tap(ScanKey k) {
-    key(k, true);
-    frames(2);
-    key(k, false);
-    frames(2);
-  }
-  void push(Step::Action action) { script_.steps.push_back({line_, std::move(action)}); }
+  Text text(std::string_view t) { return keep(script_, t); }
+  void push(Step::Action action) { script_.steps.push_back({line_, file_, action}); }
 
  private:
   Script& script_;
-  Line line_;
+  int line_;
+  uint32_t file_;
 };
 
 // Splits "until TEXT [N]": TEXT may be quoted; an unquoted TEXT ends before a final number.
@@ -84,7 +78,7 @@ bool split_until(const std::string& rest, std::string& text, int& frames) {
     if (close == std::string::npos) return false;
     text = rest.substr(1, close - 1);
     const std::string tail = trim(rest.substr(close + 1));
-    return tail.empty() || (to_int(tail, frames) && frames >= 0);
+    return !text.empty() && (tail.empty() || (to_int(tail, frames) && frames >= 0));
   }
   const auto space = rest.find_last_of(' ');
   int n = 0;
@@ -136,21 +130,19 @@ std::filesystem::path identity_of(const std::filesystem::path& file) {
   return ec ? file.lexically_normal() : path;
 }
 
+// The file that an include names, from the folder of the file that includes it.
+std::filesystem::path included_path(const std::string& includer, std::string_view file) {
+  return (std::filesystem::path(includer).parent_path() / file).lexically_normal();
+}
+
 // A file being read: the script itself, or one that an include brought in.
 struct Source {
-  std::string name;              // as messages name it
-  std::filesystem::path folder;  // where the files it includes are
-  int depth = 0;                 // 0 for the script itself
-  Line included_at;              // the include line that brought it in
-  std::string chain;             // "FILE:N, SCRIPT:M": the include lines, innermost first
-  std::size_t open_base = 0;     // blocks open when it began, which it cannot end
+  std::string name;           // as messages name it
+  uint32_t file = 0;          // its index in Script::files
+  int depth = 0;              // 0 for the script itself
+  std::string chain;          // "FILE:N, SCRIPT:M": the include lines, innermost first
+  std::size_t open_base = 0;  // blocks open when it began, which it cannot end
 
-  // The place of the file's line `number`, as its steps carry it.
-  Line line(int number) const {
-    if (depth == 0) return {number, {}};
-    const std::string here = name + ":" + std::to_string(number);
-    return {included_at.number, included_at.included.empty() ? here : included_at.included + ": " + here};
-  }
   // A message about line `number`.
   std::string message(int number, const std::string& what) const {
     return name + ":" + std::to_string(number) + ": " + what + (chain.empty() ? "" : " (included from " + chain + ")");
@@ -162,7 +154,7 @@ class Reader {
  public:
   Reader(Script& script, std::string& error) : script_(script), error_(error) {}
 
-  bool read(const std::string& text, Source source);
+  bool read(std::string_view text, Source source);
 
  private:
   // A repeat or when not yet ended: the index of its step and its line in its file.
@@ -181,14 +173,15 @@ class Reader {
   std::uintmax_t bytes_ = 0;                   // read so far, the script and its includes
 };
 
-bool Reader::read(const std::string& text, Source source) {
+bool Reader::read(std::string_view text, Source source) {
   bytes_ += text.size();
   source.open_base = open_.size();
   files_.push_back(identity_of(source.name));
-  std::istringstream in(text);
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (!parse_line(source, line, ++number)) return false;
+  while (!text.empty()) {
+    const auto end = std::min(text.find('\n'), text.size());
+    if (!parse_line(source, std::string(text.substr(0, end)), ++number)) return false;
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
   files_.pop_back();
   if (open_.size() > source.open_base) {
@@ -204,7 +197,7 @@ bool Reader::include(const Source& from, int number, const std::string& file, co
     return false;
   };
   if (from.depth == kMaxIncludeDepth) return bad("includes nest deeper than " + std::to_string(kMaxIncludeDepth));
-  const std::filesystem::path path = (from.folder / file).lexically_normal();
+  const std::filesystem::path path = included_path(from.name, file);
   const std::filesystem::path identity = identity_of(path);
   if (std::find(files_.begin(), files_.end(), identity) != files_.end()) {
     return bad("an include cycle: " + path.string() + " is being read already");
@@ -214,9 +207,10 @@ bool Reader::include(const Source& from, int number, const std::string& file, co
   if (bytes_ + text.size() > kMaxScriptBytes) {
     return bad("the script and its includes are larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB");
   }
+  const auto index = static_cast<uint32_t>(script_.files.size());
+  script_.files.push_back({from.file, number, keep(script_, file)});
   const std::string here = from.name + ":" + std::to_string(number);
-  return read(text, Source{path.string(), path.parent_path(), from.depth + 1, from.line(number),
-                           from.chain.empty() ? here : here + ", " + from.chain, 0});
+  return read(text, Source{path.string(), index, from.depth + 1, from.chain.empty() ? here : here + ", " + from.chain, 0});
 }
 
 bool Reader::parse_line(const Source& source, const std::string& raw, int number) {
@@ -241,7 +235,7 @@ bool Reader::parse_line(const Source& source, const std::string& raw, int number
     nums.push_back(v);
   }
   const bool all_numbers = nums.size() == words.size();
-  Parser p(script, source.line(number));
+  Parser p(script, number, source.file);
   auto bad = [&](const std::string& why) {
     error_ = source.message(number, why + ": " + line);
     return false;
@@ -250,11 +244,11 @@ bool Reader::parse_line(const Source& source, const std::string& raw, int number
 
   if (command == "wait") {
     if (nums.size() != 1 || !all_numbers || nums[0] < 0) return bad("wait takes a frame count");
-    p.frames(nums[0]);
+    p.push(step::Frames{nums[0]});
   } else if (command == "move" || command == "click" || command == "rclick") {
     if (nums.size() != 2 || !all_numbers || !point_ok(nums[0], nums[1])) return bad("expected X Y on the screen");
-    if (command == "move") p.move(nums[0], nums[1]);
-    else p.click(nums[0], nums[1], command == "click" ? 0 : 1);
+    if (command == "move") p.push(step::Move{nums[0], nums[1]});
+    else p.push(step::Click{nums[0], nums[1], command == "click" ? 0 : 1});
   } else if (command == "line") {
     if (nums.empty() || nums.size() > 2 || !all_numbers || nums[0] < 1 || nums[0] > screen::kTextLines) {
       return bad("line takes a text line 1-18 and an optional x");
@@ -262,36 +256,36 @@ bool Reader::parse_line(const Source& source, const std::string& raw, int number
     const screen::Point middle = screen::middle(screen::text_line(nums[0]));
     const int x = nums.size() == 2 ? nums[1] : middle.x;
     if (!point_ok(x, 0)) return bad("x is off the screen");
-    p.click(x, middle.y, 0);
+    p.push(step::Click{x, middle.y, 0});
   } else if (command == "button") {
     if (nums.size() != 1 || !all_numbers || nums[0] < 1 || nums[0] > static_cast<int>(screen::kHeaderButtons.size())) {
       return bad("button takes 1-5");
     }
     const screen::Point middle = screen::middle(screen::kHeaderButtons[static_cast<std::size_t>(nums[0] - 1)]);
-    p.click(middle.x, middle.y, 0);
+    p.push(step::Click{middle.x, middle.y, 0});
   } else if (command == "topbar") {
     if (!words.empty()) return bad("topbar takes nothing");
     const screen::Point middle = screen::middle(screen::kTopBar);
-    p.click(middle.x, middle.y, 0);
+    p.push(step::Click{middle.x, middle.y, 0});
   } else if (command == "key" || command == "down" || command == "up") {
     const auto k = words.size() == 1 ? key_by_name(words[0]) : std::nullopt;
     if (!k) return bad("unknown key");
-    if (command == "key") p.tap(*k);
-    else p.key(*k, command == "down");
+    if (command == "key") p.push(step::Tap{k->code, k->extended});
+    else p.push(step::Key{k->code, k->extended, command == "down"});
   } else if (command == "type") {
     if (rest.empty()) return bad("type needs text");
-    for (const char c : rest) {
-      const auto k = key_by_name(c == ' ' ? std::string("SPACE") : std::string(1, c));
-      if (!k) return bad("type takes letters, digits and spaces");
-      p.tap(*k);
+    // Played a character at a time: one step, however long the text.
+    if (!std::all_of(rest.begin(), rest.end(), [](char c) { return typed_key(c).has_value(); })) {
+      return bad("type takes letters, digits and spaces");
     }
+    p.push(step::Type{p.text(rest)});
   } else if (command == "screenshot") {
     if (rest.empty()) return bad("screenshot needs a file");
-    p.push(step::Screenshot{rest});
+    p.push(step::Screenshot{p.text(rest)});
   } else if (command == "expect") {
     const std::string text = unquote(rest);
     if (text.empty()) return bad("expect needs text");
-    p.push(step::Expect{text});
+    p.push(step::Expect{p.text(text)});
   } else if (command == "at") {
     std::istringstream at(rest);
     int x = 0, y = 0;
@@ -299,7 +293,7 @@ bool Reader::parse_line(const Source& source, const std::string& raw, int number
     if (at >> x >> y) std::getline(at, text);
     text = unquote(trim(text));
     if (!point_ok(x, y) || text.empty()) return bad("at takes X Y and text");
-    p.push(step::ExpectAt{text, x, y});
+    p.push(step::ExpectAt{p.text(text), x, y});
   } else if (command == "pixel") {
     uint32_t colour = 0;
     if (nums.size() < 2 || words.size() != 3 || !point_ok(nums[0], nums[1]) || !to_colour(words[2], colour)) {
@@ -309,11 +303,11 @@ bool Reader::parse_line(const Source& source, const std::string& raw, int number
   } else if (command == "clickon") {
     const std::string text = unquote(rest);
     if (text.empty()) return bad("clickon needs text");
-    p.click_on(text);
+    p.push(step::ClickOn{p.text(text)});
   } else if (command == "absent") {
     const std::string text = unquote(rest);
     if (text.empty()) return bad("absent needs text");
-    p.push(step::Absent{text});
+    p.push(step::Absent{p.text(text)});
   } else if (command == "repeat") {
     if (nums.size() != 1 || !all_numbers || nums[0] < 0) return bad("repeat takes a count");
     open_.push_back({script.steps.size(), number});
@@ -322,22 +316,22 @@ bool Reader::parse_line(const Source& source, const std::string& raw, int number
     const std::string text = unquote(rest);
     if (text.empty()) return bad(command + " needs text");
     open_.push_back({script.steps.size(), number});
-    p.push(step::When{text, command == "unless"});
+    p.push(step::When{p.text(text), command == "unless"});
   } else if (command == "end") {
     // A file ends only its own blocks.
     if (!words.empty() || open_.size() == source.open_base) return bad("end without repeat or when");
     const std::size_t start = open_.back().step;
     open_.pop_back();
-    const std::size_t end = script.steps.size();
+    const auto end = static_cast<uint32_t>(script.steps.size());
     std::visit([end](auto& block) {
       if constexpr (requires { block.end; }) block.end = end;
     }, script.steps[start].action);
-    p.push(step::End{start});
+    p.push(step::End{static_cast<uint32_t>(start)});
   } else if (command == "until") {
     std::string text;
     int frames = 0;
     if (!split_until(rest, text, frames)) return bad("until needs text and an optional frame count");
-    p.push(step::Until{text, frames});
+    p.push(step::Until{p.text(text), frames});
   } else if (command == "include") {
     const std::string file = unquote(rest);
     if (file.empty()) return bad("include needs a file");
@@ -351,11 +345,10 @@ bool Reader::parse_line(const Source& source, const std::string& raw, int number
 }  // namespace
 
 std::optional<ScanKey> key_by_name(const std::string& raw) {
+  if (raw.size() == 1 && raw[0] != ' ') return typed_key(raw[0]);  // a letter or a digit
   std::string name;
   for (const char c : raw) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   namespace scan = pc::scan;
-  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return ScanKey{scan::kLetters[static_cast<std::size_t>(name[0] - 'A')], false};
-  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return ScanKey{scan::kDigits[static_cast<std::size_t>(name[0] - '0')], false};
   struct Named {
     const char* name;
     ScanKey key;
@@ -377,6 +370,77 @@ std::optional<ScanKey> key_by_name(const std::string& raw) {
   return std::nullopt;
 }
 
+std::string Script::file_name(uint32_t index) const {
+  if (index == 0) return name;
+  const IncludedFile& file = files[index];
+  return included_path(file_name(file.from), text(file.name)).string();
+}
+
+Line Script::line_of(const Step& step) const {
+  // As the include lines that brought its file in, outermost first, then its own line.
+  const auto line_in = [this](uint32_t file, int number, const auto& self) -> Line {
+    if (file == 0) return {number, {}};
+    const Line include = self(files[file].from, files[file].line, self);
+    const std::string here = file_name(file) + ":" + std::to_string(number);
+    return {include.number, include.included.empty() ? here : include.included + ": " + here};
+  };
+  return line_in(step.file, step.line, line_in);
+}
+
+std::size_t Script::bytes() const {
+  return sizeof(Script) + name.size() + steps.size() * sizeof(Step) + texts.size() + files.size() * sizeof(IncludedFile);
+}
+
+namespace {
+
+constexpr int kHeldFrames = 2;  // a button or a key is held, and then let go, for two frames
+constexpr std::size_t kPressParts = 4;
+
+// Part `index` of a press and release: down, frames, up, frames.
+template <typename Press>
+std::optional<Part> pressed(std::size_t index, Press press) {
+  if (index >= kPressParts) return std::nullopt;
+  if (index % 2 == 1) return step::Frames{kHeldFrames};
+  return press(index == 0);
+}
+
+auto key_press(ScanKey key) {
+  return [key](bool down) -> Part { return step::Key{key.code, key.extended, down}; };
+}
+auto button_press(int button) {
+  return [button](bool down) -> Part { return part::Button{button, down}; };
+}
+
+std::optional<Part> parts(const Script&, const step::Click& c, std::size_t index) {
+  if (index == 0) return step::Move{c.x, c.y};
+  return pressed(index - 1, button_press(c.button));
+}
+
+std::optional<Part> parts(const Script&, const step::ClickOn& c, std::size_t index) {
+  if (index == 0) return part::Locate{c.text};
+  if (index == 1) return part::MoveToLocated{};
+  return pressed(index - 2, button_press(0));
+}
+
+std::optional<Part> parts(const Script&, const step::Tap& t, std::size_t index) {
+  return pressed(index, key_press({t.code, t.extended}));
+}
+
+std::optional<Part> parts(const Script& script, const step::Type& t, std::size_t index) {
+  const std::string_view text = script.text(t.text);
+  if (index / kPressParts >= text.size()) return std::nullopt;
+  const auto key = typed_key(text[index / kPressParts]);  // checked when the script was read
+  return key ? pressed(index % kPressParts, key_press(*key)) : std::nullopt;
+}
+
+std::optional<Part> parts(const Script&, const auto&, std::size_t) { return std::nullopt; }
+
+}  // namespace
+
+std::optional<Part> part_of(const Script& script, const Step& step, std::size_t index) {
+  return std::visit([&](const auto& action) { return parts(script, action, index); }, step.action);
+}
+
 std::ostream& operator<<(std::ostream& out, const Line& line) {
   out << line.number;
   if (!line.included.empty()) out << ": " << line.included;
@@ -386,9 +450,12 @@ std::ostream& operator<<(std::ostream& out, const Line& line) {
 std::optional<Script> parse_script(const std::string& text, const std::string& name, std::string& error) {
   Script script;
   script.name = name;
+  script.files.push_back({});
+  // Room for the script's own texts at once, not grown by copies; what they leave
+  // unfilled is never touched.
+  script.texts.reserve(text.size());
   Reader reader(script, error);
-  const std::filesystem::path path(name);
-  if (!reader.read(text, Source{name, path.parent_path(), 0, {}, {}, 0})) return std::nullopt;
+  if (!reader.read(text, Source{name, 0, 0, {}, 0})) return std::nullopt;
   return script;
 }
 

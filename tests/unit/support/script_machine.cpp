@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "host/headless/script.h"
 #include "pc/host.h"
 
@@ -24,8 +26,9 @@ pc::MachineConfig config_for(pc::Adapter adapter) {
 
 }  // namespace
 
-ScriptMachine::ScriptMachine(const std::string& script, pc::Adapter adapter, const std::string& name)
-    : host_(parsed(script, name), messages_, session_), machine_(config_for(adapter)) {
+ScriptMachine::ScriptMachine(const std::string& script, pc::Adapter adapter, const std::string& name,
+                             host::headless::HeadlessHost::Stop stop)
+    : host_(parsed(script, name), messages_, session_, std::move(stop)), machine_(config_for(adapter)) {
   machine_.attach(host_);
 }
 

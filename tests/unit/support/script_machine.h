@@ -16,9 +16,10 @@ namespace test {
 class ScriptMachine {
  public:
   // A script that does not parse fails the test and runs as an empty one. `name` is
-  // the script's path in messages, and its folder the one its includes are read from.
+  // the script's path in messages, and its folder the one its includes are read from;
+  // `stop` is the runner's, as a signal asks it.
   explicit ScriptMachine(const std::string& script, pc::Adapter adapter = pc::Adapter::Ega,
-                         const std::string& name = "s");
+                         const std::string& name = "s", host::headless::HeadlessHost::Stop stop = {});
 
   pc::Machine& machine() { return machine_; }
   // What the host is told of a game: a test publishes its font here.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -16,8 +17,10 @@
 
 namespace {
 
+using host::headless::Script;
 using host::headless::Step;
 namespace step = host::headless::step;
+namespace part = host::headless::part;
 
 // The step's action as the kind the test expects; fails the test if it is another.
 template <typename T>
@@ -28,75 +31,124 @@ const T& as(const Step& s) {
   return action ? *action : none;
 }
 
-std::vector<Step> parse(const std::string& text) {
+Script parse(const std::string& text) {
   std::string error;
   auto script = host::headless::parse_script(text, "s", error);
   EXPECT_TRUE(script) << error;
-  return script ? script->steps : std::vector<Step>{};
+  return script ? std::move(*script) : Script{};
 }
 
-TEST(Script, ClicksLinesAndButtonsBecomeAMoveAndAHeldButton) {
-  const auto steps = parse("line 4\n");
-  ASSERT_EQ(steps.size(), 5u);
-  EXPECT_EQ(as<step::Move>(steps[0]).x, 160);
-  EXPECT_EQ(as<step::Move>(steps[0]).y, 55);  // 19 + 9 x 4
-  EXPECT_TRUE(as<step::Button>(steps[1]).down);
-  EXPECT_EQ(as<step::Frames>(steps[2]).count, 2);  // held for two frames
-  EXPECT_EQ(as<step::Frames>(steps[4]).count, 2);
+// What a step plays, part by part: "move 160 55, press 0, frames 2, ...".
+std::string parts(const Script& script, const Step& s) {
+  std::ostringstream out;
+  const auto say = [&](const auto& p) {
+    using P = std::decay_t<decltype(p)>;
+    if constexpr (std::is_same_v<P, step::Frames>) out << "frames " << p.count;
+    else if constexpr (std::is_same_v<P, step::Move>) out << "move " << p.x << " " << p.y;
+    else if constexpr (std::is_same_v<P, part::Button>) out << (p.down ? "press " : "release ") << p.index;
+    else if constexpr (std::is_same_v<P, step::Key>) out << (p.down ? "down " : "up ") << (p.extended ? "E0 " : "") << std::hex << std::uppercase << int{p.code} << std::dec;
+    else if constexpr (std::is_same_v<P, part::Locate>) out << "locate '" << script.text(p.text) << "'";
+    else out << "move there";
+  };
+  for (std::size_t i = 0; const auto p = host::headless::part_of(script, s, i); ++i) {
+    if (i > 0) out << ", ";
+    std::visit(say, *p);
+  }
+  return out.str();
+}
+
+TEST(Script, ClicksKeysAndTypingAreOneStepEachThatPlaysInParts) {
   struct Case {
     const char* line;
-    int x, y, button;
-  } cases[] = {{"button 1", 32, 17, 0}, {"button 5", 280, 17, 0}, {"topbar", 160, 5, 0},
-               {"rclick 3 4", 3, 4, 1},  {"line 18 7", 7, 181, 0}};
+    const char* parts;
+  } cases[] = {
+      {"line 4", "move 160 55, press 0, frames 2, release 0, frames 2"},  // y = 19 + 9 x 4
+      {"line 18 7", "move 7 181, press 0, frames 2, release 0, frames 2"},
+      {"button 1", "move 32 17, press 0, frames 2, release 0, frames 2"},
+      {"button 5", "move 280 17, press 0, frames 2, release 0, frames 2"},
+      {"topbar", "move 160 5, press 0, frames 2, release 0, frames 2"},
+      {"click 3 4", "move 3 4, press 0, frames 2, release 0, frames 2"},
+      {"rclick 3 4", "move 3 4, press 1, frames 2, release 1, frames 2"},
+      {"clickon \" AVA \"", "locate ' AVA ', move there, press 0, frames 2, release 0, frames 2"},
+      {"key UP", "down E0 48, frames 2, up E0 48, frames 2"},
+      {"key f10", "down 44, frames 2, up 44, frames 2"},
+      {"type A1 ", "down 1E, frames 2, up 1E, frames 2, down 2, frames 2, up 2, frames 2"},  // trimmed
+      {"type b a", "down 30, frames 2, up 30, frames 2, down 39, frames 2, up 39, frames 2, down 1E, frames 2, up 1E, frames 2"},
+      // steps that play as they are
+      {"down kp_minus", ""}, {"wait 2", ""}, {"move 1 2", ""}, {"expect X", ""},
+  };
   for (const auto& c : cases) {
-    const auto s = parse(c.line);
-    ASSERT_EQ(s.size(), 5u) << c.line;
-    EXPECT_EQ(as<step::Move>(s[0]).x, c.x) << c.line;
-    EXPECT_EQ(as<step::Move>(s[0]).y, c.y) << c.line;
-    EXPECT_EQ(as<step::Button>(s[1]).index, c.button) << c.line;
+    const Script script = parse(c.line);
+    ASSERT_EQ(script.steps.size(), 1u) << c.line;
+    EXPECT_EQ(parts(script, script.steps[0]), c.parts) << c.line;
   }
+  const Script keys = parse("down kp_minus\nup F10\n");
+  EXPECT_EQ(as<step::Key>(keys.steps[0]).code, 0x4A);
+  EXPECT_FALSE(as<step::Key>(keys.steps[0]).extended);
+  EXPECT_TRUE(as<step::Key>(keys.steps[0]).down);
+  EXPECT_EQ(as<step::Key>(keys.steps[1]).code, 0x44);
+  EXPECT_FALSE(as<step::Key>(keys.steps[1]).down);  // a release
 }
 
-TEST(Script, ClickOnFindsItsTextFirstThenClicksThere) {
-  const auto steps = parse("clickon \" AVA \"\n");
-  ASSERT_EQ(steps.size(), 6u);
-  EXPECT_EQ(as<step::Locate>(steps[0]).text, " AVA ");
-  as<step::MoveToLocated>(steps[1]);
-  as<step::Button>(steps[2]);
+TEST(Script, StepsParsedInPartsPlayAsTheSeparateStepsWould) {
+  // A machine showing nothing: a clickon would fail, so it is left out here.
+  const auto frames_of = [](const std::string& text) {
+    test::ScriptMachine m(text);
+    EXPECT_EQ(m.run(), 0) << m.messages();
+    return m.frames();
+  };
+  EXPECT_EQ(frames_of("type AB 1\n"), frames_of("key A\nkey B\nkey SPACE\nkey 1\n"));
+  EXPECT_EQ(frames_of("type AB 1\n"), 17u);  // four taps of four frames, then the frame that finds the end
+  EXPECT_EQ(frames_of("click 1 2\nline 3\n"), 9u);
 }
 
-TEST(Script, KeysTypingAndTexts) {
-  const auto keys = parse("key UP\ndown kp_minus\nup F10\ntype A1 \n");
-  EXPECT_EQ(as<step::Key>(keys[0]).code, 0x48);
-  EXPECT_TRUE(as<step::Key>(keys[0]).extended);
-  EXPECT_EQ(as<step::Key>(keys[4]).code, 0x4A);
-  EXPECT_FALSE(as<step::Key>(keys[4]).extended);
-  EXPECT_EQ(as<step::Key>(keys[5]).code, 0x44);
-  EXPECT_FALSE(as<step::Key>(keys[5]).down);  // a release
-  EXPECT_EQ(keys.size(), 6u + 8u);  // "type A1 " trims to "A1": two taps of four steps
+TEST(Script, TextsAreKeptOnceInTheScriptAndNamedByTheirSteps) {
+  const Script until = parse("until YEAR: 1990\nuntil \"YEAR: 1990\"\nuntil \"A B\" 7\nexpect \"X\"\n");
+  EXPECT_EQ(until.text(as<step::Until>(until.steps[0]).text), "YEAR:");  // an unquoted text ends before a final number
+  EXPECT_EQ(as<step::Until>(until.steps[0]).frames, 1990);
+  EXPECT_EQ(until.text(as<step::Until>(until.steps[1]).text), "YEAR: 1990");
+  EXPECT_EQ(as<step::Until>(until.steps[1]).frames, 100000);
+  EXPECT_EQ(as<step::Until>(until.steps[2]).frames, 7);
+  EXPECT_EQ(until.text(as<step::Expect>(until.steps[3]).text), "X");
+  EXPECT_EQ(until.texts, "YEAR:YEAR: 1990A BX");
 
-  const auto until = parse("until YEAR: 1990\nuntil \"YEAR: 1990\"\nuntil \"A B\" 7\nexpect \"X\"\n");
-  EXPECT_EQ(as<step::Until>(until[0]).text, "YEAR:");  // an unquoted text ends before a final number
-  EXPECT_EQ(as<step::Until>(until[0]).frames, 1990);
-  EXPECT_EQ(as<step::Until>(until[1]).text, "YEAR: 1990");
-  EXPECT_EQ(as<step::Until>(until[1]).frames, 100000);
-  EXPECT_EQ(as<step::Until>(until[2]).frames, 7);
-  EXPECT_EQ(as<step::Expect>(until[3]).text, "X");
+  const Script checks = parse("at 108 33 \"CHOOSE TEAM\"\nat 0 199 NO\npixel 319 0 55FFff\nscreenshot a b.png\n");
+  EXPECT_EQ(checks.text(as<step::ExpectAt>(checks.steps[0]).text), "CHOOSE TEAM");
+  EXPECT_EQ(as<step::ExpectAt>(checks.steps[0]).x, 108);
+  EXPECT_EQ(as<step::ExpectAt>(checks.steps[0]).y, 33);
+  EXPECT_EQ(checks.text(as<step::ExpectAt>(checks.steps[1]).text), "NO");
+  EXPECT_EQ(as<step::Pixel>(checks.steps[2]).x, 319);
+  EXPECT_EQ(as<step::Pixel>(checks.steps[2]).colour, 0x55FFFFu);
+  EXPECT_EQ(checks.text(as<step::Screenshot>(checks.steps[3]).file), "a b.png");
+}
 
-  const auto checks = parse("at 108 33 \"CHOOSE TEAM\"\nat 0 199 NO\npixel 319 0 55FFff\n");
-  EXPECT_EQ(as<step::ExpectAt>(checks[0]).text, "CHOOSE TEAM");
-  EXPECT_EQ(as<step::ExpectAt>(checks[0]).x, 108);
-  EXPECT_EQ(as<step::ExpectAt>(checks[0]).y, 33);
-  EXPECT_EQ(as<step::ExpectAt>(checks[1]).text, "NO");
-  EXPECT_EQ(as<step::Pixel>(checks[2]).x, 319);
-  EXPECT_EQ(as<step::Pixel>(checks[2]).colour, 0x55FFFFu);
+// At most this many bytes of steps, texts and included files for each byte of script.
+constexpr double kBytesAByte = 6;
+
+// The runner's memory follows the script's size: whatever its lines, a script takes a
+// few bytes of steps for each of its bytes (a long `type` once took hundreds).
+TEST(Script, AScriptsStepsTakeAFewBytesForEachOfItsBytes) {
+  const std::string lines[] = {"up A", "key A", "wait 1", "topbar", "click 1 1", "line 3", "clickon X", "expect X",
+                               "absent X", "when X\nend", "repeat 1\nend", "until X 5", "at 1 1 X", "pixel 1 1 000000",
+                               "screenshot x", "type A", "type " + std::string(2000, 'A')};
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    std::string text;
+    while (text.size() < (64u << 10)) text += line + "\n";
+    const Script script = parse(text);
+    EXPECT_EQ(script.steps.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));  // one a line
+    EXPECT_LE(static_cast<double>(script.bytes()), kBytesAByte * static_cast<double>(text.size()));
+  }
 }
 
 TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
   const char* bad[] = {"wait", "wait -1", "move 320 0", "click 1", "line 0", "line 19", "button 6",
                        "key NOPE", "type a-b", "screenshot", "expect", "until \"open", "topbar 1", "frobnicate",
                        "at 10 20", "at 320 0 X", "at X Y Z", "pixel 1 2", "pixel 1 2 FFFF", "pixel 1 2 GGGGGG",
-                       "pixel 0 200 000000"};
+                       "pixel 0 200 000000",
+                       // an empty text
+                       "until \"\"", "until \"\" 5", "expect \"\"", "absent \"\"", "at 1 2 \"\"", "clickon \"\"",
+                       "when \"\"", "unless \"\""};
   for (const char* line : bad) {
     std::string error;
     EXPECT_FALSE(host::headless::parse_script(std::string("# ok\n\n") + line + "\n", "s", error)) << line;
@@ -109,7 +161,7 @@ TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
 namespace {
 
 TEST(Script, BlocksNestAndEveryOneNeedsItsEnd) {
-  const auto steps = parse("repeat 3\n  when X\n    wait 1\n  end\nend\n");
+  const auto steps = parse("repeat 3\n  when X\n    wait 1\n  end\nend\n").steps;
   ASSERT_EQ(steps.size(), 5u);
   EXPECT_EQ(as<step::Repeat>(steps[0]).end, 4u);  // its end
   EXPECT_EQ(as<step::When>(steps[1]).end, 3u);
@@ -138,6 +190,16 @@ TEST(Script, RepeatsRunTheirCountAndWhenRunsOnlyOnItsText) {
   EXPECT_EQ(frames_of("unless NOTHING\nwait 5\nend\n"), 6u);
 }
 
+TEST(Script, ASignalEndsTheRunBetweenStepsAlsoWhereNoFramePasses) {
+  // The signal comes after the first retrace and one step of a loop that lets no frame pass.
+  int asked = 0;
+  test::ScriptMachine m("repeat 1000\nabsent NOTHING\nend\nwait 1\n", pc::Adapter::Ega, "s",
+                        [&asked] { return ++asked == 3 ? 15 : 0; });
+  EXPECT_EQ(m.run(), 128 + 15);
+  EXPECT_EQ(m.frames(), 1u);  // ended inside the loop, in its first frame
+  EXPECT_EQ(asked, 3);
+}
+
 }  // namespace
 
 // Included files.
@@ -162,11 +224,11 @@ class ScriptIncludes : public ::testing::Test {
   std::optional<host::headless::Script> load(const std::string& name, std::string& error) const {
     return host::headless::load_script(temp_.path() / name, error);
   }
-  std::vector<Step> steps_of(const std::string& name) const {
+  Script script_of(const std::string& name) const {
     std::string error;
-    const auto script = load(name, error);
+    auto script = load(name, error);
     EXPECT_TRUE(script) << error;
-    return script ? script->steps : std::vector<Step>{};
+    return script ? std::move(*script) : Script{};
   }
 
   test::TempFolder temp_{"gaffer-script"};
@@ -176,19 +238,20 @@ class ScriptIncludes : public ::testing::Test {
 TEST_F(ScriptIncludes, AFilesLinesStandInPlaceOfTheIncludeAndItsStepsNameBothLines) {
   put("main.script", "wait 1\ninclude blocks/two.block\nwait 3\ninclude \"blocks/two.block\"\n");
   put("blocks/two.block", "# two frames\nwait 2\n");
-  const auto steps = steps_of("main.script");
+  const Script script = script_of("main.script");
+  const auto& steps = script.steps;
   ASSERT_EQ(steps.size(), 4u);
   EXPECT_EQ(as<step::Frames>(steps[0]).count, 1);
   EXPECT_EQ(as<step::Frames>(steps[1]).count, 2);
   EXPECT_EQ(as<step::Frames>(steps[2]).count, 3);
   EXPECT_EQ(as<step::Frames>(steps[3]).count, 2);  // the same file again is no cycle
-  EXPECT_EQ(steps[0].line, (Line{1, ""}));
-  EXPECT_EQ(steps[1].line, (Line{2, at("@/blocks/two.block:2")}));
-  EXPECT_EQ(steps[2].line, (Line{3, ""}));
-  EXPECT_EQ(steps[3].line, (Line{4, at("@/blocks/two.block:2")}));
+  EXPECT_EQ(script.line_of(steps[0]), (Line{1, ""}));
+  EXPECT_EQ(script.line_of(steps[1]), (Line{2, at("@/blocks/two.block:2")}));
+  EXPECT_EQ(script.line_of(steps[2]), (Line{3, ""}));
+  EXPECT_EQ(script.line_of(steps[3]), (Line{4, at("@/blocks/two.block:2")}));
   // As a failure names it, after the script's name.
   std::ostringstream said;
-  said << steps[1].line;
+  said << script.line_of(steps[1]);
   EXPECT_EQ(said.str(), at("2: @/blocks/two.block:2"));
 }
 
@@ -197,23 +260,24 @@ TEST_F(ScriptIncludes, AFileIsFoundFromTheFolderOfTheFileThatIncludesIt) {
   put("sub/a.block", "\ninclude b.block\n");
   put("sub/b.block", "wait 7\n");
   put("b.block", "wait 1\n");
-  const auto steps = steps_of("main.script");
+  const Script script = script_of("main.script");
+  const auto& steps = script.steps;
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(as<step::Frames>(steps[0]).count, 7);  // sub/b.block, beside sub/a.block
-  EXPECT_EQ(steps[0].line, (Line{1, at("@/sub/a.block:2: @/sub/b.block:1")}));
+  EXPECT_EQ(script.line_of(steps[0]), (Line{1, at("@/sub/a.block:2: @/sub/b.block:1")}));
   EXPECT_EQ(as<step::Frames>(steps[1]).count, 1);  // a whole path
   // A script given as text finds its includes from the folder of its name.
   std::string error;
-  const auto script = host::headless::parse_script("include a.block\n", folder_ + "/sub/text.script", error);
-  ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->steps.size(), 1u);
-  EXPECT_EQ(as<step::Frames>(script->steps[0]).count, 7);
+  const auto text = host::headless::parse_script("include a.block\n", folder_ + "/sub/text.script", error);
+  ASSERT_TRUE(text) << error;
+  ASSERT_EQ(text->steps.size(), 1u);
+  EXPECT_EQ(as<step::Frames>(text->steps[0]).count, 7);
 }
 
 TEST_F(ScriptIncludes, BlocksOfAnIncludedFileNestInTheScriptsAndRunThere) {
   put("main.script", "repeat 3\ninclude body.block\nend\n");
   put("body.block", "when X\nend\nwait 2\n");
-  const auto steps = steps_of("main.script");
+  const auto steps = script_of("main.script").steps;
   ASSERT_EQ(steps.size(), 5u);
   EXPECT_EQ(as<step::Repeat>(steps[0]).end, 4u);
   EXPECT_EQ(as<step::When>(steps[1]).end, 2u);
@@ -261,6 +325,23 @@ TEST_F(ScriptIncludes, BadIncludesAreRefusedNamingTheFileAndLineAndWhereItWasInc
     EXPECT_FALSE(load("main.script", error));
     EXPECT_EQ(error, at(c.error));
   }
+}
+
+TEST_F(ScriptIncludes, StepsOfAnIncludedFileTakeNoMoreForItsLongName) {
+  // A file deep in folders of long names, included many times, and an empty one more.
+  const std::string folder = "blocks/" + std::string(200, 'f') + "/" + std::string(200, 'g');
+  std::string block;
+  for (int i = 0; i < 1000; ++i) block += "up A\n";
+  put(folder + "/keys.block", block);
+  put(folder + "/empty.block", "");
+  std::string main;
+  for (int i = 0; i < 20; ++i) main += "include " + folder + "/keys.block\n";
+  for (int i = 0; i < 1000; ++i) main += "include " + folder + "/empty.block\n";
+  put("main.script", main);
+  const Script script = script_of("main.script");
+  ASSERT_EQ(script.steps.size(), 20u * 1000u);
+  EXPECT_LE(static_cast<double>(script.bytes()), kBytesAByte * static_cast<double>(main.size() + 20 * block.size()));
+  EXPECT_EQ(script.line_of(script.steps.back()), (Line{20, at("@/" + folder + "/keys.block:1000")}));
 }
 
 TEST_F(ScriptIncludes, IncludesNestEightDeepAndNoDeeper) {
