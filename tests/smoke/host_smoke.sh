@@ -100,7 +100,7 @@ session_close "$wid" "$closer" 5
 
 echo "== a CGA: mode 4, four colours, the palette swapped"
 session_launch "$exerciser" "$shots" --cga
-wid=$(session_wait_window Gaffer 10)
+wid=$(session_wait_window "Gaffer (CGA)" 10)
 session_focus "$wid"
 size=$(session_window_size "$wid")
 [[ "$size" == "640 480" ]] || session_fail "the CGA window is $size, expected 640 480"

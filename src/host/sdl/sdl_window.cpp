@@ -62,7 +62,7 @@ void Window::open(const WindowSettings& settings) {
       y = corner.y;
     }
   }
-  window_.reset(SDL_CreateWindow("Gaffer", x, y, windowed_size_.w, windowed_size_.h, flags));
+  window_.reset(SDL_CreateWindow(settings.title.c_str(), x, y, windowed_size_.w, windowed_size_.h, flags));
   if (!window_) fail("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), kAspectWidth, kAspectHeight);
   const Size largest = fit_window({1 << 16, 1 << 16}, usable_size(window_.get()));

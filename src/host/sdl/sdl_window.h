@@ -24,6 +24,7 @@ struct WindowPlace {
 };
 
 struct WindowSettings {
+  std::string title;
   bool fullscreen = false;
   int scale = 0;  // window size as a multiple of 320x240; 0 = `size`, else as big as fits the desktop
   bool pixel_perfect = false;
