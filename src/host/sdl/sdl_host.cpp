@@ -16,6 +16,7 @@
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/sdl_window.h"
 #include "host/window/screenshot.h"
+#include "host/window/video_drivers.h"
 #include "host/window/window_modes.h"
 #include "host/window/window_text.h"
 #include "pc/machine.h"
@@ -40,6 +41,19 @@ bool shows_nothing(const char* driver) {
   return !asked || name != asked;
 }
 
+// Where libwayland could not even look for a display, SDL is not to try it, so that
+// libwayland's own warning does not come before the game's message.
+void skip_unreachable_wayland() {
+  if (std::getenv("SDL_VIDEODRIVER")) return;  // the user's choice stands
+  if (wayland_can_look(std::getenv("WAYLAND_SOCKET"), std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"))) {
+    return;
+  }
+  std::vector<std::string_view> drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+  const std::string others = drivers_without(drivers, "wayland");
+  if (!others.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 void start_video() {
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   // A game in a window should not switch the desktop's compositor off (SDL's default).
@@ -51,6 +65,7 @@ void start_video() {
   // through an OpenGL texture: without a graphics card that costs a core.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   setenv("SDL_VIDEO_X11_WMCLASS", kAppName, 0);  // the X window's class
+  skip_unreachable_wayland();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
   if (shows_nothing(SDL_GetCurrentVideoDriver())) {
     SDL_Quit();
