@@ -12,7 +12,7 @@ namespace app {
 
 struct Settings {
   std::optional<int> width, height;  // window size in points
-  std::optional<int> x, y;           // its top left corner on the desktop
+  std::optional<int> x, y;           // its frame's top left corner on the desktop
   std::optional<bool> fullscreen;
   std::optional<bool> pixel_perfect; // scaling=pixel-perfect or scaling=smooth
   friend bool operator==(const Settings&, const Settings&) = default;

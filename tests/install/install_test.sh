@@ -112,9 +112,11 @@ check_metainfo() {  # check_metainfo PREFIX
   metainfo_is_clean "$with_screenshot" "the metainfo with a screenshot"
 }
 
-# The manual page renders without warnings and covers every option of --help.
-check_manual() {  # check_manual PREFIX PROGRAM
-  local page=$1/share/man/man6/$2.6 option section
+# The manual page renders without warnings, covers every option of --help, names the
+# data folder it was installed beside (DATA_FOLDER: under the prefix of the install, not
+# the configured one), and lists the exit status the program gives with no display.
+check_manual() {  # check_manual PREFIX PROGRAM DATA_FOLDER
+  local page=$1/share/man/man6/$2.6 option section status entry
   command -v man >/dev/null || { echo "note: no man program; the manual page is not rendered"; return; }
   MANWIDTH=100 man --warnings -l "$page" >"$work/manual" 2>"$work/manual.err"
   [ -s "$work/manual.err" ] && { fail "$2.6 renders with warnings:"; cat "$work/manual.err"; }
@@ -124,14 +126,26 @@ check_manual() {  # check_manual PREFIX PROGRAM
   for option in $("$1/bin/$2" --help | sed -n 's/^ *\(--[a-z-]*\).*/\1/p'); do
     grep -qe "^ *$option\b" "$work/manual" || fail "$2.6 does not explain $option"
   done
-  grep -qF "$configured_prefix/share/gaffer" "$work/manual" || fail "$2.6 does not name the data folder"
+  sed 's/^ *//' "$work/manual" | grep -qxF -- "$3" || fail "$2.6 does not name its data folder $3 in FILES"
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER HOME="$work/home" \
+    "$1/bin/$2" --drives "$work/no-display" </dev/null >/dev/null 2>"$work/no-display.err" || status=$?
+  if grep -q "cannot open a window" "$work/no-display.err"; then
+    # The entry of that status: from its line in EXIT STATUS to the blank line after it.
+    entry=$(awk -v status="$status" '/^EXIT STATUS$/ { list = 1; next } /^[^ ]/ { list = 0 }
+      list && $1 == status { found = 1 } found && /^$/ { exit } found { print }' "$work/manual")
+    tr -s ' \n' ' ' <<<"$entry" | grep -qi "no display" ||
+      fail "$2.6 does not say that exit status $status is for no display; its entry: '$entry'"
+  else
+    echo "note: $2 opens no window (built without one?); its exit status with no display is not checked"
+  fi
 }
 
 # 1. cmake --install with a prefix of its own.
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install --prefix failed"; }
 check_tree "$prefix" "--prefix"
-for program in "${programs[@]}"; do check_manual "$prefix" "$program"; done
+for program in "${programs[@]}"; do check_manual "$prefix" "$program" "$prefix/share/gaffer"; done
 check_metainfo "$prefix"
 play_installed "$prefix/bin" "$played" "--prefix"
 
@@ -148,6 +162,9 @@ play_installed "$work/moved/bin" "$played" "moved tree"
 # 3. A staged install (DESTDIR) lands under the configured prefix.
 DESTDIR=$work/stage "$cmake" --install "$build" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "DESTDIR install failed"; }
 check_tree "$work/stage$configured_prefix" "DESTDIR"
+for program in "${programs[@]}"; do
+  check_manual "$work/stage$configured_prefix" "$program" "$configured_prefix/share/gaffer"
+done
 play_installed "$work/stage$configured_prefix/bin" "$played" "DESTDIR"
 
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# soccer-cga in a real X window: the window opens when the game sets mode 4 (class and
-# title Gaffer, the default size), F12 gives a 320x200 PNG all in the colours of one
+# soccer-cga in a real X window: the window opens when the game sets mode 4 (class
+# Gaffer, title "Gaffer (CGA)" so that it is told from the EGA's, the default size), F12
+# names the file in the title for a while and gives a 320x200 PNG all in the colours of one
 # CGA palette (palette 0: black, light green, light red, yellow; palette 1: black,
 # light cyan, light magenta, white) with the club choice on it, read off in FONT.CGA;
 # P swaps the palette (the next screenshots are in the other one) and a second P swaps
-# it back; closing the window at the club choice, with nothing to lose, quits at once.
+# it back; the title is the window's own again once the note has gone; closing the window at the club choice, with nothing to lose, quits at once.
 # With placeholder data files (a font without glyphs, a black screen) the text and
 # palette checks cannot be made: the test then does the rest and reports itself skipped.
 #
@@ -15,6 +16,7 @@ source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/game_session.sh"
 GAME_CHECKER=$checker
 GAME_FONT=$data/FONT.CGA
+GAME_TITLE="Gaffer (CGA)"
 
 # shot_palette WINDOW: a screenshot, and its palette (0 or 1) in SHOT_PALETTE; empty
 # when the picture is all black. Fails on colours of no CGA palette.
@@ -46,7 +48,8 @@ mkdir -p "$SESSION_DIR/drives" "$SESSION_DIR/config"
 export XDG_CONFIG_HOME="$SESSION_DIR/config"
 
 session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
-wid=$(session_wait_window Gaffer 10)
+wid=$(session_wait_window "$GAME_TITLE" 10)
+if xdotool search --name '^Gaffer$' >/dev/null 2>&1; then session_fail "a window is titled like the EGA's, Gaffer"; fi
 xprop -id "$wid" WM_CLASS | grep -q '"Gaffer"' || session_fail "the window class is $(xprop -id "$wid" WM_CLASS)"
 size=$(session_window_size "$wid")
 [[ "$size" == "640 480" ]] || session_fail "the window is $size, expected 640 480 (the largest multiple that fits)"
@@ -72,6 +75,14 @@ if [[ -n "$first" ]]; then
 else
   skipped="${skipped:+$skipped; }the screen is all black, so no palette can be told"
 fi
+
+# The screenshot's note leaves the title 4 s after the last one.
+deadline=$((SECONDS + 10))
+until [[ "$(xdotool getwindowname "$wid")" == "$GAME_TITLE" ]]; do
+  ((SECONDS < deadline)) || session_fail "10 s after the last screenshot the title is '$(xdotool getwindowname "$wid")'"
+  sleep 0.1
+done
+echo "the title is \"$GAME_TITLE\" again after the screenshot's note"
 
 session_alive || session_fail "the program ended at the club choice"
 session_close "$wid" "$closer" 5

@@ -1,9 +1,11 @@
 # Shell helpers for the smoke tests that play the game itself in its window, on top of
 # x11_session.sh (source that first). Set GAME_CHECKER to png_check and GAME_FONT to the
-# build's font file (FONT.EGA or FONT.CGA) before using them.
+# build's font file (FONT.EGA or FONT.CGA) before using them, and GAME_TITLE to the
+# build's window title when it is not the EGA's.
 
 GAME_CHECKER=""
 GAME_FONT=""
+GAME_TITLE="Gaffer"
 
 # check_text SHOT TEXT...: the checker's status (0 shown, 1 not, 77 no font), failing on 2.
 check_text() {
@@ -18,7 +20,7 @@ check_text() {
 GAME_SHOT=""
 game_screenshot() {
   GAME_SHOT=$(session_screenshot) || session_fail "no screenshot"
-  [[ "$(xdotool getwindowname "$1")" == "Gaffer - screenshot saved: $GAME_SHOT" ]] ||
+  [[ "$(xdotool getwindowname "$1")" == "$GAME_TITLE - screenshot saved: $GAME_SHOT" ]] ||
     session_fail "after F12 the title is '$(xdotool getwindowname "$1")'"
 }
 
@@ -50,15 +52,56 @@ wait_club_choice() {
   esac
 }
 
-# close_asks WINDOW CLOSER KEY: closes the window, expects the question, answers with KEY.
-close_asks() {
-  "$2" "$1" || session_fail "could not send the close request"
-  local box="" deadline=$((SECONDS + 5))
-  while [[ -z "$box" ]] && ((SECONDS < deadline)); do
-    box=$(xwininfo -root -tree | awk '/"Gaffer: quit\?"/ { print $1; exit }')
-    [[ -n "$box" ]] || sleep 0.1
+# wait_shows WINDOW PIXELS SECONDS: screenshots until the window shows the screenshot
+# whole at 4:3 on black (window_pixels shows); fails after SECONDS.
+wait_shows() {
+  local deadline=$((SECONDS + $3))
+  while :; do
+    game_screenshot "$1"
+    "$2" shows "$1" "$GAME_SHOT" >"$SESSION_DIR/shows.log" 2>&1 && return 0
+    ((SECONDS < deadline)) || session_fail "the window does not show the picture at 4:3: $(cat "$SESSION_DIR/shows.log")"
+    sleep 0.2
   done
-  [[ -n "$box" ]] || session_fail "the close asked no question within 5 s"
-  session_focus "$box"
+}
+
+# close_question WINDOW CLOSER: closes the window, expects the question and sets BOX to
+# its window.
+BOX=""
+close_question() {
+  "$2" "$1" || session_fail "could not send the close request"
+  BOX=""
+  local deadline=$((SECONDS + 5))
+  while [[ -z "$BOX" ]] && ((SECONDS < deadline)); do
+    BOX=$(xwininfo -root -tree | awk '/"Gaffer: quit\?"/ { print $1; exit }')
+    [[ -n "$BOX" ]] || sleep 0.1
+  done
+  [[ -n "$BOX" ]] || session_fail "the close asked no question within 5 s"
+}
+
+# close_asks WINDOW CLOSER KEY: closes the window, expects the question, answers with KEY
+# and waits until the question has gone.
+close_asks() {
+  close_question "$1" "$2"
+  session_focus "$BOX"
   xdotool key "$3"
+  local deadline=$((SECONDS + 5))
+  while xwininfo -id "$BOX" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || session_fail "the question was still open 5 s after $3"
+    sleep 0.05
+  done
+}
+
+# close_quits WINDOW CLOSER PIXELS: closes the window, expects the question and clicks
+# its second button, Quit: the one drawn in SDL's button colour farthest right.
+close_quits() {
+  close_question "$1" "$2"
+  local buttons="" deadline=$((SECONDS + 5))
+  while (($(wc -l <<<"$buttons") < 2)) && ((SECONDS < deadline)); do
+    buttons=$("$3" boxes "$BOX" 8C8781 2>/dev/null) || buttons=""
+    (($(wc -l <<<"$buttons") >= 2)) || sleep 0.1
+  done
+  (($(wc -l <<<"$buttons") == 2)) || session_fail "the question does not show two buttons: '$buttons'"
+  local x y w h
+  read -r x y w h < <(tail -n 1 <<<"$buttons")
+  xdotool mousemove --window "$BOX" $((x + w / 2)) $((y + h / 2)) click 1
 }

@@ -2,19 +2,33 @@
 # soccer-ega in a real X window: the window opens (class and title Gaffer), F12 shows
 # the club choice (read off the screenshot with the game's font) and names the file in
 # the title, a click on the first club takes the game on; closing the window then asks
-# first (the new game is unsaved), and after a save it ends at once. The settings file
-# keeps the window's size, a damaged one is reported once and replaced, and one that
-# cannot be replaced says why. With placeholder data files (a font
+# first (the new game is unsaved): Esc and Enter both go on playing, only the Quit
+# button quits; and after a save it ends at once. The settings file keeps the window's
+# size, a damaged one is reported once and replaced, and one that cannot be replaced
+# says why. With placeholder data files (a font
 # without glyphs) the text checks cannot be made: the test then does the rest and
 # reports itself skipped.
 #
-# usage: game_smoke.sh SOCCER_EGA DATA_FOLDER PNG_CHECK CLOSE_WINDOW
+# usage: game_smoke.sh SOCCER_EGA DATA_FOLDER PNG_CHECK CLOSE_WINDOW WINDOW_PIXELS
 set -euo pipefail
-game=$1 data=$2 checker=$3 closer=$4
+game=$1 data=$2 checker=$3 closer=$4 pixels=$5
 source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/game_session.sh"
 GAME_CHECKER=$checker
 GAME_FONT=$data/FONT.EGA
+
+# quit_by_button WINDOW: the close question answered with its Quit button ends the game
+# with status 0.
+quit_by_button() {
+  close_quits "$1" "$closer" "$pixels"
+  local deadline=$((SECONDS + 5))
+  while session_alive && ((SECONDS < deadline)); do sleep 0.05; done
+  session_alive && session_fail "the game still runs 5 s after the question's Quit button"
+  APP_STATUS=0
+  wait "$APP_PID" || APP_STATUS=$?
+  APP_PID=""
+  ((APP_STATUS == 0)) || session_fail "the Quit button gave exit status $APP_STATUS, expected 0"
+}
 
 session_start 1280x720
 mkdir -p "$SESSION_DIR/drives" "$SESSION_DIR/config"
@@ -56,10 +70,14 @@ if [[ -z "$skipped" ]]; then
   echo "the click on a club took the game on"
 fi
 
-# The new game is unsaved: Esc answers "go on playing", Enter "quit".
-close_asks "$wid" "$closer" Escape
-sleep 1
-session_alive || session_fail "the game ended although the answer was to go on"
+# The new game is unsaved. Enter and Space are the game's clicks, so the question must
+# not take one for a quit: Esc and Enter both go on playing.
+for key in Escape Return; do
+  close_asks "$wid" "$closer" "$key"
+  sleep 1
+  session_alive || session_fail "the game ended although $key answers to go on playing"
+done
+echo "Esc and Enter on the question go on playing"
 if [[ -z "$skipped" ]]; then
   # SAVE (button 3 at y 17), then the disk prompt's line 5: the game is kept on A:.
   session_focus "$wid"
@@ -76,12 +94,18 @@ if [[ -z "$skipped" ]]; then
   ((APP_STATUS == 0)) || session_fail "closing after a save gave exit status $APP_STATUS, expected 0"
   echo "after a save the close quits at once"
 else
-  close_asks "$wid" "$closer" Return
-  deadline=$((SECONDS + 5))
-  while session_alive && ((SECONDS < deadline)); do sleep 0.05; done
-  session_alive && session_fail "the game still runs after the answer was to quit"
-  APP_PID=""
+  quit_by_button "$wid"
 fi
+
+echo "== only the question's Quit button quits"
+session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
+wid=$(session_wait_window Gaffer 10)
+session_focus "$wid"
+wait_club_choice "$wid"
+session_click "$wid" 100 55
+sleep 0.5
+quit_by_button "$wid"
+echo "the Quit button quits"
 
 echo "== a damaged settings file"
 printf 'width=banana\n\x01\x02' >"$settings"

@@ -39,8 +39,7 @@ expect_output '^key CA$' "keypad minus was not released"
 [[ "$(keys_seen)" == "1E 9E E0 48 E0 C8 4A CA" ]] || session_fail "the game got the bytes '$(keys_seen)'"
 
 # Alt+Enter into fullscreen and out again, then B. The Enter of Alt+Enter is the host's;
-# the window comes back at its old size. (With no window manager the X window does not
-# really grow, but SDL's size events still come and go as they would.)
+# the window comes back at its old size. (What fullscreen shows, window_place.sh checks.)
 xdotool key alt+Return alt+Return b
 expect_output '^key B0$' "B after Alt+Enter was not released"
 [[ "$(keys_seen)" == "1E 9E E0 48 E0 C8 4A CA 38 B8 38 B8 30 B0" ]] ||
@@ -100,7 +99,7 @@ session_close "$wid" "$closer" 5
 
 echo "== a CGA: mode 4, four colours, the palette swapped"
 session_launch "$exerciser" "$shots" --cga
-wid=$(session_wait_window Gaffer 10)
+wid=$(session_wait_window "Gaffer (CGA)" 10)
 session_focus "$wid"
 size=$(session_window_size "$wid")
 [[ "$size" == "640 480" ]] || session_fail "the CGA window is $size, expected 640 480"

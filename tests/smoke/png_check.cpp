@@ -14,8 +14,6 @@
 // glyphs at all (placeholder data files), so there is no text to look for, or (for
 // cga-palette) the picture is all black.
 
-#include <png.h>
-
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -25,10 +23,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/common/screen_text.h"
 #include "pc/palette.h"
+#include "png_pixels.h"
 
 namespace {
 
@@ -46,28 +46,13 @@ using Rgb = std::vector<uint32_t>;
 
 // A 320x200 PNG as 0xRRGGBB pixels.
 std::optional<Rgb> read_rgb(const char* file) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file)) {
-    std::cerr << file << ": " << image.message << "\n";
+  auto pixels = smoke::read_png_pixels(file);
+  if (!pixels) return std::nullopt;
+  if (pixels->width != host::kWidth || pixels->height != host::kHeight) {
+    std::cerr << file << ": " << pixels->width << "x" << pixels->height << ", not 320x200\n";
     return std::nullopt;
   }
-  if (image.width != host::kWidth || image.height != host::kHeight) {
-    std::cerr << file << ": " << image.width << "x" << image.height << ", not 320x200\n";
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
-    std::cerr << file << ": " << image.message << "\n";
-    return std::nullopt;
-  }
-  Rgb rgb(static_cast<std::size_t>(host::kWidth * host::kHeight));
-  for (std::size_t i = 0; i < rgb.size(); ++i) {
-    rgb[i] = uint32_t{bytes[3 * i]} << 16 | uint32_t{bytes[3 * i + 1]} << 8 | bytes[3 * i + 2];
-  }
-  return rgb;
+  return std::move(pixels->rgb);
 }
 
 // The picture as indices of `palette`; nullopt, naming the first stray pixel on

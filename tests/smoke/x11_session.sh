@@ -5,6 +5,7 @@
 
 SESSION_DIR=""
 XVFB_PID=""
+WM_PID=""
 APP_PID=""
 APP_OUT=""
 APP_ERR=""
@@ -34,6 +35,7 @@ session_stop() {
 
 session_cleanup() {
   session_stop "$APP_PID"
+  session_stop "$WM_PID"
   session_stop "$XVFB_PID"
   if [[ -n "$SESSION_DIR" ]]; then rm -rf "$SESSION_DIR"; fi
 }
@@ -73,6 +75,26 @@ session_start() {
   export SDL_AUDIODRIVER=dummy
 }
 
+# session_window_manager: starts openbox on the display, with a home of its own so that
+# it reads and writes nothing of the user's, and waits until it manages windows. Skips
+# (77) when openbox is missing.
+session_window_manager() {
+  if ! command -v openbox >/dev/null; then
+    echo "SKIP: openbox is not installed (the ./test script installs it)" >&2
+    exit 77
+  fi
+  mkdir -p "$SESSION_DIR/wm"
+  HOME="$SESSION_DIR/wm" XDG_CONFIG_HOME="$SESSION_DIR/wm" XDG_CACHE_HOME="$SESSION_DIR/wm" \
+    openbox --sm-disable >"$SESSION_DIR/wm.log" 2>&1 &
+  WM_PID=$!
+  local deadline=$((SECONDS + 10))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$WM_PID" 2>/dev/null || session_fail "openbox did not start: $(cat "$SESSION_DIR/wm.log")"
+    ((SECONDS < deadline)) || session_fail "openbox did not take the display within 10 s"
+    sleep 0.05
+  done
+}
+
 # session_launch PROGRAM ARGS...: starts the program with its output in files.
 session_launch() {
   APP_OUT="$SESSION_DIR/stdout"
@@ -84,12 +106,14 @@ session_launch() {
 
 session_alive() { kill -0 "$APP_PID" 2>/dev/null; }
 
-# session_wait_window TITLE SECONDS: prints the id of the visible window with that title.
+# session_wait_window TITLE SECONDS: prints the id of the visible window with that title
+# (the whole title, letter for letter).
 session_wait_window() {
-  local id="" deadline=$((SECONDS + $2))
+  local id="" deadline=$((SECONDS + $2)) pattern
+  pattern=$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')
   while ((SECONDS < deadline)); do
     session_alive || session_fail "the program ended before its window opened"
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    id=$(xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1)
     if [[ -n "$id" ]]; then
       echo "$id"
       return 0
@@ -146,6 +170,41 @@ session_window_size() {
   local WIDTH="" HEIGHT="" X="" Y="" SCREEN="" WINDOW=""
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$WIDTH $HEIGHT"
+}
+
+# session_window_rect WINDOW: prints "X Y WIDTH HEIGHT", the window's own area (inside
+# any frame) on the screen.
+session_window_rect() {
+  xwininfo -id "$1" 2>/dev/null |
+    awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# session_wait_rect WINDOW "X Y W H" SECONDS: waits until the window is there at that
+# size; prints where it is at the end.
+session_wait_rect() {
+  local deadline=$((SECONDS + $3))
+  while [[ "$(session_window_rect "$1")" != "$2" ]] && ((SECONDS < deadline)); do sleep 0.05; done
+  session_window_rect "$1"
+}
+
+# session_wait_settled WINDOW SECONDS: waits until a window manager has framed the window
+# (when one runs) and it has stood still for half a second; prints where it is.
+session_wait_settled() {
+  local deadline=$((SECONDS + $2)) last="" now
+  if [[ -n "$WM_PID" ]]; then
+    until xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; do
+      ((SECONDS < deadline)) || session_fail "the window manager did not frame window $1 within $2 s"
+      sleep 0.05
+    done
+  fi
+  while ((SECONDS < deadline)); do
+    now=$(session_window_rect "$1")
+    [[ "$now" == "$last" ]] && break
+    last=$now
+    sleep 0.5
+  done
+  session_window_rect "$1"
 }
 
 # game_to_window GX GY W H: the window point the host puts its cursor on for game pixel

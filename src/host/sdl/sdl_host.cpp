@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/common/picture.h"
 #include "host/common/report.h"
@@ -15,7 +16,9 @@
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/sdl_window.h"
 #include "host/window/screenshot.h"
+#include "host/window/video_drivers.h"
 #include "host/window/window_modes.h"
+#include "host/window/window_text.h"
 #include "pc/machine.h"
 
 namespace host::sdl {
@@ -26,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint64_t kFrameRate = 60;  // the 200-line modes refresh at 60 Hz
 constexpr uint64_t kTitleNoteUs = 4'000'000;  // how long the window title names a new screenshot
-constexpr const char* kTitle = "Gaffer";
+constexpr const char* kAppName = "Gaffer";  // both builds': the X window's class and SDL's app name
 
 // SDL falls back on drivers that show nothing when no display can be reached; a player
 // would see a program that runs and no window.
@@ -38,17 +41,31 @@ bool shows_nothing(const char* driver) {
   return !asked || name != asked;
 }
 
+// Where libwayland could not even look for a display, SDL is not to try it, so that
+// libwayland's own warning does not come before the game's message.
+void skip_unreachable_wayland() {
+  if (std::getenv("SDL_VIDEODRIVER")) return;  // the user's choice stands
+  if (wayland_can_look(std::getenv("WAYLAND_SOCKET"), std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"))) {
+    return;
+  }
+  std::vector<std::string_view> drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+  const std::string others = drivers_without(drivers, "wayland");
+  if (!others.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 void start_video() {
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   // A game in a window should not switch the desktop's compositor off (SDL's default).
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // The close button asks first when the game is unsaved; SDL must not turn it into a quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  SDL_SetHint(SDL_HINT_APP_NAME, kAppName);
   // The window's pixels go to the display as they are (shared memory under X11), not
   // through an OpenGL texture: without a graphics card that costs a core.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  setenv("SDL_VIDEO_X11_WMCLASS", kTitle, 0);  // the X window's class
+  setenv("SDL_VIDEO_X11_WMCLASS", kAppName, 0);  // the X window's class
+  skip_unreachable_wayland();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
   if (shows_nothing(SDL_GetCurrentVideoDriver())) {
     SDL_Quit();
@@ -58,21 +75,27 @@ void start_video() {
 }
 
 // The native question before a close loses the season in play: true to quit.
-bool quit_agreed(SDL_Window* parent) {
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Go on playing"},
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Quit"},
-  };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, parent, "Gaffer: quit?",
+bool quit_agreed(SDL_Window* parent, const std::string& title) {
+  std::vector<SDL_MessageBoxButtonData> buttons;
+  for (std::size_t i = 0; i < kCloseAnswers.size(); ++i) {
+    const CloseAnswer& answer = kCloseAnswers[i];
+    const uint32_t keys = (answer.on_enter ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0) |
+                          (answer.on_escape ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0);
+    buttons.push_back({keys, static_cast<int>(i), answer.label});
+  }
+  const std::string box_title = close_question_title(title);
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, parent, box_title.c_str(),
                                "The game in play has changed since it was last saved or loaded.\n"
                                "Quit without saving it?",
-                               SDL_arraysize(buttons), buttons, nullptr};
+                               static_cast<int>(buttons.size()), buttons.data(), nullptr};
   int chosen = -1;
   if (SDL_ShowMessageBox(&box, &chosen) != 0) {
     std::cerr << "gaffer: cannot ask before quitting (" << SDL_GetError() << "); quitting\n";
     return true;
   }
-  return chosen == 1;
+  // None chosen (-1) when the question's own window was closed: that goes on too.
+  const auto index = static_cast<std::size_t>(chosen);
+  return chosen >= 0 && index < kCloseAnswers.size() && kCloseAnswers[index].quits;
 }
 
 }  // namespace
@@ -86,7 +109,7 @@ struct SdlHost::Impl {
 
   uint64_t now_us() const;
   void sync_clock(pc::Machine& machine) const { machine.set_elapsed_us(now_us()); }
-  void open_window();
+  void open_window(pc::Adapter adapter);
   void dispatch(const SDL_Event& event, pc::Machine& machine);
   void pump(pc::Machine& machine);
   void present(pc::Machine& machine, bool always);
@@ -94,12 +117,13 @@ struct SdlHost::Impl {
   void take_screenshot(pc::Machine& machine);
   void close_requested();
   void close_window();
-  void note_title(const std::string& title);
+  void note_title(const std::string& text);
 
   SdlOptions options;
   const session::Session& session;
   Clock::time_point start;
   bool video_started = false;
+  std::string title = kAppName;  // the window's, without a note
   std::unique_ptr<Window> window;
   Input input;
   ShownPage shown;
@@ -116,8 +140,9 @@ uint64_t SdlHost::Impl::now_us() const {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
 }
 
-void SdlHost::Impl::open_window() {
-  WindowSettings settings{options.fullscreen, options.scale, options.pixel_perfect, options.size, {}};
+void SdlHost::Impl::open_window(pc::Adapter adapter) {
+  title = window_title(adapter);
+  WindowSettings settings{title, options.fullscreen, options.scale, options.pixel_perfect, options.size, {}};
   if (options.x && options.y) settings.place = WindowPlace{*options.x, *options.y};
   try {
     window = std::make_unique<Window>(settings);
@@ -136,13 +161,13 @@ void SdlHost::Impl::close_window() {
 }
 
 void SdlHost::Impl::close_requested() {
-  if (session.has_unsaved_changes() && !quit_agreed(window ? window->sdl() : nullptr)) return;
+  if (session.has_unsaved_changes() && !quit_agreed(window ? window->sdl() : nullptr, title)) return;
   throw pc::HostExit{0};
 }
 
-void SdlHost::Impl::note_title(const std::string& title) {
-  if (window) window->set_title(title);
-  title_until_us = title == kTitle ? 0 : std::max<uint64_t>(now_us() + kTitleNoteUs, 1);
+void SdlHost::Impl::note_title(const std::string& text) {
+  if (window) window->set_title(text);
+  title_until_us = text == title ? 0 : std::max<uint64_t>(now_us() + kTitleNoteUs, 1);
 }
 
 void SdlHost::Impl::dispatch(const SDL_Event& event, pc::Machine& machine) {
@@ -194,7 +219,7 @@ void SdlHost::Impl::take_screenshot(pc::Machine& machine) {
                                           machine.display().palette());
   if (shot.error.empty()) {
     std::cout << shot.file.string() << std::endl;
-    note_title(std::string(kTitle) + " - screenshot saved: " + shot.file.string());
+    note_title(screenshot_note(title, shot.file.string()));
   } else {
     std::cerr << "gaffer: screenshot not saved: " << shot.error << "\n";
   }
@@ -213,17 +238,17 @@ void SdlHost::retrace(pc::Machine& machine) {
   if (host.window) {
     if (const auto warp = machine.mouse().take_warp()) host.input.follow_warp(*warp, *host.window);
   }
-  if (host.title_until_us != 0 && now >= host.title_until_us) host.note_title(kTitle);
+  if (host.title_until_us != 0 && now >= host.title_until_us) host.note_title(host.title);
   host.present(machine, false);
   const uint64_t next_frame = now * kFrameRate / 1'000'000 + 1;
   host.wait_for_frame(machine, next_frame * 1'000'000 / kFrameRate);
   host.sync_clock(machine);
 }
 
-void SdlHost::video_mode_changed(pc::Machine& /*machine*/, uint8_t mode) {
+void SdlHost::video_mode_changed(pc::Machine& machine, uint8_t mode) {
   switch (window_change_for(mode)) {
     case WindowChange::Open:
-      if (!impl_->window) impl_->open_window();
+      if (!impl_->window) impl_->open_window(machine.adapter());
       break;
     case WindowChange::Close: impl_->close_window(); break;
     case WindowChange::Keep: break;

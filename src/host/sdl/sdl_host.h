@@ -19,11 +19,12 @@ struct SdlOptions {
   int scale = 0;                           // window size as a multiple of 320x240; 0 = `size`, else fit the desktop
   bool pixel_perfect = false;              // whole-number scaling only
   std::optional<Size> size;                // the window size of an earlier run
-  std::optional<int> x, y;                 // and where it was
+  std::optional<int> x, y;                 // and where its frame was
   std::filesystem::path screenshot_folder; // where F12 writes its PNG files
 };
 
-// The window as it was last, for the settings file.
+// The window as it was last, for the settings file (while fullscreen: the window it
+// was before; the place is its frame's corner).
 struct ShownWindow {
   Size size;
   int x = 0;

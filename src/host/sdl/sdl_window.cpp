@@ -22,11 +22,19 @@ Size usable_size(SDL_Window* window) {
   return {usable.w, usable.h};
 }
 
-Size display_size(SDL_Window* window) {
+Rect display_bounds(SDL_Window* window) {
   SDL_Rect bounds{0, 0, 0, 0};
   SDL_GetDisplayBounds(display_of(window), &bounds);
+  return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
+Size display_size(SDL_Window* window) {
+  const Rect bounds = display_bounds(window);
   return {bounds.w, bounds.h};
 }
+
+// Beyond any display: no limit on what a fullscreen window may cover.
+constexpr int kNoLimit = 1 << 15;
 
 bool fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
@@ -48,28 +56,39 @@ Size Window::fitting_size(const WindowSettings& settings) const {
 
 void Window::open(const WindowSettings& settings) {
   windowed_size_ = fitting_size(settings);
+  const Rect display = display_bounds(nullptr);
+  const bool kept = settings.place && on_display(*settings.place, windowed_size_, display);
+  windowed_place_ = kept ? *settings.place : centred(display, windowed_size_);
   uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  if (settings.place) {
-    // A kept place counts only while the window would still be on the display there.
-    SDL_Rect bounds{0, 0, 0, 0};
-    SDL_GetDisplayBounds(0, &bounds);
-    const SDL_Point corner{settings.place->x, settings.place->y};
-    const SDL_Point far{corner.x + windowed_size_.w - 1, corner.y + windowed_size_.h - 1};
-    if (SDL_PointInRect(&corner, &bounds) && SDL_PointInRect(&far, &bounds)) {
-      x = corner.x;
-      y = corner.y;
-    }
+  Rect made{windowed_place_.x, windowed_place_.y, windowed_size_.w, windowed_size_.h};
+  if (settings.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    made = display;  // so that it covers the display even with no window manager to make it
   }
-  window_.reset(SDL_CreateWindow("Gaffer", x, y, windowed_size_.w, windowed_size_.h, flags));
+  window_.reset(SDL_CreateWindow(settings.title.c_str(), made.x, made.y, made.w, made.h, flags));
   if (!window_) fail("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), kAspectWidth, kAspectHeight);
-  const Size largest = fit_window({1 << 16, 1 << 16}, usable_size(window_.get()));
-  SDL_SetWindowMaximumSize(window_.get(), largest.w, largest.h);
+  if (!settings.fullscreen) limit_size();
   // Drawn by the processor: a software OpenGL under a display without a graphics card
   // would cost a whole core scaling the picture each frame. No renderer is made.
   if (!SDL_GetWindowSurface(window_.get())) fail("cannot draw into the window");
+}
+
+void Window::limit_size() {
+  const Size largest = fit_window({1 << 16, 1 << 16}, usable_size(window_.get()));
+  SDL_SetWindowMaximumSize(window_.get(), largest.w, largest.h);
+}
+
+Borders Window::borders() const {
+  Borders b;
+  if (SDL_GetWindowBordersSize(window_.get(), &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
+  return b;
+}
+
+WindowPlace Window::frame_place() const {
+  WindowPlace client;
+  SDL_GetWindowPosition(window_.get(), &client.x, &client.y);
+  return frame_corner(client, borders());
 }
 
 SDL_Surface* Window::target() {
@@ -173,18 +192,42 @@ void Window::resized() {
 }
 
 void Window::toggle_fullscreen() {
-  const bool was = fullscreen(window_.get());
-  SDL_SetWindowFullscreen(window_.get(), was ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  // Back in a window: the size it had before, whatever the fullscreen left behind.
-  if (was) SDL_SetWindowSize(window_.get(), windowed_size_.w, windowed_size_.h);
+  if (fullscreen(window_.get())) {
+    leave_fullscreen();
+  } else {
+    enter_fullscreen();
+  }
   redraw();
+}
+
+void Window::enter_fullscreen() {
+  windowed_place_ = frame_place();
+  // The window manager keeps a window within its maximum size, fullscreen too.
+  SDL_SetWindowMaximumSize(window_.get(), kNoLimit, kNoLimit);
+  if (borders().none()) {
+    // Unframed, perhaps with no window manager to make it fullscreen: it covers the
+    // display itself first, or it would stay at its size with the picture cut off.
+    const Rect display = display_bounds(window_.get());
+    SDL_SetWindowPosition(window_.get(), display.x, display.y);
+    SDL_SetWindowSize(window_.get(), display.w, display.h);
+  }
+  SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::leave_fullscreen() {
+  SDL_SetWindowFullscreen(window_.get(), 0);
+  // Back in the window it was, whatever the fullscreen left behind.
+  SDL_SetWindowSize(window_.get(), windowed_size_.w, windowed_size_.h);
+  const WindowPlace client = client_corner(windowed_place_, borders());
+  SDL_SetWindowPosition(window_.get(), client.x, client.y);
+  limit_size();
 }
 
 WindowState Window::state() const {
   WindowState s;
   s.size = windowed_size_;
   s.fullscreen = fullscreen(window_.get());
-  SDL_GetWindowPosition(window_.get(), &s.place.x, &s.place.y);
+  s.place = s.fullscreen ? windowed_place_ : frame_place();
   return s;
 }
 

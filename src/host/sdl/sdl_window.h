@@ -15,26 +15,23 @@
 #include "host/common/picture.h"
 #include "host/common/viewport.h"
 #include "host/window/scaler.h"
+#include "host/window/window_place.h"
 
 namespace host::sdl {
 
-struct WindowPlace {
-  int x = 0;
-  int y = 0;
-};
-
 struct WindowSettings {
+  std::string title;
   bool fullscreen = false;
   int scale = 0;  // window size as a multiple of 320x240; 0 = `size`, else as big as fits the desktop
   bool pixel_perfect = false;
   std::optional<Size> size;         // a size kept from an earlier run
-  std::optional<WindowPlace> place; // where it was
+  std::optional<WindowPlace> place; // where its frame was (window_place.h)
 };
 
 // What the window is now, for keeping in the settings file.
 struct WindowState {
   Size size;            // the size it has (or had before going fullscreen)
-  WindowPlace place;
+  WindowPlace place;    // its frame's corner (or where it was before going fullscreen)
   bool fullscreen = false;
 };
 
@@ -75,6 +72,12 @@ class Window {
 
   void open(const WindowSettings& settings);
   Size fitting_size(const WindowSettings& settings) const;
+  void enter_fullscreen();
+  void leave_fullscreen();
+  // The largest 4:3 size that fits the display, as the window manager's limit.
+  void limit_size();
+  Borders borders() const;
+  WindowPlace frame_place() const;
   // The surface drawn into; lays the picture out again when its size changed.
   SDL_Surface* target();
   void map_colours(std::span<const uint32_t> palette, const SDL_Surface* surface);
@@ -89,6 +92,7 @@ class Window {
   Size window_size_;          // in window points, what mouse events use
   Size output_size_;          // in real pixels
   Size windowed_size_;        // the size the window has when not fullscreen
+  WindowPlace windowed_place_;  // and where its frame is then
   Picture picture_{};         // what is drawn now
   std::array<uint32_t, 16> palette_{};  // its colours, 0xRRGGBB
   std::array<uint32_t, 16> colours_{};  // the same as pixels of the surface
