@@ -10,9 +10,10 @@
 set -euo pipefail
 game=$1 data=$2 checker=$3 closer=$4 pointer=$5 seconds=${6:-10}
 source "$(dirname "$0")/../tests/smoke/x11_session.sh"
-# The font the program draws with: soccer-cga's is FONT.CGA.
-font=$data/FONT.EGA
-[[ "$(basename "$game")" == *cga* ]] && font=$data/FONT.CGA
+# The font the program draws with and its window's title: soccer-cga's are FONT.CGA and
+# "Gaffer (CGA)".
+font=$data/FONT.EGA title=Gaffer
+[[ "$(basename "$game")" == *cga* ]] && font=$data/FONT.CGA title="Gaffer (CGA)"
 
 # CPU ticks (user + system) the process has used; fields 14 and 15 of its stat line,
 # counted after the command name, which is in parentheses and may hold spaces.
@@ -25,7 +26,7 @@ session_start 1600x1200
 mkdir -p "$SESSION_DIR/drives" "$SESSION_DIR/config"
 export XDG_CONFIG_HOME="$SESSION_DIR/config"
 session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data" --scale 4
-wid=$(session_wait_window Gaffer 10)
+wid=$(session_wait_window "$title" 10)
 session_focus "$wid"
 size=$(session_window_size "$wid")
 [[ "$size" == "1280 960" ]] || session_fail "the window is $size, expected 1280 960"

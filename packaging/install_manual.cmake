@@ -1,7 +1,7 @@
 # Run by `cmake --install` for each manual page: names in it the data folder under the
 # prefix it is installed into (which --prefix may make another than the configured one)
 # and installs it. Set before: GAFFER_MANUAL (the page, DATA_FOLDER still to fill in),
-# GAFFER_MANUAL_FILLED (where the filled page is made), GAFFER_MANUAL_DIR and
+# GAFFER_MANUAL_FILLED (the folder the filled page is made in), GAFFER_MANUAL_DIR and
 # GAFFER_DATA_DIR (where the page and the data files go, relative to the prefix or not).
 include(${CMAKE_CURRENT_LIST_DIR}/roff_path.cmake)
 foreach(folder GAFFER_MANUAL_DIR GAFFER_DATA_DIR)
@@ -10,5 +10,11 @@ foreach(folder GAFFER_MANUAL_DIR GAFFER_DATA_DIR)
   endif()
 endforeach()
 gaffer_roff_path(DATA_FOLDER "${GAFFER_DATA_DIR}")
-configure_file("${GAFFER_MANUAL}" "${GAFFER_MANUAL_FILLED}" @ONLY)
-file(INSTALL DESTINATION "${GAFFER_MANUAL_DIR}" TYPE FILE FILES "${GAFFER_MANUAL_FILLED}")
+# A folder of each destination's own: installs of one build into two prefixes at once
+# must not fill in one page.
+string(MD5 destination "$ENV{DESTDIR}${GAFFER_MANUAL_DIR}")
+get_filename_component(name "${GAFFER_MANUAL}" NAME_WLE)
+set(filled "${GAFFER_MANUAL_FILLED}/${destination}/${name}")
+configure_file("${GAFFER_MANUAL}" "${filled}" @ONLY)
+file(INSTALL DESTINATION "${GAFFER_MANUAL_DIR}" TYPE FILE FILES "${filled}")
+file(REMOVE_RECURSE "${GAFFER_MANUAL_FILLED}/${destination}")

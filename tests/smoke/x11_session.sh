@@ -33,10 +33,16 @@ session_stop() {
   wait "$1" 2>/dev/null || true
 }
 
+session_unlock() {
+  if [[ -n "$SESSION_LOCK" ]]; then exec {SESSION_LOCK}>&-; fi
+  SESSION_LOCK=""
+}
+
 session_cleanup() {
   session_stop "$APP_PID"
   session_stop "$WM_PID"
   session_stop "$XVFB_PID"
+  session_unlock
   if [[ -n "$SESSION_DIR" ]]; then rm -rf "$SESSION_DIR"; fi
 }
 
@@ -51,28 +57,74 @@ session_require_tools() {
   done
 }
 
-# session_start WIDTHxHEIGHT: a temporary folder and an Xvfb on a display number of its
-# own choosing (-displayfd), so runs in parallel do not collide.
+# Display numbers the sessions take, from 40 up, each held with a lock (flock, in
+# /tmp/gaffer-displays) for as long as its test runs. Xvfb's own search (-displayfd
+# with no number) can give two servers starting at once the same number, one listening
+# on its abstract socket and the other on its file, and a program then talks to the
+# other test's server.
+SESSION_FIRST_DISPLAY=40
+SESSION_LAST_DISPLAY=139
+SESSION_LOCKS=/tmp/gaffer-displays
+SESSION_LOCK=""  # the descriptor of the lock held
+
+# session_start WIDTHxHEIGHT: a temporary folder and an Xvfb on a display number that no
+# other session and no other X server has.
 session_start() {
   session_require_tools
   SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/gaffer-smoke-XXXXXX")
   trap session_cleanup EXIT
+  mkdir -p "$SESSION_LOCKS" && chmod 1777 "$SESSION_LOCKS" 2>/dev/null
+  local number
+  for ((number = SESSION_FIRST_DISPLAY; number <= SESSION_LAST_DISPLAY; number++)); do
+    exec {SESSION_LOCK}>>"$SESSION_LOCKS/$number.lock"
+    if flock -n "$SESSION_LOCK" && session_try_display "$number" "$1"; then
+      export DISPLAY=":$number"
+      unset WAYLAND_DISPLAY
+      export SDL_VIDEODRIVER=x11
+      export SDL_AUDIODRIVER=dummy
+      return 0  # the lock stays held, by this shell and what it starts
+    fi
+    session_unlock
+  done
+  session_fail "no free display from :$SESSION_FIRST_DISPLAY to :$SESSION_LAST_DISPLAY"
+}
+
+# session_try_display NUMBER WIDTHxHEIGHT: starts Xvfb on that display and waits until it
+# takes connections; false, with no server left, when the number is another's.
+session_try_display() {
   local number_file="$SESSION_DIR/display"
   : >"$number_file"  # before Xvfb starts, so the loop below never reads a missing file
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$number_file" 2>"$SESSION_DIR/xvfb.log" &
+  # -noreset: a server resets when its last client leaves, and a test that closes the
+  # game and starts it again had it fail to connect now and then ("x11 not available").
+  Xvfb ":$1" -displayfd 3 -screen 0 "${2}x24" -nolisten tcp -noreset 3>"$number_file" 2>"$SESSION_DIR/xvfb.log" &
   XVFB_PID=$!
   local i
   for ((i = 0; i < 100; i++)); do
     # Xvfb writes the number and a newline once it takes connections.
     if (($(wc -l <"$number_file") > 0)); then break; fi
-    kill -0 "$XVFB_PID" 2>/dev/null || session_fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
+    if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+      XVFB_PID=""
+      return 1  # another server has the number
+    fi
     sleep 0.05
   done
-  (($(wc -l <"$number_file") > 0)) || session_fail "Xvfb gave no display number within 5 s"
-  export DISPLAY=":$(head -n 1 "$number_file")"
-  unset WAYLAND_DISPLAY
-  export SDL_VIDEODRIVER=x11
-  export SDL_AUDIODRIVER=dummy
+  (($(wc -l <"$number_file") > 0)) || session_fail "Xvfb did not start on :$1 within 5 s: $(cat "$SESSION_DIR/xvfb.log")"
+  if ! session_owns_display "$XVFB_PID" "$1"; then
+    session_stop "$XVFB_PID"
+    XVFB_PID=""
+    return 1
+  fi
+}
+
+# session_owns_display PID NUMBER: every socket at display NUMBER's names (the abstract
+# one and the file in /tmp/.X11-unix) is the process's.
+session_owns_display() {
+  local ours
+  ours=$(find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n')
+  awk -v ours="$ours" -v abstract="@/tmp/.X11-unix/X$2" -v file="/tmp/.X11-unix/X$2" '
+    BEGIN { n = split(ours, list, "\n"); for (i = 1; i <= n; i++) mine[list[i]] = 1 }
+    $8 == abstract || $8 == file { seen++; if (!($7 in mine)) stranger++ }
+    END { exit !(seen > 0 && stranger == 0) }' /proc/net/unix
 }
 
 # session_window_manager: starts openbox on the display, with a home of its own so that
