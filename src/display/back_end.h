@@ -17,8 +17,8 @@ struct MatchBackEnd {
   void (*print_on_background)(game::Game&, void (*print)(game::Game&));
   void (*begin_frame)(game::Game&);
   void (*sprite)(game::Game&, int frame, uint16_t x, int y);
-  bool kick_marker_is_sprite;
   uint8_t longest_kick_marker;
+  // A display whose sprite file has a marker frame has no marker of its own: none here.
   void (*draw_own_kick_marker)(game::Game&, int x);
   void (*redraw_own_kick_marker)(game::Game&);
   void (*show_frame)(game::Game&);

@@ -19,10 +19,12 @@ void print_on_match_background(game::Game& g, void (*print)(game::Game&)) { matc
 void begin_match_frame(game::Game& g) { match(g).begin_frame(g); }
 void draw_match_sprite(game::Game& g, int frame, uint16_t x, int y) { match(g).sprite(g, frame, x, y); }
 
-bool kick_marker_is_sprite(const game::Game& g) { return match(g).kick_marker_is_sprite; }
+bool kick_marker_is_sprite(const game::Game& g) { return match(g).draw_own_kick_marker == nullptr; }
 uint8_t longest_kick_marker(const game::Game& g) { return match(g).longest_kick_marker; }
 void draw_own_kick_marker(game::Game& g, int x) { match(g).draw_own_kick_marker(g, x); }
-void redraw_own_kick_marker(game::Game& g) { match(g).redraw_own_kick_marker(g); }
+void redraw_own_kick_marker(game::Game& g) {
+  if (match(g).redraw_own_kick_marker) match(g).redraw_own_kick_marker(g);
+}
 
 void show_match_frame(game::Game& g) { match(g).show_frame(g); }
 void end_match(game::Game& g) { match(g).end(g); }

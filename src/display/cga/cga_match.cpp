@@ -98,7 +98,6 @@ const MatchBackEnd kCgaMatch = {
     .print_on_background = cga::print_on_background,
     .begin_frame = cga::begin_frame,
     .sprite = cga::sprite,
-    .kick_marker_is_sprite = false,
     .longest_kick_marker = cga::kLongestKickMarker,
     .draw_own_kick_marker = cga::draw_own_kick_marker,
     .redraw_own_kick_marker = cga::redraw_own_kick_marker,

@@ -30,10 +30,6 @@ void begin_frame(game::Game& g) { copy_page(g, kPitchPage); }
 // The sprite's bottom row is the row above y.
 void sprite(game::Game& g, int frame, uint16_t x, int y) { draw_sprite(g, frame, x, y - kSpriteRows, g.display.draw_page); }
 
-// The marker is a sprite of the frame: there is none of its own.
-void draw_own_kick_marker(game::Game&, int) {}
-void redraw_own_kick_marker(game::Game&) {}
-
 // The frame goes up once the coming frame has passed; the next is drawn on the other page.
 void show_frame(game::Game& g) {
   show_after_frame(g, g.display.draw_page);
@@ -57,10 +53,10 @@ const MatchBackEnd kEgaMatch = {
     .print_on_background = ega::print_on_background,
     .begin_frame = ega::begin_frame,
     .sprite = ega::sprite,
-    .kick_marker_is_sprite = true,
+    // The marker is a sprite of the frame, drawn like the players: none of its own.
     .longest_kick_marker = ega::kLongestKickMarker,
-    .draw_own_kick_marker = ega::draw_own_kick_marker,
-    .redraw_own_kick_marker = ega::redraw_own_kick_marker,
+    .draw_own_kick_marker = nullptr,
+    .redraw_own_kick_marker = nullptr,
     .show_frame = ega::show_frame,
     .end = ega::end,
 };
