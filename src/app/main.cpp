@@ -13,7 +13,12 @@
 #include "app/options.h"
 #include "app/settings.h"
 #include "program/program.h"
+#include "host/common/picture.h"
 #include "host/headless/headless_host.h"
+#include "host/png/png_writer.h"
+#include "host/record/recorder.h"
+#include "host/record/replay_host.h"
+#include "host/record/session_start.h"
 #include "pc/machine.h"
 #include "session/session.h"
 #ifdef GAFFER_HAVE_SDL
@@ -33,6 +38,8 @@ host::sdl::SdlOptions window_options(const app::Options& options, const app::Set
   if (kept.width && kept.height) o.size = host::Size{*kept.width, *kept.height};
   o.x = kept.x;
   o.y = kept.y;
+  o.fast_forward = options.speed.value_or(kept.fast_forward.value_or(4));
+  o.pause_when_minimised = kept.pause_when_minimised.value_or(true);
   return o;
 }
 
@@ -50,6 +57,55 @@ app::Settings settings_to_keep(const app::Options& options, app::Settings kept,
   return kept;
 }
 #endif
+
+// The name a recording gives the program: the build's, whatever the file is called.
+std::string game_program(pc::Adapter adapter) { return adapter == pc::Adapter::Cga ? "soccer-cga" : "soccer-ega"; }
+
+// The session as the program runs it: the host in front of the machine (with a recorder
+// in front of that when asked), and what is written when it ends.
+int run_session(const app::Options& options, pc::Machine& machine, session::Session& session, pc::Host& host,
+                const pc::MachineConfig& config, const std::string& program, host::record::Replay* replay) {
+  std::unique_ptr<host::record::FileSink> sink;
+  std::optional<host::record::Recorder> recorder;
+  machine.attach(host);
+  if (!options.record.empty()) {
+    std::string error;
+    sink = host::record::FileSink::create(options.record, error);
+    if (!sink) {
+      std::cerr << program << ": " << error << "\n";
+      return 2;
+    }
+    std::string warning;
+    const auto saves = replay ? replay->saves() : host::record::saved_files(config.drives, warning);
+    if (!warning.empty()) std::cerr << program << ": files on the drives are " << warning << "\n";
+    recorder.emplace(host, machine, *sink, host::record::describe_session(game_program(config.adapter), config),
+                     saves);
+  }
+  int status = program::run_to_exit(machine, session);
+  if (recorder) {
+    recorder->finish(status);
+    if (recorder->failed()) {
+      std::cerr << program << ": the recording " << options.record.string() << " is not whole: " << sink->error()
+                << "\n";
+      if (status == 0) status = 1;
+    }
+  }
+  if (replay) {
+    if (const std::string differs = replay->check_end(status, machine.retraces()); !differs.empty()) {
+      std::cerr << program << ": the replay stops: " << differs << "\n";
+      status = 2;
+    }
+  }
+  if (!options.last_screen.empty()) {
+    if (const auto failed = host::write_png(options.last_screen, host::displayed_picture(machine.display()),
+                                            machine.display().palette());
+        !failed.empty()) {
+      std::cerr << program << ": the last screen is not written: " << failed << "\n";
+      if (status == 0) status = 1;
+    }
+  }
+  return status;
+}
 
 }  // namespace
 
@@ -76,7 +132,27 @@ int main(int argc, char** argv) {
   config.mouse = options->mouse;
   config.data_folder = options->data.empty() ? app::default_data_folder() : options->data;
 
+  // A recording to play is read and checked before anything else is made.
+  std::optional<host::record::Replay> replay;
+  if (!options->replay.empty()) {
+    replay = host::record::Replay::load(options->replay, error);
+    if (!replay) {
+      std::cerr << program << ": " << error << "\n";
+      return 2;
+    }
+    const auto here = host::record::describe_session(game_program(config.adapter), config);
+    if (const std::string why = host::record::mismatch(replay->header(), here); !why.empty()) {
+      std::cerr << program << ": cannot replay " << options->replay.string() << ": " << why << "\n";
+      return 2;
+    }
+    // The machine as it was recorded.
+    config.floppies = replay->header().floppies;
+    config.mouse = replay->header().mouse;
+    config.ticks_at_start = replay->header().ticks_at_start;
+  }
+
   const bool headless = !options->headless_script.empty();
+  const bool windowless = headless || options->no_window;
   // What the game tells its host: made before the host, which keeps it.
   session::Session session;
 #ifdef GAFFER_HAVE_SDL
@@ -84,7 +160,7 @@ int main(int argc, char** argv) {
   std::optional<host::sdl::SdlHost> window_host;
   const std::filesystem::path settings_path = app::settings_file();
   app::LoadedSettings settings;
-  if (!headless) {
+  if (!windowless) {
     settings = app::read_settings(settings_path);
     if (!settings.problem.empty()) {
       std::cerr << program << ": the settings file " << settings_path.string() << " is damaged (" << settings.problem
@@ -94,7 +170,9 @@ int main(int argc, char** argv) {
       }
     }
     try {
-      window_host.emplace(window_options(*options, settings.settings), session);
+      host::sdl::SdlOptions o = window_options(*options, settings.settings);
+      if (replay) o.replay = &*replay;
+      window_host.emplace(o, session);
     } catch (const host::sdl::NoDisplay& e) {
       std::cerr << program << ": cannot open a window: " << e.what() << "\n"
                 << "Run it on a desktop, or with --headless SCRIPT for no window.\n";
@@ -114,7 +192,8 @@ int main(int argc, char** argv) {
   std::filesystem::path drives = options->drives;
   std::optional<app::TemporaryFolder> temporary;
   if (drives.empty()) {
-    if (headless) {
+    // A script and a replay play on drives of their own, never on the player's saves.
+    if (headless || replay) {
       drives = app::make_temporary_folder();
       if (drives.empty()) {
         std::cerr << program << ": cannot make a temporary folder for the drives\n";
@@ -128,30 +207,37 @@ int main(int argc, char** argv) {
   config.drives = {drives / "A", drives / "B"};
   const app::DriveClaim claim(drives, config.drives);
   if (!claim.warning().empty()) std::cerr << program << ": " << claim.warning() << "\n";
-
-  int status = 0;
-  if (headless) {
-    host::headless::HeadlessHost host(std::move(*script), std::cerr, session, app::stop_signal);
-    pc::Machine machine(config);
-    machine.attach(host);
-    status = program::run_to_exit(machine, session);
-  } else {
-#ifdef GAFFER_HAVE_SDL
-    config.ticks_at_start = host::ticks_since_midnight();
-    window_host->set_screenshot_folder(drives);
-    pc::Machine machine(config);
-    machine.attach(*window_host);
-    status = program::run_to_exit(machine, session);
-    const app::Settings keep = settings_to_keep(*options, settings.settings, window_host->shown_window());
-    if (keep != settings.settings || !settings.problem.empty()) {
-      if (const auto failed = app::write_settings(settings_path, keep); !failed.empty()) {
-        std::cerr << program << ": the window's settings are not kept: " << failed << "\n";
-      }
+  if (replay) {
+    if (const std::string failed = host::record::restore_saved_files(replay->saves(), config.drives);
+        !failed.empty()) {
+      std::cerr << program << ": cannot replay " << options->replay.string() << ": " << failed << "\n";
+      return 2;
     }
-#else
-    std::cerr << program << ": built without a window; use --headless SCRIPT\n";
-    return 2;
-#endif
+  }
+
+  if (windowless) {
+    pc::Machine machine(config);
+    if (headless) {
+      host::headless::HeadlessHost host(std::move(*script), std::cerr, session, app::stop_signal);
+      return run_session(*options, machine, session, host, config, program, nullptr);
+    }
+    host::record::ReplayHost host(*replay, std::cerr, app::stop_signal);
+    return run_session(*options, machine, session, host, config, program, &*replay);
+  }
+#ifdef GAFFER_HAVE_SDL
+  if (!replay) config.ticks_at_start = host::ticks_since_midnight();
+  window_host->set_screenshot_folder(drives);
+  pc::Machine machine(config);
+  const int status = run_session(*options, machine, session, *window_host, config, program, replay ? &*replay : nullptr);
+  const app::Settings keep = settings_to_keep(*options, settings.settings, window_host->shown_window());
+  if (keep != settings.settings || !settings.problem.empty()) {
+    if (const auto failed = app::write_settings(settings_path, keep); !failed.empty()) {
+      std::cerr << program << ": the window's settings are not kept: " << failed << "\n";
+    }
   }
   return status;
+#else
+  std::cerr << program << ": built without a window; use --headless SCRIPT or --replay FILE --no-window\n";
+  return 2;
+#endif
 }

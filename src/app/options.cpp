@@ -74,12 +74,45 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
     } else if (arg == "--headless") {
       if (!value(v)) return std::nullopt;
       o.headless_script = v;
+    } else if (arg == "--record") {
+      if (!value(v)) return std::nullopt;
+      o.record = v;
+    } else if (arg == "--replay") {
+      if (!value(v)) return std::nullopt;
+      o.replay = v;
+    } else if (arg == "--no-window") {
+      o.no_window = true;
+    } else if (arg == "--speed") {
+      if (!value(v)) return std::nullopt;
+      o.speed = parse_speed(v);
+      if (!o.speed) {
+        error = "--speed takes 2, 4 or max";
+        return std::nullopt;
+      }
+    } else if (arg == "--last-screen") {
+      if (!value(v)) return std::nullopt;
+      o.last_screen = v;
     } else {
       error = "unknown option " + std::string(arg);
       return std::nullopt;
     }
   }
+  if (!o.replay.empty() && !o.headless_script.empty()) {
+    error = "--replay plays a recording, --headless a script: give one of them";
+    return std::nullopt;
+  }
+  if (o.no_window && o.replay.empty()) {
+    error = "--no-window goes with --replay; a game without a window is --headless SCRIPT";
+    return std::nullopt;
+  }
   return o;
+}
+
+std::optional<int> parse_speed(std::string_view text) {
+  if (text == "max") return 0;
+  if (text == "2" || text == "2x") return 2;
+  if (text == "4" || text == "4x") return 4;
+  return std::nullopt;
 }
 
 std::string usage(const std::string& program) {
@@ -100,10 +133,32 @@ std::string usage(const std::string& program) {
          "  --floppies N      diskette drives the machine reports: 0, 1 or 2 (default 2)\n"
          "  --no-mouse        run as if no mouse were installed\n"
          "  --headless SCRIPT run without a window, input from SCRIPT, in virtual time\n"
+         "  --record FILE     record the session into FILE: every key, click and pointer\n"
+         "                    move at the frame it came, to play again with --replay or\n"
+         "                    to attach to a report (with the saved games it starts from)\n"
+         "  --replay FILE     play a recorded session again, exactly, from the saved games\n"
+         "                    it started with: in a new temporary drives folder, or in\n"
+         "                    --drives DIR if that holds no files yet\n"
+         "  --no-window       with --replay: no window, as fast as it goes; ends with the\n"
+         "                    recording (status 0), or status 2 if it is cut or damaged\n"
+         "  --speed N         the speed of fast forward: 2, 4 or max (default 4)\n"
+         "  --last-screen PNG write the picture shown when the program ends to PNG\n"
          "\n"
-         "The window's size, place, fullscreen and scaling are kept in\n"
-         "$XDG_CONFIG_HOME/gaffer/settings (else ~/.config/gaffer/settings); options given\n"
-         "here win for that run and are not kept.\n";
+         "In the window:\n"
+         "  Pause or F9       pause, and go on (a minimised window pauses by itself)\n"
+         "  F10 or Tab, held  fast forward\n"
+         "  - and =           kick length down and up, as keypad - and + (main row)\n"
+         "  F12               save a screenshot (PNG) in the drives folder\n"
+         "  Alt+Enter         fullscreen and back\n"
+         "  A gamepad: left stick or d-pad moves the pointer, A and B are the first and\n"
+         "  second buttons, the shoulder buttons kick length down and up, Start pauses,\n"
+         "  a trigger held fast-forwards.\n"
+         "\n"
+         "The window's size, place, fullscreen and scaling, fast forward's speed\n"
+         "(fast_forward=2, 4 or max) and whether a minimised window pauses\n"
+         "(pause_when_minimised=yes or no) are kept in $XDG_CONFIG_HOME/gaffer/settings\n"
+         "(else ~/.config/gaffer/settings); options given here win for that run and are\n"
+         "not kept.\n";
 }
 
 std::filesystem::path find_data_folder(const std::filesystem::path& program_folder,

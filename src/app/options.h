@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -18,12 +19,20 @@ struct Options {
   int floppies = 2;
   bool mouse = true;
   std::filesystem::path headless_script;
+  std::filesystem::path record;       // --record: where the session is recorded
+  std::filesystem::path replay;       // --replay: the recording played back
+  bool no_window = false;             // --no-window: the replay without a window
+  std::optional<int> speed;           // --speed: fast forward's, 2, 4 or 0 (as fast as it goes)
+  std::filesystem::path last_screen;  // --last-screen: the picture at the end, as PNG
 };
 
 // Parses argv. On a bad option returns nullopt and sets `error`.
 std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error);
 
 std::string usage(const std::string& program);
+
+// Fast forward's speed as a player names it: 2, 4 (also 2x, 4x) or 0 for "max".
+std::optional<int> parse_speed(std::string_view text);
 
 // The folder of the game's data files for a program in `program_folder`: the first of
 // program_folder/data (the build tree), program_folder/from_program (the installed

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/options.h"
+
 namespace app {
 
 namespace {
@@ -42,6 +44,11 @@ bool parse_line(std::string_view key, std::string_view value, Settings& s) {
   if (key == "y") return parse_int(value, -kLargestSide, kLargestSide, s.y);
   if (key == "fullscreen") return parse_choice(value, "yes", "no", s.fullscreen);
   if (key == "scaling") return parse_choice(value, "pixel-perfect", "smooth", s.pixel_perfect);
+  if (key == "pause_when_minimised") return parse_choice(value, "yes", "no", s.pause_when_minimised);
+  if (key == "fast_forward") {
+    s.fast_forward = parse_speed(value);
+    return s.fast_forward.has_value();
+  }
   return false;
 }
 
@@ -88,6 +95,8 @@ std::string format_settings(const Settings& s) {
   if (s.x && s.y) out << "x=" << *s.x << "\ny=" << *s.y << "\n";
   if (s.fullscreen) out << "fullscreen=" << (*s.fullscreen ? "yes" : "no") << "\n";
   if (s.pixel_perfect) out << "scaling=" << (*s.pixel_perfect ? "pixel-perfect" : "smooth") << "\n";
+  if (s.fast_forward) out << "fast_forward=" << (*s.fast_forward == 0 ? "max" : std::to_string(*s.fast_forward)) << "\n";
+  if (s.pause_when_minimised) out << "pause_when_minimised=" << (*s.pause_when_minimised ? "yes" : "no") << "\n";
   return out.str();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The window's settings file: size, place, fullscreen and scaling, kept from one run to
+// The window's settings file: size, place, fullscreen, scaling and the speeds, kept from one run to
 // the next in $XDG_CONFIG_HOME/gaffer/settings (else ~/.config/gaffer/settings).
 // Lines "key=value"; blank lines and lines starting with # are ignored.
 
@@ -15,6 +15,8 @@ struct Settings {
   std::optional<int> x, y;           // its frame's top left corner on the desktop
   std::optional<bool> fullscreen;
   std::optional<bool> pixel_perfect; // scaling=pixel-perfect or scaling=smooth
+  std::optional<int> fast_forward;   // fast forward's speed: 2, 4, or 0 for max
+  std::optional<bool> pause_when_minimised;
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 

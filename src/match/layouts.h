@@ -35,4 +35,14 @@ inline constexpr KickOffLayout OpponentLayout = {
 
 inline constexpr Spot kCentreSpot{155, 56};
 
+// The spots of a restart at the top and at the bottom of the pitch.
+struct SpotPair {
+  Spot top, bottom;
+  int threshold;  // last_ball_y below this: the top spot
+};
+inline constexpr SpotPair kLeftCorner{{23, 14}, {5, 103}, 56};
+inline constexpr SpotPair kRightCorner{{287, 14}, {305, 103}, 56};
+inline constexpr SpotPair kLeftGoalKick{{31, 47}, {28, 66}, 56};
+inline constexpr SpotPair kRightGoalKick{{279, 47}, {282, 66}, 63};
+
 }  // namespace match

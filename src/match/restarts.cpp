@@ -16,15 +16,6 @@ constexpr uint8_t kCornerLength = 50;
 constexpr uint8_t kGoalKickLength = 100;
 constexpr uint8_t kThrowLength = 30;
 
-struct SpotPair {
-  Spot top, bottom;
-  int threshold;  // last_ball_y below this: the top spot
-};
-
-constexpr SpotPair kLeftCorner{{23, 14}, {5, 103}, 56};
-constexpr SpotPair kRightCorner{{287, 14}, {305, 103}, 56};
-constexpr SpotPair kLeftGoalKick{{31, 47}, {28, 66}, 56};
-constexpr SpotPair kRightGoalKick{{279, 47}, {282, 66}, 63};
 constexpr int kThrowThreshold = 56;
 
 MatchObject& object(game::Game& g, int n) { return g.match.objects[static_cast<std::size_t>(n)]; }

@@ -8,12 +8,14 @@ void Keyboard::send(uint8_t code, bool extended) {
 }
 
 void Keyboard::press(uint8_t code, bool extended) {
+  if (tap_) tap_->key(code, extended, true);
   send(code, extended);
   // Only the key pressed last repeats, as on the real keyboard.
   repeating_ = Held{code, extended, now_us_ + kRepeatDelayUs};
 }
 
 void Keyboard::release(uint8_t code, bool extended) {
+  if (tap_) tap_->key(code, extended, false);
   send(static_cast<uint8_t>(code | kReleaseBit), extended);
   if (repeating_ && repeating_->code == code && repeating_->extended == extended) repeating_.reset();
 }

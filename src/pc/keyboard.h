@@ -7,6 +7,8 @@
 #include <deque>
 #include <optional>
 
+#include "pc/input_tap.h"
+
 namespace pc {
 
 class Keyboard {
@@ -21,6 +23,8 @@ class Keyboard {
   void release(uint8_t code, bool extended);
   // The clock moves on: held keys repeat their make code.
   void advance(uint64_t now_us);
+  // Hears every press and release the host makes from now on.
+  void set_tap(InputTap* tap) { tap_ = tap; }
 
   // Machine side: the next byte to latch into the data port, if any.
   std::optional<uint8_t> take_byte();
@@ -39,6 +43,7 @@ class Keyboard {
   };
   void send(uint8_t code, bool extended);
 
+  InputTap* tap_ = nullptr;
   std::deque<uint8_t> pending_;
   std::optional<Held> repeating_;
   uint64_t now_us_ = 0;

@@ -116,7 +116,14 @@ void Machine::wait_vertical_retrace() {
   deliver_keyboard_interrupt();
 }
 
+void Machine::set_input_tap(InputTap* tap) {
+  tap_ = tap;
+  keyboard_.set_tap(tap);
+  mouse_.set_tap(tap);
+}
+
 void Machine::set_elapsed_us(uint64_t us) {
+  if (tap_ && us > elapsed_us_) tap_->clock_moved(us);
   elapsed_us_ = std::max(elapsed_us_, us);
   keyboard_.advance(elapsed_us_);
 }

@@ -46,6 +46,8 @@ class Machine {
   explicit Machine(const MachineConfig& config);
 
   void attach(Host& host) { host_ = &host; }
+  // Hears all the input and time hosts hand the machine from now on (a recording).
+  void set_input_tap(InputTap* tap);
 
   // The display adapter as a host reads it, and as the game's back-end for it drives
   // it (only the adapter the machine has; asking for another is a fault).
@@ -96,6 +98,7 @@ class Machine {
   MouseDriver mouse_;
   Dos dos_;
   Host* host_ = nullptr;
+  InputTap* tap_ = nullptr;
   std::ostream* console_;
   uint16_t equipment_;
   uint8_t video_mode_ = 0x03;

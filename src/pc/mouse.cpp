@@ -38,12 +38,14 @@ void MouseDriver::set_vertical_range(int min, int max) {
 }
 
 void MouseDriver::host_move(int x, int y) {
+  if (tap_) tap_->mouse_moved(x, y);
   state_.x = static_cast<uint16_t>(std::clamp(x, min_x_, max_x_));
   state_.y = static_cast<uint16_t>(std::clamp(y, min_y_, max_y_));
 }
 
 void MouseDriver::host_button(int index, bool down) {
   if (index < 0 || index > 2) return;
+  if (tap_) tap_->mouse_button(index, down);
   const auto bit = static_cast<uint16_t>(1u << index);
   state_.buttons = down ? static_cast<uint16_t>(state_.buttons | bit) : static_cast<uint16_t>(state_.buttons & ~bit);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "pc/input_tap.h"
+
 namespace pc {
 
 struct MouseState {
@@ -38,10 +40,13 @@ class MouseDriver {
   void host_button(int index, bool down);
   // The position the game set since the host last looked, so it can move its cursor.
   std::optional<MousePoint> take_warp();
+  // Hears every move and button the host makes from now on.
+  void set_tap(InputTap* tap) { tap_ = tap; }
 
  private:
   void clamp();
 
+  InputTap* tap_ = nullptr;
   bool installed_;
   MouseState state_{};
   int min_x_ = 0, max_x_ = 319, min_y_ = 0, max_y_ = 199;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "match/waiting.h"
 #include "pc/host.h"
 #include "program/links.h"
 #include "program/main_menu.h"
@@ -13,14 +14,26 @@ namespace program {
 
 namespace {
 
+session::Wait session_wait(match::Waiting waiting) {
+  switch (waiting) {
+    case match::Waiting::GoalKick: return session::Wait::GoalKick;
+    case match::Waiting::KickOff: return session::Wait::KickOff;
+    case match::Waiting::LooseBall: return session::Wait::LooseBall;
+    case match::Waiting::Nothing: break;
+  }
+  return session::Wait::Nothing;
+}
+
 // What the session hears of a game while it runs: nothing of it outlives the game.
 class GameInSession {
  public:
   GameInSession(session::Session& session, const game::Game& g) : session_(session) {
     session_.set_unsaved_changes_query([&g] { return g.kept.differs(g.world); });
+    session_.set_wait_query([&g] { return session_wait(match::waiting_for_manager(g)); });
   }
   ~GameInSession() {
     session_.set_unsaved_changes_query(nullptr);
+    session_.set_wait_query(nullptr);
     session_.publish_font({}, {});
   }
   GameInSession(const GameInSession&) = delete;

@@ -1,7 +1,7 @@
 #pragma once
 // What the program tells the host it runs on, beside the PC itself: whether a close
-// would lose changes to the game in play, the font to read the screen with, and the
-// game's end. The app makes one and hands it to both; the program writes, the host reads.
+// would lose changes to the game in play, the font to read the screen with, what the
+// game stands waiting for the player to do, and the game's end. The app makes one and hands it to both; the program writes, the host reads.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +12,14 @@
 
 namespace session {
 
+// What a watched game stands waiting for: nothing moves until the manager sends a player.
+enum class Wait : uint8_t {
+  Nothing,    // play goes on by itself
+  GoalKick,   // the ball lies on his goal-kick spot
+  KickOff,    // the ball lies on the centre spot after the kick-off walk
+  LooseBall,  // the ball lies still elsewhere and no one goes for it
+};
+
 class Session {
  public:
   Session() = default;
@@ -21,6 +29,10 @@ class Session {
   // The program answers while a game runs; without an answer, a close loses nothing.
   void set_unsaved_changes_query(std::function<bool()> query) { unsaved_changes_ = std::move(query); }
   bool has_unsaved_changes() const { return unsaved_changes_ && unsaved_changes_(); }
+
+  // Asked by the host at a retrace; without an answer, the game waits for nothing.
+  void set_wait_query(std::function<Wait()> query) { wait_ = std::move(query); }
+  Wait waiting() const { return wait_ ? wait_() : Wait::Nothing; }
 
   // The font the game loaded, so that a host can read text off the screen.
   void publish_font(std::span<const uint8_t> glyphs, std::string_view characters) {
@@ -40,6 +52,7 @@ class Session {
 
  private:
   std::function<bool()> unsaved_changes_;
+  std::function<Wait()> wait_;
   std::span<const uint8_t> font_glyphs_;
   std::string_view font_characters_;
   std::function<void(int)> end_listener_;

@@ -10,9 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "host/common/game_clock.h"
 #include "host/common/picture.h"
 #include "host/common/report.h"
 #include "host/common/shown_page.h"
+#include "host/common/waiting_hint.h"
+#include "host/record/replay_host.h"
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/sdl_window.h"
 #include "host/window/screenshot.h"
@@ -27,7 +30,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr uint64_t kFrameRate = 60;  // the 200-line modes refresh at 60 Hz
+constexpr uint64_t kFastPumpUs = 2'000;      // running fast: how often the events are looked at
+constexpr uint64_t kFastPresentUs = 16'667;  // and the picture shown (60 a second)
 constexpr uint64_t kTitleNoteUs = 4'000'000;  // how long the window title names a new screenshot
 constexpr const char* kAppName = "Gaffer";  // both builds': the X window's class and SDL's app name
 
@@ -104,31 +108,49 @@ struct SdlHost::Impl {
   Impl(const SdlOptions& o, const session::Session& s) : options(o), session(s), start(Clock::now()) {
     start_video();
     video_started = true;
+    input.set_game_input(!options.replay);
   }
   ~Impl();
 
-  uint64_t now_us() const;
-  void sync_clock(pc::Machine& machine) const { machine.set_elapsed_us(now_us()); }
+  uint64_t real_us() const;
+  uint64_t game_us() const { return clock.now(real_us()); }
+  // A live session's clock follows the game's time; a replay's comes from the recording.
+  void sync_clock(pc::Machine& machine) const {
+    if (!options.replay) machine.set_elapsed_us(game_us());
+  }
+  bool paused() const { return paused_by_player || paused_by_minimise; }
   void open_window(pc::Adapter adapter);
   void dispatch(const SDL_Event& event, pc::Machine& machine);
   void pump(pc::Machine& machine);
   void present(pc::Machine& machine, bool always);
-  void wait_for_frame(pc::Machine& machine, uint64_t deadline_us);
+  void time_controls_changed();
+  void wait_while_paused(pc::Machine& machine);
+  void wait_for_game_time(pc::Machine& machine, uint64_t game_deadline_us);
+  void pace_replay(pc::Machine& machine);
   void take_screenshot(pc::Machine& machine);
   void close_requested();
   void close_window();
-  void note_title(const std::string& text);
+  void note_title(const std::string& note);
+  void show_title();
 
   SdlOptions options;
   const session::Session& session;
   Clock::time_point start;
   bool video_started = false;
-  std::string title = kAppName;  // the window's, without a note
+  std::string title = kAppName;  // the window's name, without status or note
   std::unique_ptr<Window> window;
   Input input;
   ShownPage shown;
   std::optional<ShownWindow> last_shown;
-  uint64_t title_until_us = 0;  // when the screenshot note leaves the title; 0 = none
+  GameClock clock;
+  bool paused_by_player = false;
+  bool paused_by_minimise = false;
+  bool fast_forward = false;     // a fast-forward key is held
+  WaitingHint hint;
+  uint64_t last_present_us = 0;  // real time of the last picture handed to the window
+  uint64_t last_pump_us = 0;     // and of the last look at the events
+  std::string title_note;        // the screenshot note, while it lasts
+  uint64_t title_until_us = 0;   // when it goes; 0 = none
 };
 
 SdlHost::Impl::~Impl() {
@@ -136,13 +158,14 @@ SdlHost::Impl::~Impl() {
   if (video_started) SDL_Quit();
 }
 
-uint64_t SdlHost::Impl::now_us() const {
+uint64_t SdlHost::Impl::real_us() const {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
 }
 
 void SdlHost::Impl::open_window(pc::Adapter adapter) {
   title = window_title(adapter);
-  WindowSettings settings{title, options.fullscreen, options.scale, options.pixel_perfect, options.size, {}};
+  WindowSettings settings{status_title(title, {options.replay != nullptr, false, 1, {}}), options.fullscreen, options.scale,
+                          options.pixel_perfect, options.size, {}};
   if (options.x && options.y) settings.place = WindowPlace{*options.x, *options.y};
   try {
     window = std::make_unique<Window>(settings);
@@ -161,13 +184,34 @@ void SdlHost::Impl::close_window() {
 }
 
 void SdlHost::Impl::close_requested() {
-  if (session.has_unsaved_changes() && !quit_agreed(window ? window->sdl() : nullptr, title)) return;
+  // A replay plays on drives of its own: closing it loses nothing.
+  if (!options.replay && session.has_unsaved_changes() && !quit_agreed(window ? window->sdl() : nullptr, title)) {
+    return;
+  }
   throw pc::HostExit{0};
 }
 
-void SdlHost::Impl::note_title(const std::string& text) {
-  if (window) window->set_title(text);
-  title_until_us = text == title ? 0 : std::max<uint64_t>(now_us() + kTitleNoteUs, 1);
+void SdlHost::Impl::show_title() {
+  if (!window) return;
+  const int speed = paused() ? 1 : clock.speed();
+  const std::string status = status_title(title, {options.replay != nullptr, paused(), speed, hint.text()});
+  window->set_title(title_note.empty() ? status : screenshot_note(status, title_note));
+}
+
+void SdlHost::Impl::note_title(const std::string& note) {
+  title_note = note;
+  title_until_us = note.empty() ? 0 : std::max<uint64_t>(real_us() + kTitleNoteUs, 1);
+  show_title();
+}
+
+// Pause and fast forward as they stand now: the clock, the game's input and the title.
+void SdlHost::Impl::time_controls_changed() {
+  const uint64_t now = real_us();
+  if (clock.paused() != paused()) clock.set_paused(paused(), now);
+  const int speed = fast_forward ? options.fast_forward : 1;
+  if (clock.speed() != speed) clock.set_speed(speed, now);
+  input.set_game_input(!paused() && !options.replay);
+  show_title();
 }
 
 void SdlHost::Impl::dispatch(const SDL_Event& event, pc::Machine& machine) {
@@ -180,10 +224,28 @@ void SdlHost::Impl::dispatch(const SDL_Event& event, pc::Machine& machine) {
     case HostAction::ToggleFullscreen: window->toggle_fullscreen(); break;
     case HostAction::Redraw: window->redraw(); break;
     case HostAction::Resized: window->resized(); break;
+    case HostAction::TogglePause:
+      paused_by_player = !paused_by_player;
+      time_controls_changed();
+      break;
+    case HostAction::FastForwardOn:
+    case HostAction::FastForwardOff:
+      fast_forward = input.fast_forward_held();
+      time_controls_changed();
+      break;
+    case HostAction::Minimised:
+      paused_by_minimise = options.pause_when_minimised;
+      time_controls_changed();
+      break;
+    case HostAction::Restored:
+      paused_by_minimise = false;
+      time_controls_changed();
+      break;
   }
 }
 
 void SdlHost::Impl::pump(pc::Machine& machine) {
+  last_pump_us = real_us();
   SDL_Event event;
   while (SDL_PollEvent(&event)) dispatch(event, machine);
 }
@@ -192,19 +254,40 @@ void SdlHost::Impl::present(pc::Machine& machine, bool always) {
   if (!window) return;
   if (!shown.update(machine.display()) && !always) return;
   window->show(displayed_picture(machine.display()), machine.display().palette());
+  last_present_us = real_us();
 }
 
-// Sleeps until the next frame boundary. Input that comes meanwhile wakes the wait and
-// is handled at once, but the retrace still ends on the boundary: one frame per 1/60 s.
-void SdlHost::Impl::wait_for_frame(pc::Machine& machine, uint64_t deadline_us) {
-  for (uint64_t now = now_us(); now < deadline_us; now = now_us()) {
-    const uint64_t left_us = deadline_us - now;
+// Nothing moves while paused: the clock stands and no retrace ends. The window still
+// answers: the host's keys, a close, a redraw.
+void SdlHost::Impl::wait_while_paused(pc::Machine& machine) {
+  while (paused()) {
+    if (title_until_us != 0 && real_us() >= title_until_us) note_title({});
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 250)) {
+      dispatch(event, machine);
+      pump(machine);
+    }
+  }
+}
+
+// Sleeps until the game's time reaches the deadline. Input that comes meanwhile wakes
+// the wait and is handled at once, but the retrace still ends on the deadline.
+void SdlHost::Impl::wait_for_game_time(pc::Machine& machine, uint64_t game_deadline_us) {
+  for (;;) {
+    if (paused()) wait_while_paused(machine);
+    const uint64_t now = real_us();
+    const auto left_us = clock.real_wait(game_deadline_us, now);
+    if (!left_us) {  // as fast as it goes: only the frames move the game's time on
+      clock.set_game_time(std::max(game_deadline_us, clock.now(now)), now);
+      return;
+    }
+    if (*left_us == 0) return;
     if (!video_started) {
-      std::this_thread::sleep_for(std::chrono::microseconds(left_us));
+      std::this_thread::sleep_for(std::chrono::microseconds(*left_us));
       continue;
     }
     // Whole milliseconds, rounded up: rounding down would spin through the last one.
-    const int timeout_ms = static_cast<int>((left_us + 999) / 1000);
+    const int timeout_ms = static_cast<int>((*left_us + 999) / 1000);
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout_ms)) {
       sync_clock(machine);  // a key pressed now starts its repeat delay now
@@ -214,12 +297,25 @@ void SdlHost::Impl::wait_for_frame(pc::Machine& machine, uint64_t deadline_us) {
   }
 }
 
+// A replay keeps to the recording's own time, at the chosen speed. After a gap in it
+// (the player's machine asleep) or a delay here, it takes up its time from where it is
+// rather than rushing to catch up.
+void SdlHost::Impl::pace_replay(pc::Machine& machine) {
+  constexpr uint64_t kLongestGapUs = 1'000'000;
+  constexpr uint64_t kLongestLagUs = 100'000;
+  const uint64_t target = options.replay->clock_us();
+  const uint64_t now = real_us();
+  const uint64_t game = clock.now(now);
+  if (target > game + kLongestGapUs || game > target + kLongestLagUs) clock.set_game_time(target, now);
+  wait_for_game_time(machine, target);
+}
+
 void SdlHost::Impl::take_screenshot(pc::Machine& machine) {
   const Screenshot shot = save_screenshot(options.screenshot_folder, displayed_picture(machine.display()),
                                           machine.display().palette());
   if (shot.error.empty()) {
     std::cout << shot.file.string() << std::endl;
-    note_title(screenshot_note(title, shot.file.string()));
+    note_title(shot.file.string());
   } else {
     std::cerr << "gaffer: screenshot not saved: " << shot.error << "\n";
   }
@@ -231,18 +327,34 @@ SdlHost::~SdlHost() = default;
 
 void SdlHost::retrace(pc::Machine& machine) {
   Impl& host = *impl_;
-  const uint64_t now = host.now_us();
-  machine.set_elapsed_us(now);
+  const uint64_t game_now = host.game_us();
+  if (host.options.replay) {
+    record::follow(host.options.replay->retrace(machine), std::cerr);
+  } else {
+    machine.set_elapsed_us(game_now);
+  }
   host.input.new_frame(machine.mouse());
-  if (host.video_started) host.pump(machine);
-  if (host.window) {
+  // As fast as it goes, frames come far faster than anyone types: a look at the events
+  // every few milliseconds, and a picture at the display's rate, keep the window live.
+  const uint64_t real = host.real_us();
+  const bool fast = host.clock.speed() != 1;
+  if (host.video_started && (!fast || real - host.last_pump_us >= kFastPumpUs)) host.pump(machine);
+  if (host.window && !host.options.replay) {
     if (const auto warp = machine.mouse().take_warp()) host.input.follow_warp(*warp, *host.window);
   }
-  if (host.title_until_us != 0 && now >= host.title_until_us) host.note_title(host.title);
-  host.present(machine, false);
-  const uint64_t next_frame = now * kFrameRate / 1'000'000 + 1;
-  host.wait_for_frame(machine, next_frame * 1'000'000 / kFrameRate);
-  host.sync_clock(machine);
+  if (host.title_until_us != 0 && real >= host.title_until_us) host.note_title({});
+  if (host.hint.update(host.session.waiting())) host.show_title();
+  if (!fast || real - host.last_present_us >= kFastPresentUs) host.present(machine, false);
+  if (host.paused()) {
+    host.present(machine, false);
+    host.wait_while_paused(machine);
+  }
+  if (host.options.replay) {
+    host.pace_replay(machine);
+  } else {
+    host.wait_for_game_time(machine, next_frame_start(game_now));
+    host.sync_clock(machine);
+  }
 }
 
 void SdlHost::video_mode_changed(pc::Machine& machine, uint8_t mode) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "host/common/viewport.h"
+#include "host/record/replay.h"
 #include "pc/host.h"
 #include "session/session.h"
 
@@ -21,6 +22,9 @@ struct SdlOptions {
   std::optional<Size> size;                // the window size of an earlier run
   std::optional<int> x, y;                 // and where its frame was
   std::filesystem::path screenshot_folder; // where F12 writes its PNG files
+  int fast_forward = 4;                    // the speed while fast forward is held: 2, 4, 0 = as fast as it goes
+  bool pause_when_minimised = true;
+  record::Replay* replay = nullptr;        // plays this back; the player's own input does not reach the game
 };
 
 // The window as it was last, for the settings file (while fullscreen: the window it

@@ -1,5 +1,7 @@
 #include "host/sdl/sdl_input.h"
 
+#include <algorithm>
+
 #include "host/common/key_table.h"
 #include "host/sdl/sdl_window.h"
 
@@ -22,6 +24,9 @@ std::optional<int> driver_button(uint8_t sdl_button) {
 }
 
 bool is_enter(SDL_Scancode code) { return code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER; }
+// The host's own keys, which the game never sees. Laptops lack Pause, not F9.
+bool is_pause(SDL_Scancode code) { return code == SDL_SCANCODE_PAUSE || code == SDL_SCANCODE_F9; }
+bool is_fast_forward(SDL_Scancode code) { return code == SDL_SCANCODE_F10 || code == SDL_SCANCODE_TAB; }
 
 }  // namespace
 
@@ -48,6 +53,12 @@ HostAction Input::key(const SDL_KeyboardEvent& event, pc::Keyboard& keyboard) {
   if (down && event.repeat) return HostAction::None;
   if (down && code == SDL_SCANCODE_F12) return HostAction::Screenshot;
   if (down && is_enter(code) && (event.keysym.mod & KMOD_ALT)) return HostAction::ToggleFullscreen;
+  if (is_pause(code)) return down ? HostAction::TogglePause : HostAction::None;
+  if (is_fast_forward(code)) {
+    fast_forward_keys_ = std::max(0, fast_forward_keys_ + (down ? 1 : -1));
+    return fast_forward_keys_ > 0 ? HostAction::FastForwardOn : HostAction::FastForwardOff;
+  }
+  if (down && !game_input_) return HostAction::None;
   router_.key(code, down, keyboard);
   return HostAction::None;
 }
@@ -58,8 +69,16 @@ HostAction Input::window_event(const SDL_WindowEvent& event, pc::Machine& machin
     case SDL_WINDOWEVENT_EXPOSED: return HostAction::Redraw;
     case SDL_WINDOWEVENT_SIZE_CHANGED: return HostAction::Resized;
     // The button may come up where we cannot see it; the game must not think it is held.
-    case SDL_WINDOWEVENT_FOCUS_LOST: router_.release_buttons(machine.mouse()); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      router_.release_buttons(machine.mouse());
+      // Nor may fast forward stay on: the key's release will not come either.
+      fast_forward_keys_ = 0;
+      return HostAction::FastForwardOff;
     case SDL_WINDOWEVENT_LEAVE: show_cursor(true); break;
+    case SDL_WINDOWEVENT_MINIMIZED: return HostAction::Minimised;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return HostAction::Restored;
     default: break;
   }
   return HostAction::None;
@@ -70,13 +89,14 @@ void Input::motion(int x, int y, pc::MouseDriver& mouse, const Window& window) {
   // Seamless: over the picture the game draws its own pointer; over the bars the host's
   // shows. Without a mouse driver too, so that no arrow sits over the picture.
   show_cursor(!point.inside);
-  mouse.host_move(point.x, point.y);
+  if (game_input_) mouse.host_move(point.x, point.y);
 }
 
 void Input::button(const SDL_MouseButtonEvent& event, pc::MouseDriver& mouse, const Window& window) {
   const auto index = driver_button(event.button);
   if (!index) return;
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+  if (down && !game_input_) return;
   router_.button(*index, down, down ? window.game_point({event.x, event.y}) : GamePoint{}, mouse);
 }
 

@@ -21,6 +21,11 @@ enum class HostAction {
   ToggleFullscreen,  // Alt+Enter
   Redraw,            // uncovered, or the renderer lost its textures
   Resized,
+  TogglePause,       // Pause or F9
+  FastForwardOn,     // F10 or Tab went down
+  FastForwardOff,    // and came up
+  Minimised,
+  Restored,          // shown again after being minimised
 };
 
 class Input {
@@ -29,6 +34,11 @@ class Input {
 
   // Called at each retrace, after the game has looked at the last frame's input.
   void new_frame(pc::MouseDriver& mouse) { router_.new_frame(mouse); }
+  // Off while paused or replaying: presses and moves do not reach the game (releases of
+  // what reached it still do); the host's own keys work either way.
+  void set_game_input(bool on) { game_input_ = on; }
+  InputRouter& router() { return router_; }
+  bool fast_forward_held() const { return fast_forward_keys_ > 0; }
 
   // The game set its pointer: move the host cursor there, but only if it is over our
   // window and is not already on that game pixel.
@@ -43,6 +53,8 @@ class Input {
 
   InputRouter router_;
   std::optional<bool> cursor_shown_;
+  bool game_input_ = true;
+  int fast_forward_keys_ = 0;  // of F10 and Tab, how many are down
 };
 
 }  // namespace host::sdl

@@ -15,6 +15,27 @@ inline std::string window_title(pc::Adapter adapter) {
   return adapter == pc::Adapter::Cga ? "Gaffer (CGA)" : "Gaffer";
 }
 
+// What the title says beside the game's name: a replay, paused or fast, and what the
+// watched game waits for the player to do.
+struct TitleStatus {
+  bool replay = false;
+  bool paused = false;
+  int speed = 1;  // 2, 4, or 0 as fast as it goes
+  std::string_view hint;
+};
+
+inline std::string status_title(std::string_view title, const TitleStatus& s) {
+  std::string t(title);
+  if (s.replay) t += " - replay";
+  if (s.paused) {
+    t += " - paused (Pause or F9 goes on)";
+  } else if (s.speed != 1) {
+    t += s.speed == 0 ? " - fast forward (max)" : " - fast forward (" + std::to_string(s.speed) + "x)";
+  }
+  if (!s.hint.empty()) t += " - " + std::string(s.hint);
+  return t;
+}
+
 // The title while it names a new screenshot.
 inline std::string screenshot_note(std::string_view title, std::string_view file) {
   return std::string(title) + " - screenshot saved: " + std::string(file);

@@ -21,15 +21,17 @@ TEST(Settings, WhatIsWrittenReadsBackAndUnsetKeysStayUnset) {
   kept.y = 40;
   kept.fullscreen = false;
   kept.pixel_perfect = true;
+  kept.fast_forward = 0;  // max
+  kept.pause_when_minimised = false;
   std::string problem;
   EXPECT_EQ(app::parse_settings(app::format_settings(kept), problem), kept) << problem;
-  const app::Settings only_size{1024, 768, {}, {}, {}, {}};
+  const app::Settings only_size{1024, 768, {}, {}, {}, {}, {}, {}};
   EXPECT_EQ(app::parse_settings(app::format_settings(only_size), problem), only_size) << problem;
   EXPECT_EQ(app::parse_settings("# a comment\n\n", problem), app::Settings{});
 }
 
 TEST(Settings, AnyBadLineRefusesTheWholeFileAndNamesTheLine) {
-  const char* bad[] = {"width=wide\n", "colour=red\n", "fullscreen=maybe\n", "scaling=blurry\n", "no equals sign\n",
+  const char* bad[] = {"width=wide\n", "colour=red\n", "fullscreen=maybe\n", "scaling=blurry\n", "fast_forward=3\n", "pause_when_minimised=sometimes\n", "no equals sign\n",
                        "width=99999999999999999999\n"};
   for (const char* text : bad) {
     std::string problem;
@@ -52,7 +54,7 @@ TEST(Settings, AMissingOrDamagedFileGivesTheDefaultsAndAWriteReplacesIt) {
   EXPECT_EQ(damaged.settings, app::Settings{});
   EXPECT_FALSE(damaged.problem.empty());
 
-  const app::Settings kept{800, 600, 10, 20, true, false};
+  const app::Settings kept{800, 600, 10, 20, true, false, 2, true};
   EXPECT_EQ(app::write_settings(file, kept), "");
   EXPECT_EQ(app::read_settings(file).settings, kept);
   EXPECT_TRUE(app::read_settings(file).problem.empty());
