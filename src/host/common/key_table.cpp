@@ -21,8 +21,10 @@ constexpr Entry kEntries[] = {
     {0x2A, 0x0E, false},  // Backspace
     {0x2B, 0x0F, false},  // Tab
     {0x2C, 0x39, false},  // Space
-    {0x2D, 0x0C, false},  // - _
-    {0x2E, 0x0D, false},  // = +
+    // The main row's minus and equals (plus) are the keypad's: the game has no other use
+    // for them, and a laptop has no keypad to change the kick length with.
+    {0x2D, 0x4A, false},  // - _
+    {0x2E, 0x4E, false},  // = +
     {0x2F, 0x1A, false},  // [
     {0x30, 0x1B, false},  // ]
     {0x31, 0x2B, false},  // backslash

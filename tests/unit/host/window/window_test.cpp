@@ -201,6 +201,9 @@ TEST(KeyTable, ExtendedKeysSendThePrefixAndShareCodesWithTheKeypad) {
   EXPECT_EQ(host::pc_key(0x52)->code, 0x48);  // Up
   EXPECT_EQ(host::pc_key(0x56), (host::PcKey{0x4A, false}));  // keypad minus
   EXPECT_EQ(host::pc_key(0x57), (host::PcKey{0x4E, false}));  // keypad plus
+  // The main row's minus and equals change the kick length too, for keyboards without a keypad.
+  EXPECT_EQ(host::pc_key(0x2D), host::pc_key(0x56));
+  EXPECT_EQ(host::pc_key(0x2E), host::pc_key(0x57));
 }
 
 TEST(KeyTable, EveryKeyHasItsOwnMakeCode) {
@@ -212,8 +215,9 @@ TEST(KeyTable, EveryKeyHasItsOwnMakeCode) {
     ++keys;
     EXPECT_GE(key->code, 0x01);
     EXPECT_LE(key->code, 0x7F);  // the top bit marks a release
-    // Backslash and the international key beside Enter sit in the same place.
-    if (usage == 0x32) continue;
+    // Backslash and the international key beside Enter sit in the same place; the main
+    // row's minus and equals are the keypad's minus and plus.
+    if (usage == 0x32 || usage == 0x56 || usage == 0x57) continue;
     EXPECT_TRUE(seen.insert({key->code, key->extended}).second) << "usage " << usage;
   }
   EXPECT_GE(keys, 100);
