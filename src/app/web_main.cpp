@@ -1,13 +1,16 @@
 // The game as a web page: the page starts it with "--cga" for the CGA build, or with
-// nothing for the EGA. The data files are packed with the page at /data; the drive
+// nothing for the EGA. The session is recorded in memory for the page's download. The data files are packed with the page at /data; the drive
 // folders are in the browser's storage at /drives, filled before the game starts.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
 #include "app/drives.h"
 #include "host/common/bios_clock.h"
+#include "host/record/recorder.h"
+#include "host/record/session_start.h"
 #include "host/web/web_host.h"
 #include "pc/machine.h"
 #include "program/program.h"
@@ -30,5 +33,13 @@ int main(int argc, char** argv) {
   host::web::WebHost host(session);
   pc::Machine machine(config);
   machine.attach(host);
+  // Every session is recorded, in memory: the page's download hands it over, for a
+  // report or to play again with --replay.
+  std::string left_out;
+  const auto saves = host::record::saved_files(config.drives, left_out);
+  const auto program = config.adapter == pc::Adapter::Cga ? "soccer-cga" : "soccer-ega";
+  host::record::MemorySink sink;
+  host::record::Recorder recorder(host, machine, sink, host::record::describe_session(program, config), saves);
+  host.set_recording([&] { return recorder.closed_copy(sink.bytes()); });
   return program::run_to_exit(machine, session);
 }

@@ -42,6 +42,18 @@ EM_JS(void, page_report, (const char* message), {
 EM_JS(void, page_game_ended, (int status), {
   Gaffer.gameEnded(status);
 });
+EM_JS(void, page_show_mark, (const char* text), {
+  Gaffer.showMark(UTF8ToString(text));
+});
+EM_JS(void, page_show_hint, (const char* text), {
+  Gaffer.showHint(UTF8ToString(text));
+});
+EM_JS(int, page_take_recording_request, (), {
+  return Gaffer.takeRecordingRequest() ? 1 : 0;
+});
+EM_JS(void, page_offer_recording, (const uint8_t* bytes, int size), {
+  Gaffer.offerRecording(HEAPU8.slice(bytes, bytes + size));
+});
 // clang-format on
 
 }  // namespace
@@ -81,5 +93,15 @@ void answer_read(std::string_view text) { page_answer_screen_question(-1, std::s
 void report(std::string_view message) { page_report(std::string(message).c_str()); }
 
 void game_ended(int status) { page_game_ended(status); }
+
+void show_mark(std::string_view text) { page_show_mark(std::string(text).c_str()); }
+
+void show_hint(std::string_view text) { page_show_hint(std::string(text).c_str()); }
+
+bool take_recording_request() { return page_take_recording_request() != 0; }
+
+void offer_recording(std::span<const uint8_t> bytes) {
+  page_offer_recording(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 }  // namespace host::web::browser

@@ -46,5 +46,13 @@ void answer_read(std::string_view text);
 void report(std::string_view message);
 // The game ended with `status`: the page offers to start it again.
 void game_ended(int status);
+// The mark the page shows over the picture ("Paused", "Fast forward 4x"); empty: none.
+void show_mark(std::string_view text);
+// What the watched game waits for the player to do, for the status line; empty: nothing.
+void show_hint(std::string_view text);
+// True once each time the player asked for the session's recording.
+bool take_recording_request();
+// Hands the page a recording to save as a file.
+void offer_recording(std::span<const uint8_t> bytes);
 
 }  // namespace host::web::browser

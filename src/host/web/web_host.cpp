@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
 #include "host/common/key_table.h"
 #include "host/common/picture.h"
@@ -15,32 +16,52 @@ namespace host::web {
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60;  // the 200-line modes refresh at 60 Hz
+constexpr uint64_t kFrameUs = 16'667;  // the 200-line modes refresh at 60 Hz
 // A longer gap between frames is the page hidden (the browser sends no frames) or the
 // machine asleep. The game's clock counts it as one frame: a match must not jump ahead
 // by the minutes the player spent in another tab.
-constexpr double kLongestGapMs = 250;
+constexpr uint64_t kLongestGapUs = 250'000;
 constexpr std::size_t kEventCapacity = 6 * 256;
 // After this many retraces showing nothing new (an idle menu), frames are timed without
 // the browser's animation frames.
 constexpr int kStillFrames = 30;
+// Running fast: the picture goes to the page at the display's rate, and running as fast
+// as it goes, the browser gets a frame this often to stay live.
+constexpr uint64_t kFastPresentUs = 16'667;
+constexpr uint64_t kFastYieldUs = 12'000;
+// While paused, how often the page's input is looked at.
+constexpr double kPausedPollMs = 50;
+
+std::string mark_text(bool paused, int speed) {
+  if (paused) return "Paused (Pause or F9 goes on)";
+  if (speed == kFastest) return "Fast forward (max)";
+  if (speed != 1) return "Fast forward (" + std::to_string(speed) + "x)";
+  return {};
+}
 
 }  // namespace
 
-WebHost::WebHost(session::Session& session)
-    : session_(session), events_(kEventCapacity), last_real_ms_(browser::now_ms()), next_frame_ms_(last_real_ms_) {
+WebHost::WebHost(session::Session& session, int fast_forward)
+    : session_(session),
+      events_(kEventCapacity),
+      fast_forward_(fast_forward),
+      last_real_us_(real_us()) {
+  clock_.set_game_time(0, last_real_us_);
   for (const auto& [code, usage] : known_codes()) {
     if (pc_key(usage)) browser::add_key(code, usage);
   }
   session_.set_end_listener(browser::game_ended);
 }
 
+uint64_t WebHost::real_us() const { return static_cast<uint64_t>(browser::now_ms() * 1000); }
+
 void WebHost::advance_clock(pc::Machine& machine) {
-  const double now = browser::now_ms();
-  double gap = now - last_real_ms_;
-  if (gap > kLongestGapMs) gap = kFrameMs;
-  last_real_ms_ = now;
-  elapsed_us_ += static_cast<uint64_t>(std::max(gap, 0.0) * 1000);
+  const uint64_t real = real_us();
+  if (real > last_real_us_ + kLongestGapUs && !clock_.paused() && clock_.speed() != kFastest) {
+    clock_.set_game_time(elapsed_us_ + kFrameUs, real);
+  }
+  last_real_us_ = real;
+  elapsed_us_ = std::max(elapsed_us_, clock_.now(real));
   machine.set_elapsed_us(elapsed_us_);
 }
 
@@ -53,10 +74,37 @@ void WebHost::take_input(pc::Machine& machine) {
   // The page cannot move the player's mouse: where the game puts its pointer, it
   // stays until the mouse moves.
   machine.mouse().take_warp();
+  const bool was_paused = paused_;
+  const int was_speed = clock_.speed();
+  if (input_.take_pause_presses() % 2 != 0) paused_ = !paused_;
+  const int speed = input_.requests().fast_forward ? fast_forward_ : 1;
+  if (paused_ != was_paused || speed != was_speed) {
+    const uint64_t real = real_us();
+    clock_.set_paused(paused_, real);
+    clock_.set_speed(speed, real);
+    controls_changed();
+  }
+}
+
+void WebHost::controls_changed() {
+  input_.set_paused(paused_);
+  browser::show_mark(mark_text(paused_, clock_.speed()));
+}
+
+// Nothing moves while paused: the clock stands and no retrace ends; the page still
+// answers its questions and hears the key that goes on.
+void WebHost::wait_while_paused(pc::Machine& machine) {
+  while (paused_) {
+    browser::wait_for_frame(browser::now_ms() + kPausedPollMs, true);
+    last_real_us_ = real_us();  // the pause is no gap in the game's time
+    take_input(machine);
+    answer_page(machine);
+  }
 }
 
 bool WebHost::present(const pc::Machine& machine) {
   if (!shown_.update(machine.display())) return false;
+  last_present_us_ = real_us();
   const Picture picture = displayed_picture(machine.display());
   const auto palette = machine.display().palette();
   rgba_.resize(picture.size() * 4);
@@ -87,19 +135,33 @@ void WebHost::answer_page(const pc::Machine& machine) {
       browser::answer_read(read_text(picture, font, {question->x, question->y}, question->count));
     }
   }
+  if (browser::take_recording_request() && recording_) browser::offer_recording(recording_());
 }
 
 void WebHost::retrace(pc::Machine& machine) {
   advance_clock(machine);
   input_.new_frame(machine.mouse());
   take_input(machine);
-  unchanged_frames_ = present(machine) ? 0 : std::min(unchanged_frames_ + 1, kStillFrames);
+  if (!paused_) input_.frame(machine);
+  if (hint_.update(session_.waiting())) browser::show_hint(hint_.text());
+  const bool fast = clock_.speed() != 1;
+  if (!fast || real_us() - last_present_us_ >= kFastPresentUs) {
+    unchanged_frames_ = present(machine) ? 0 : std::min(unchanged_frames_ + 1, kStillFrames);
+  }
   answer_page(machine);
-  // Frames keep to a 60 Hz grid; after a long gap the grid starts again from now.
-  const double now = browser::now_ms();
-  if (next_frame_ms_ < now - kLongestGapMs) next_frame_ms_ = now;
-  next_frame_ms_ += kFrameMs;
-  browser::wait_for_frame(next_frame_ms_, unchanged_frames_ >= kStillFrames);
+  wait_while_paused(machine);
+  // Frames keep to a 60 Hz grid of the game's time.
+  const uint64_t next = next_frame_start(elapsed_us_);
+  if (clock_.speed() == kFastest) {
+    clock_.set_game_time(next, real_us());
+    if (real_us() - last_yield_us_ >= kFastYieldUs) {
+      browser::wait_for_frame(browser::now_ms(), false);
+      last_yield_us_ = real_us();
+    }
+  } else {
+    const uint64_t wait_us = clock_.real_wait(next, real_us()).value_or(0);
+    browser::wait_for_frame(browser::now_ms() + static_cast<double>(wait_us) / 1000, unchanged_frames_ >= kStillFrames);
+  }
   advance_clock(machine);
   take_input(machine);
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The browser's host: the picture on the page's canvas at 4:3, the page's keys and
-// pointer as the PC's keyboard and mouse, one retrace per animation frame at 60 Hz,
-// and the drive folders copied to the browser's storage after every change.
+// The browser's host: the picture on the page's canvas at 4:3, the page's keys, pointer
+// and gamepad as the PC's keyboard and mouse, one retrace per animation frame at 60 Hz
+// (paused, or faster while the player fast-forwards), and the drive folders copied to
+// the browser's storage after every change.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "host/common/game_clock.h"
 #include "host/common/shown_page.h"
+#include "host/common/waiting_hint.h"
 #include "host/web_input/page_input.h"
 #include "pc/host.h"
 #include "session/session.h"
@@ -16,27 +20,40 @@ namespace host::web {
 class WebHost : public pc::Host {
  public:
   // The session tells whether closing the tab would lose changes, the font to answer
-  // the page's questions about the screen with, and the game's end.
-  explicit WebHost(session::Session& session);
+  // the page's questions about the screen with, what a watched game waits for, and the
+  // game's end. Fast forward runs at `fast_forward` (2, 4 or kFastest).
+  explicit WebHost(session::Session& session, int fast_forward = 4);
   void retrace(pc::Machine& machine) override;
   void drive_changed(pc::Machine& machine) override;
   void data_file_problem(std::string_view message) override;
 
+  // What the page's download of the session's recording hands over.
+  void set_recording(std::function<std::vector<uint8_t>()> recording) { recording_ = std::move(recording); }
+
  private:
+  uint64_t real_us() const;
   void advance_clock(pc::Machine& machine);
   void take_input(pc::Machine& machine);
+  void controls_changed();
+  void wait_while_paused(pc::Machine& machine);
   bool present(const pc::Machine& machine);
   void answer_page(const pc::Machine& machine);
 
   session::Session& session_;
   PageInput input_;
   ShownPage shown_;
+  WaitingHint hint_;
+  GameClock clock_;
   std::vector<int32_t> events_;
   std::vector<uint8_t> rgba_;
-  double last_real_ms_;
-  double next_frame_ms_;
+  std::function<std::vector<uint8_t>()> recording_;
+  int fast_forward_;
+  bool paused_ = false;
+  uint64_t last_real_us_;
   uint64_t elapsed_us_ = 0;
-  int unchanged_frames_ = 0;  // retraces since the picture last changed
+  uint64_t last_present_us_ = 0;  // real time the picture was last put on the page
+  uint64_t last_yield_us_ = 0;    // and the browser last had a frame, running as fast as it goes
+  int unchanged_frames_ = 0;      // retraces since the picture last changed
   bool unsaved_changes_ = false;  // as the page was last told
 };
 

@@ -11,13 +11,20 @@
   const kFrameSlackMs = 8;
   // Enlargement by whole numbers before the page's smooth scaling, at most this much.
   const kMostEnlargement = 8;
-  const Kind = { keyDown: 1, keyUp: 2, pointerMove: 3, buttonDown: 4, buttonUp: 5, lostFocus: 6 };
+  const Kind = { keyDown: 1, keyUp: 2, pointerMove: 3, buttonDown: 4, buttonUp: 5, lostFocus: 6,
+    padButton: 7, padAxis: 8, pause: 9, fastForward: 10 };
+  // The page's own keys, which the game never sees: pause (laptops lack Pause, not F9)
+  // and fast forward while held.
+  const kPauseKeys = new Set(['Pause', 'F9']);
+  const kFastForwardKeys = new Set(['F10', 'Tab']);
 
   const params = new URLSearchParams(location.search);
   const display = params.get('display') === 'cga' ? 'cga' : 'ega';
   const stage = document.getElementById('stage');
   const canvas = document.getElementById('screen');
   const statusLine = document.getElementById('status');
+  const mark = document.getElementById('mark');
+  const recordingButton = document.getElementById('recording');
   const fullscreenButton = document.getElementById('fullscreen');
   document.getElementById('display-' + display).setAttribute('aria-current', 'page');
 
@@ -36,6 +43,8 @@
   let running = false;
   let saving = false;
   let saveAgain = false;
+  let recordingRequested = false;
+  const fastForwardHeld = new Set(); // of kFastForwardKeys
 
   function setStatus(text, problem) {
     statusLine.textContent = text;
@@ -80,6 +89,7 @@
     },
 
     takeEvents(heap, at, capacity) {
+      if (window.GafferGamepad) window.GafferGamepad.poll((kind, a, x) => queue(kind, a, [x, 0, 0, 0]));
       const count = Math.min(events.length, capacity - (capacity % kEventFields));
       for (let i = 0; i < count; ++i) heap[at + i] = events[i];
       events.splice(0, count);
@@ -134,6 +144,40 @@
       again.textContent = 'Play again';
       again.addEventListener('click', () => location.reload());
       statusLine.append(again);
+    },
+
+    mark: '',  // the mark over the picture: paused, fast forward
+    hint: '',  // what the watched game waits for
+
+    showMark(text) {
+      this.mark = text;
+      mark.textContent = text;
+      mark.hidden = text === '';
+    },
+
+    // The status line says what the game waits for, unless it tells of a problem.
+    showHint(text) {
+      this.hint = text;
+      if (!statusLine.classList.contains('problem') && this.ended === null) setStatus(text ? 'The game waits: ' + text + '.' : '');
+    },
+
+    takeRecordingRequest() {
+      const asked = recordingRequested;
+      recordingRequested = false;
+      return asked;
+    },
+
+    // The session so far, as a file for a report or for --replay.
+    offerRecording(bytes) {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+      link.download = 'gaffer-' + display + '-' + new Date().toISOString().replace(/[:.]/g, '-') + '.rec';
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+      this.recordingsOffered = (this.recordingsOffered || 0) + 1;
+      this.lastRecording = bytes;
     },
 
     addKey(code, usage) {
@@ -215,6 +259,17 @@
       return;
     }
     if (event.ctrlKey || event.metaKey) return; // the browser's own shortcuts
+    if (running && kPauseKeys.has(event.code)) {
+      event.preventDefault();
+      if (!event.repeat) queue(Kind.pause, 0);
+      return;
+    }
+    if (running && kFastForwardKeys.has(event.code)) {
+      event.preventDefault();
+      fastForwardHeld.add(event.code);
+      queue(Kind.fastForward, 0, [1, 0, 0, 0]);
+      return;
+    }
     const usage = keyUsage(event.code);
     if (usage < 0) return;
     if (keepFromBrowser(event)) event.preventDefault();
@@ -222,6 +277,13 @@
     if (!event.repeat) queue(Kind.keyDown, usage);
   });
   window.addEventListener('keyup', (event) => {
+    if (kPauseKeys.has(event.code)) return;
+    if (kFastForwardKeys.has(event.code)) {
+      event.preventDefault();
+      fastForwardHeld.delete(event.code);
+      if (fastForwardHeld.size === 0) queue(Kind.fastForward, 0, [0, 0, 0, 0]);
+      return;
+    }
     const usage = keyUsage(event.code);
     if (usage < 0) return;
     if (keepFromBrowser(event)) event.preventDefault();
@@ -253,10 +315,18 @@
   stage.addEventListener('pointerup', touchEvent(Kind.buttonUp));
   stage.addEventListener('pointercancel', touchEvent(Kind.buttonUp));
 
-  window.addEventListener('blur', () => queue(Kind.lostFocus, 0));
+  // Fast forward's keys come up unseen too.
+  function lostFocus() {
+    queue(Kind.lostFocus, 0);
+    if (fastForwardHeld.size > 0) {
+      fastForwardHeld.clear();
+      queue(Kind.fastForward, 0, [0, 0, 0, 0]);
+    }
+  }
+  window.addEventListener('blur', lostFocus);
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState !== 'hidden') return;
-    queue(Kind.lostFocus, 0);
+    lostFocus();
     if (!Gaffer.drivesSaved && running) Gaffer.saveDrives();
   });
 
@@ -274,6 +344,9 @@
     else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
   }
   fullscreenButton.addEventListener('click', toggleFullscreen);
+  recordingButton.addEventListener('click', () => {
+    recordingRequested = running;
+  });
   new ResizeObserver(fitCanvas).observe(canvas);
 
   // --- Start.
