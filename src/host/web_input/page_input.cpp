@@ -46,10 +46,31 @@ void PageInput::apply(const PageEvent& e, pc::Machine& machine) {
                      game_point(e.x, e.y, e.w, e.h), machine.mouse());
       break;
     case PageEventKind::LostFocus:
+      pad_.release_all(router_, machine);
       router_.release_buttons(machine.mouse());
       router_.release_keys(machine.keyboard());
+      fast_forward_key_ = false;
       break;
+    case PageEventKind::PadButton:
+      if (e.a >= 0 && e.a < kPadButtons) {
+        PadRequests asked;
+        pad_.button(static_cast<host::PadButton>(e.a), e.x != 0, router_, machine, asked);
+        requests_.pause_presses += asked.pause_presses;
+      }
+      break;
+    case PageEventKind::PadAxis:
+      if (e.a >= 0 && e.a < kPadAxes) pad_.axis(static_cast<host::PadAxis>(e.a), e.x, router_, machine);
+      break;
+    case PageEventKind::Pause: ++requests_.pause_presses; break;
+    case PageEventKind::FastForward: fast_forward_key_ = e.x != 0; break;
   }
+  requests_.fast_forward = fast_forward_key_ || pad_.fast_forward_held();
+}
+
+int PageInput::take_pause_presses() {
+  const int presses = requests_.pause_presses;
+  requests_.pause_presses = 0;
+  return presses;
 }
 
 }  // namespace host::web

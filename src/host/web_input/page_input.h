@@ -1,11 +1,13 @@
 #pragma once
-// What the page's event listeners saw, as the game's keyboard and mouse get it. The
-// page queues each event as six numbers; nothing here needs a browser, so the unit
-// tests drive it as the page would.
+// What the page's event listeners saw, as the game's keyboard and mouse get it, and
+// what they ask of the host (pause, fast forward). The page queues each event as six
+// numbers; nothing here needs a browser, so the unit tests drive it as the page would.
+// The numbers come from the page's script: any of them may be anything.
 
 #include <cstdint>
 #include <span>
 
+#include "host/common/gamepad.h"
 #include "host/common/input_router.h"
 #include "pc/machine.h"
 
@@ -17,7 +19,17 @@ enum class PageEventKind : int32_t {
   PointerMove = 3,  // x, y in page pixels from the picture's top-left; w, h the picture's size
   ButtonDown = 4,   // a: button (0 left, 1 middle, 2 right, as the browser numbers them); x, y, w, h
   ButtonUp = 5,     // likewise
-  LostFocus = 6,    // the page lost the keyboard and mouse: their releases will not come
+  LostFocus = 6,    // the page lost the keyboard, mouse and pads: their releases will not come
+  PadButton = 7,    // a: host::PadButton number; x: 1 down, 0 up
+  PadAxis = 8,      // a: host::PadAxis number; x: its position
+  Pause = 9,        // the page's pause key was pressed: pause, or go on
+  FastForward = 10,  // the page's fast-forward key; x: 1 held, 0 let go
+};
+
+// What the page asks of the host rather than of the game.
+struct PageRequests {
+  int pause_presses = 0;      // pause toggles asked for since the host last took them
+  bool fast_forward = false;  // the page's key or a pad's trigger is held
 };
 
 struct PageEvent {
@@ -34,9 +46,20 @@ class PageInput {
   void apply(const PageEvent& event, pc::Machine& machine);
   // At each retrace, before the frame's events.
   void new_frame(pc::MouseDriver& mouse) { router_.new_frame(mouse); }
+  // At each retrace: a pad's stick moves the pointer.
+  void frame(pc::Machine& machine) { pad_.frame(router_, machine); }
+  // While the host has the game paused, the pads' presses do not reach it.
+  void set_paused(bool paused) { pad_.set_paused(paused); }
+
+  const PageRequests& requests() const { return requests_; }
+  // The pause toggles asked for since the last call.
+  int take_pause_presses();
 
  private:
   InputRouter router_;
+  Gamepad pad_;  // all the page's pads: the browser's reports of them are merged
+  PageRequests requests_;
+  bool fast_forward_key_ = false;
 };
 
 // The game pixel under a point of the picture, which the page shows at 4:3 whatever

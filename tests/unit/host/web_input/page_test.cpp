@@ -1,14 +1,16 @@
 // The web host's parts that need no browser: the page's key names and the queue of
-// page events as the game's keyboard and mouse receive them.
+// page events as the game's keyboard and mouse receive them, and what it asks of the host.
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "host/common/gamepad.h"
 #include "host/common/key_table.h"
 #include "host/web_input/key_codes.h"
 #include "host/web_input/page_input.h"
@@ -162,6 +164,108 @@ TEST_F(PageInputTest, TheQueueIsSixNumbersAnEventAndAnUnfinishedOneIsLeft) {
   EXPECT_EQ(bytes(), std::vector<int>{0x30});
   EXPECT_EQ(mouse().x, 32);
   EXPECT_EQ(mouse().y, 20);
+}
+
+TEST_F(PageInputTest, PadEventsReachTheGameAndBadNumbersAreIgnored) {
+  const int a = static_cast<int>(host::PadButton::A);
+  const int up = static_cast<int>(host::PadButton::DpadUp);
+  const int left_x = static_cast<int>(host::PadAxis::LeftX);
+  send(PageEventKind::PointerMove, 0, 300, 180);  // game pixel 100, 50
+  input_.new_frame(machine_.mouse());
+  send(PageEventKind::PadButton, a, 1);
+  EXPECT_EQ(mouse().buttons, 1);
+  EXPECT_EQ(mouse().x, 100);
+  input_.new_frame(machine_.mouse());
+  send(PageEventKind::PadButton, a, 0);
+  EXPECT_EQ(mouse().buttons, 0);
+  send(PageEventKind::PadButton, up, 1);
+  send(PageEventKind::PadButton, up, 0);
+  EXPECT_EQ(bytes(), (std::vector<int>{0xE0, 0x48, 0xE0, 0xC8}));
+
+  send(PageEventKind::PadAxis, left_x, 32767);
+  input_.frame(machine_);
+  input_.frame(machine_);
+  EXPECT_EQ(mouse().x, 112);  // 6 game pixels a frame
+  send(PageEventKind::PadAxis, left_x, INT_MIN);  // any number at all: the far end
+  input_.frame(machine_);
+  EXPECT_EQ(mouse().x, 106);
+  send(PageEventKind::PadAxis, left_x, 0);
+
+  // Numbers of no button or axis, as a broken or hostile page might send.
+  for (const int bad : {-1, host::kPadButtons, 99, INT_MIN, INT_MAX}) {
+    send(PageEventKind::PadButton, bad, 1);
+    send(PageEventKind::PadAxis, bad, 32767);
+  }
+  send(PageEventKind::PadAxis, host::kPadAxes, 32767);
+  input_.frame(machine_);
+  EXPECT_EQ(bytes(), std::vector<int>{});
+  EXPECT_EQ(mouse().buttons, 0);
+  EXPECT_EQ(mouse().x, 106);
+  EXPECT_EQ(input_.requests().pause_presses, 0);
+  EXPECT_FALSE(input_.requests().fast_forward);
+
+  // In the queue like any other event.
+  const std::vector<int32_t> queue = {
+      static_cast<int32_t>(PageEventKind::PadButton), static_cast<int32_t>(host::PadButton::RightShoulder), 1, 0, 0, 0,
+      static_cast<int32_t>(PageEventKind::PadAxis), static_cast<int32_t>(host::PadAxis::LeftY), -32768, 0, 0, 0,
+  };
+  input_.apply(queue, machine_);
+  input_.frame(machine_);
+  EXPECT_EQ(bytes(), std::vector<int>{0x4E});
+  EXPECT_EQ(mouse().y, 44);
+}
+
+TEST_F(PageInputTest, PauseAndFastForwardAreAskedOfTheHost) {
+  const int start = static_cast<int>(host::PadButton::Start);
+  const int trigger = static_cast<int>(host::PadAxis::RightTrigger);
+  send(PageEventKind::Pause);
+  send(PageEventKind::Pause);
+  send(PageEventKind::PadButton, start, 1);
+  send(PageEventKind::PadButton, start, 0);
+  EXPECT_EQ(input_.requests().pause_presses, 3);
+  EXPECT_EQ(input_.take_pause_presses(), 3);
+  EXPECT_EQ(input_.take_pause_presses(), 0);
+  EXPECT_EQ(input_.requests().pause_presses, 0);
+  EXPECT_EQ(bytes(), std::vector<int>{});  // none of it is the game's
+
+  // The page's key or the pad's trigger.
+  struct Step {
+    PageEventKind kind;
+    int a, x;
+    bool fast;
+  };
+  const Step steps[] = {
+      {PageEventKind::FastForward, 0, 1, true},  {PageEventKind::PadAxis, trigger, 32767, true},
+      {PageEventKind::FastForward, 0, 0, true},  {PageEventKind::PadAxis, trigger, 100, false},
+      {PageEventKind::PadAxis, trigger, 20000, true}, {PageEventKind::PadAxis, trigger, 0, false},
+      {PageEventKind::FastForward, 0, 1, true},  {PageEventKind::PadAxis, trigger, 32767, true},
+      {PageEventKind::LostFocus, 0, 0, false},  // both let go, as far as the game can know
+  };
+  for (const Step& s : steps) {
+    send(s.kind, s.a, s.x);
+    EXPECT_EQ(input_.requests().fast_forward, s.fast) << static_cast<int>(s.kind) << " " << s.a << " " << s.x;
+  }
+}
+
+TEST_F(PageInputTest, APausedGameGetsNoPadPressesAndLostFocusLetsThePadGo) {
+  const int down = static_cast<int>(host::PadButton::DpadDown);
+  const int b = static_cast<int>(host::PadButton::B);
+  send(PageEventKind::PadButton, down, 1);
+  EXPECT_EQ(bytes(), (std::vector<int>{0xE0, 0x50}));
+  input_.set_paused(true);
+  send(PageEventKind::PadButton, b, 1);
+  send(PageEventKind::PadAxis, static_cast<int>(host::PadAxis::LeftX), 32767);
+  input_.frame(machine_);
+  EXPECT_EQ(mouse().buttons, 0);
+  EXPECT_EQ(mouse().x, 160);
+  input_.set_paused(false);
+  // The page lost the pads with the d-pad held: the game must not keep it.
+  send(PageEventKind::LostFocus);
+  EXPECT_EQ(bytes(), (std::vector<int>{0xE0, 0xD0}));
+  send(PageEventKind::PadButton, down, 0);
+  input_.frame(machine_);
+  EXPECT_EQ(bytes(), std::vector<int>{});
+  EXPECT_EQ(mouse().x, 160);  // nor its stick
 }
 
 }  // namespace
