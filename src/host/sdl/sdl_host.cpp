@@ -16,6 +16,7 @@
 #include "host/common/shown_page.h"
 #include "host/common/waiting_hint.h"
 #include "host/record/replay_host.h"
+#include "host/sdl/sdl_gamepad.h"
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/sdl_window.h"
 #include "host/window/screenshot.h"
@@ -108,7 +109,9 @@ struct SdlHost::Impl {
   Impl(const SdlOptions& o, const session::Session& s) : options(o), session(s), start(Clock::now()) {
     start_video();
     video_started = true;
-    input.set_game_input(!options.replay);
+    // Without game controllers (no joystick support here) the game plays on without them.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads.emplace();
+    time_controls_changed();
   }
   ~Impl();
 
@@ -138,8 +141,10 @@ struct SdlHost::Impl {
   Clock::time_point start;
   bool video_started = false;
   std::string title = kAppName;  // the window's name, without status or note
+  std::string shown_title;       // what the title says now
   std::unique_ptr<Window> window;
   Input input;
+  std::optional<Gamepads> pads;
   ShownPage shown;
   std::optional<ShownWindow> last_shown;
   GameClock clock;
@@ -169,6 +174,7 @@ void SdlHost::Impl::open_window(pc::Adapter adapter) {
   if (options.x && options.y) settings.place = WindowPlace{*options.x, *options.y};
   try {
     window = std::make_unique<Window>(settings);
+    shown_title = settings.title;
   } catch (const WindowError& e) {
     std::cerr << "gaffer: " << e.what() << "\n";
     throw pc::HostExit{1};
@@ -195,7 +201,10 @@ void SdlHost::Impl::show_title() {
   if (!window) return;
   const int speed = paused() ? 1 : clock.speed();
   const std::string status = status_title(title, {options.replay != nullptr, paused(), speed, hint.text()});
-  window->set_title(title_note.empty() ? status : screenshot_note(status, title_note));
+  const std::string now = title_note.empty() ? status : screenshot_note(status, title_note);
+  if (now == shown_title) return;
+  window->set_title(now);
+  shown_title = now;
 }
 
 void SdlHost::Impl::note_title(const std::string& note) {
@@ -210,12 +219,22 @@ void SdlHost::Impl::time_controls_changed() {
   if (clock.paused() != paused()) clock.set_paused(paused(), now);
   const int speed = fast_forward ? options.fast_forward : 1;
   if (clock.speed() != speed) clock.set_speed(speed, now);
-  input.set_game_input(!paused() && !options.replay);
+  const bool game_input = !paused() && !options.replay;
+  input.set_game_input(game_input);
+  if (pads) pads->set_paused(!game_input);
   show_title();
 }
 
 void SdlHost::Impl::dispatch(const SDL_Event& event, pc::Machine& machine) {
   if (!window) return;
+  if (PadRequests asked; pads && pads->handle(event, input.router(), machine, asked)) {
+    const bool held = input.fast_forward_held() || pads->fast_forward_held();
+    if (asked.pause_presses % 2 == 0 && held == fast_forward) return;
+    if (asked.pause_presses % 2 != 0) paused_by_player = !paused_by_player;
+    fast_forward = held;
+    time_controls_changed();
+    return;
+  }
   switch (input.handle(event, machine, *window)) {
     case HostAction::None: break;
     case HostAction::Quit: throw pc::HostExit{0};
@@ -228,9 +247,12 @@ void SdlHost::Impl::dispatch(const SDL_Event& event, pc::Machine& machine) {
       paused_by_player = !paused_by_player;
       time_controls_changed();
       break;
+    case HostAction::FocusLost:
+      if (pads) pads->release_all(input.router(), machine);
+      [[fallthrough]];
     case HostAction::FastForwardOn:
     case HostAction::FastForwardOff:
-      fast_forward = input.fast_forward_held();
+      fast_forward = input.fast_forward_held() || (pads && pads->fast_forward_held());
       time_controls_changed();
       break;
     case HostAction::Minimised:
@@ -334,6 +356,7 @@ void SdlHost::retrace(pc::Machine& machine) {
     machine.set_elapsed_us(game_now);
   }
   host.input.new_frame(machine.mouse());
+  if (host.pads && !host.paused() && !host.options.replay) host.pads->frame(host.input.router(), machine);
   // As fast as it goes, frames come far faster than anyone types: a look at the events
   // every few milliseconds, and a picture at the display's rate, keep the window live.
   const uint64_t real = host.real_us();

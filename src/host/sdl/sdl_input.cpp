@@ -73,7 +73,7 @@ HostAction Input::window_event(const SDL_WindowEvent& event, pc::Machine& machin
       router_.release_buttons(machine.mouse());
       // Nor may fast forward stay on: the key's release will not come either.
       fast_forward_keys_ = 0;
-      return HostAction::FastForwardOff;
+      return HostAction::FocusLost;
     case SDL_WINDOWEVENT_LEAVE: show_cursor(true); break;
     case SDL_WINDOWEVENT_MINIMIZED: return HostAction::Minimised;
     case SDL_WINDOWEVENT_RESTORED:

@@ -26,6 +26,7 @@ enum class HostAction {
   FastForwardOff,    // and came up
   Minimised,
   Restored,          // shown again after being minimised
+  FocusLost,         // the keyboard went elsewhere: what it held is let go
 };
 
 class Input {
