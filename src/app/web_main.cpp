@@ -1,5 +1,6 @@
 // The game as a web page: the page starts it with "--cga" for the CGA build, or with
-// nothing for the EGA. The session is recorded in memory for the page's download. The data files are packed with the page at /data; the drive
+// nothing for the EGA; "--fast-forward-max" (the page's ?fast=max) makes fast forward
+// as fast as it goes. The session is recorded in memory for the page's download. The data files are packed with the page at /data; the drive
 // folders are in the browser's storage at /drives, filled before the game starts.
 
 #include <filesystem>
@@ -18,7 +19,12 @@
 
 int main(int argc, char** argv) {
   pc::MachineConfig config;
-  if (argc > 1 && std::string_view(argv[1]) == "--cga") config.adapter = pc::Adapter::Cga;
+  int fast_forward = 4;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--cga") config.adapter = pc::Adapter::Cga;
+    if (arg == "--fast-forward-max") fast_forward = host::kFastest;
+  }
   config.data_folder = "/data";
   config.drives = {"/drives/A", "/drives/B"};
   config.ticks_at_start = host::ticks_since_midnight();
@@ -30,7 +36,7 @@ int main(int argc, char** argv) {
   app::remove_unfinished_saves(config.drives);
 
   session::Session session;
-  host::web::WebHost host(session);
+  host::web::WebHost host(session, fast_forward);
   pc::Machine machine(config);
   machine.attach(host);
   // Every session is recorded, in memory: the page's download hands it over, for a

@@ -4,10 +4,15 @@
 // game saved on A:, the page reloaded (a new game of another club), the game loaded,
 // and the club and its money are back. Then the CGA page plays a watched SHORT game
 // for a few seconds: the score line is on the pitch and the clock runs; there the
-// keyboard swaps the palette and a tap of the touch screen chooses the club.
+// keyboard swaps the palette and a tap of the touch screen chooses the club. F9 pauses
+// the game (the mark shows, the clock stands) and goes on; F10 held fast-forwards it
+// until it stands waiting for the manager, which the status line says; the session's
+// recording downloads whole.
 
 import assert from 'node:assert/strict';
-import { GamePage, launchBrowser, serve } from './game_page.mjs';
+import { GamePage, launchBrowser, serve, sleep } from './game_page.mjs';
+
+const window_mark_paused = 'Paused (Pause or F9 goes on)';
 
 const [pageFolder, serveScript] = process.argv.slice(2);
 if (!pageFolder || !serveScript) {
@@ -111,7 +116,7 @@ function clockOf(scoreLine) {
 }
 
 async function aWatchedGameRuns(browser, address) {
-  const game = await GamePage.open(browser, address + '?display=cga', { touch: true });
+  const game = await GamePage.open(browser, address + '?display=cga&fast=max', { touch: true });
   await game.until('CHOOSE TEAM', 30000);
   // P swaps the CGA palette: the background's colour changes, and a second P brings it back.
   await game.rest();
@@ -140,9 +145,53 @@ async function aWatchedGameRuns(browser, address) {
     await game.frames(30);
     clock = clockOf(await game.read(at.x, at.y, length));
   }
+  await pauseStopsTheClock(game, at, length);
+  await theHintSaysTheGameWaits(game);
+  await theRecordingDownloads(game);
   assert.deepEqual(game.problems, []);
   await game.page.close();
   return clock;
+}
+
+async function pauseStopsTheClock(game, at, length) {
+  const page = game.page;
+  await page.keyboard.press('F9');
+  await page.waitForFunction(() => window.Gaffer.mark.startsWith('Paused'), { timeout: 5000 });
+  assert.equal(await page.$eval('#mark', (m) => !m.hidden && m.textContent), window_mark_paused);
+  const stood = await game.read(at.x, at.y, length);
+  await sleep(4000); // more than a SHORT game's minute
+  assert.equal(await game.read(at.x, at.y, length), stood, 'the clock stood while paused');
+  await page.keyboard.press('F9');
+  await page.waitForFunction(() => window.Gaffer.mark === '', { timeout: 5000 });
+  assert.ok(await page.$eval('#mark', (m) => m.hidden), 'the mark went');
+  const end = Date.now() + 20000;
+  while ((await game.read(at.x, at.y, length)) === stood) {
+    assert.ok(Date.now() < end, 'the clock went on after the second F9');
+    await sleep(200);
+  }
+}
+
+// Left alone, the manager's side lets the game stand: his goal kick, or a ball no one
+// goes for. With fast forward held the page gets there in seconds.
+async function theHintSaysTheGameWaits(game) {
+  const page = game.page;
+  await page.keyboard.down('F10');
+  await page.waitForFunction(() => window.Gaffer.mark.startsWith('Fast forward'), { timeout: 5000 });
+  await page.waitForFunction(() => window.Gaffer.hint !== '', { timeout: 120000, polling: 200 });
+  await page.keyboard.up('F10');
+  const hint = await page.evaluate(() => window.Gaffer.hint);
+  assert.match(hint, /click a player, then where he is to run/);
+  assert.equal(await page.$eval('#status', (s) => s.textContent), 'The game waits: ' + hint + '.');
+  await page.waitForFunction(() => window.Gaffer.mark === '', { timeout: 5000 });
+  return hint;
+}
+
+async function theRecordingDownloads(game) {
+  const page = game.page;
+  await page.click('#recording');
+  await page.waitForFunction(() => window.Gaffer.recordingsOffered === 1, { timeout: 10000 });
+  const head = await page.evaluate(() => new TextDecoder().decode(window.Gaffer.lastRecording.slice(0, 40)));
+  assert.ok(head.startsWith('GAFFER SESSION RECORDING 1\nprogram soccer-cga\nbuild CGA\n'), head);
 }
 
 const server = await serve(serveScript, pageFolder);

@@ -353,7 +353,7 @@
 
   function start() {
     window.Module = {
-      arguments: display === 'cga' ? ['--cga'] : [],
+      arguments: (display === 'cga' ? ['--cga'] : []).concat(params.get('fast') === 'max' ? ['--fast-forward-max'] : []),
       canvas,
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
