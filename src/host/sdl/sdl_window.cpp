@@ -1,6 +1,7 @@
 #include "host/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ Size display_size(SDL_Window* window) {
 constexpr int kNoLimit = 1 << 15;
 
 bool fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+bool empty(const Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+uint32_t map_rgb(const SDL_PixelFormat* format, uint32_t rgb) {
+  return SDL_MapRGB(format, static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
+}
 
 }  // namespace
 
@@ -140,9 +151,18 @@ void Window::show(const Picture& picture, std::span<const uint32_t> palette) {
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
   std::vector<SDL_Rect> rects;
+  bool under_badge = false;
   for (const Rect& area : areas) {
     const Rect r = scaler_.draw(picture_, colours_, area, buffer);
     if (r.w > 0 && r.h > 0) rects.push_back({r.x, r.y, r.w, r.h});
+    under_badge = under_badge || (!empty(badge_area_) && overlap(r, badge_area_));
+  }
+  if (under_badge) {
+    // Part of the badge is new picture now, the rest still blended: all of it from the
+    // picture again, then the badge over that.
+    const Rect r = lift_badge(buffer);
+    lay_badge(surface, buffer);
+    if (!empty(r)) rects.push_back({r.x, r.y, r.w, r.h});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   hand_over(rects);
@@ -154,6 +174,7 @@ void Window::draw_all() {
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
   scaler_.draw_all(picture_, colours_, SDL_MapRGB(surface->format, 0, 0, 0), buffer);
+  lay_badge(surface, buffer);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   drawn_ = true;
   const SDL_Rect all{0, 0, output_size_.w, output_size_.h};
@@ -167,6 +188,42 @@ void Window::hand_over(std::span<const SDL_Rect> rects) {
     for (SDL_Rect r : rects) SDL_BlitSurface(canvas_.get(), &r, surface, &r);
   }
   SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+}
+
+void Window::lay_badge(const SDL_Surface* surface, PixelBuffer& buffer) {
+  badge_area_ = {};
+  if (!badge_.shown()) return;
+  const BadgeColours colours{map_rgb(surface->format, kBadgeBoxRgb), map_rgb(surface->format, kBadgeInkRgb)};
+  badge_area_ = draw_badge(badge_, layout_.picture, colours, buffer);
+}
+
+Rect Window::lift_badge(PixelBuffer& buffer) {
+  const Rect area = badge_area_;
+  badge_area_ = {};
+  if (empty(area)) return {};
+  return scaler_.draw(picture_, colours_, game_area_under(layout_.picture, area), buffer);
+}
+
+void Window::set_badge(const Badge& badge) {
+  if (badge == badge_) return;
+  badge_ = badge;
+  SDL_Surface* surface = target();
+  if (!surface) return;
+  if (!drawn_) {
+    draw_all();  // the window changed under it: all of it again, badge and all
+    return;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
+  const Rect old = lift_badge(buffer);
+  lay_badge(surface, buffer);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  std::array<SDL_Rect, 2> rects{};
+  std::size_t count = 0;
+  for (const Rect& r : {old, badge_area_}) {
+    if (!empty(r)) rects[count++] = {r.x, r.y, r.w, r.h};
+  }
+  hand_over(std::span(rects.data(), count));
 }
 
 void Window::redraw() {

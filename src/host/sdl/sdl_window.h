@@ -14,6 +14,7 @@
 
 #include "host/common/picture.h"
 #include "host/common/viewport.h"
+#include "host/window/badge.h"
 #include "host/window/scaler.h"
 #include "host/window/window_place.h"
 
@@ -57,6 +58,9 @@ class Window {
   // maximised, new layout, redraw.
   void resized();
   void toggle_fullscreen();
+  // Shows `badge` over the picture, in the window's pixels alone (the picture and the
+  // screenshots never have it); only its rectangle is drawn again and handed over.
+  void set_badge(const Badge& badge);
   void set_title(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
   WindowState state() const;
 
@@ -83,6 +87,10 @@ class Window {
   void map_colours(std::span<const uint32_t> palette, const SDL_Surface* surface);
   void draw_all();
   void hand_over(std::span<const SDL_Rect> rects);
+  // Blends the badge, if shown, over the picture drawn in `buffer`.
+  void lay_badge(const SDL_Surface* surface, PixelBuffer& buffer);
+  // Draws the picture again where the badge is; returns the pixels drawn.
+  Rect lift_badge(PixelBuffer& buffer);
 
   bool pixel_perfect_;
   std::unique_ptr<SDL_Window, Destroy> window_;
@@ -97,6 +105,8 @@ class Window {
   std::array<uint32_t, 16> palette_{};  // its colours, 0xRRGGBB
   std::array<uint32_t, 16> colours_{};  // the same as pixels of the surface
   bool drawn_ = false;        // the surface holds picture_
+  Badge badge_{};             // what is to be shown over it
+  Rect badge_area_{};         // the pixels the badge covers now; empty when none is drawn
 };
 
 }  // namespace host::sdl
