@@ -175,6 +175,7 @@ void SdlHost::Impl::open_window(pc::Adapter adapter) {
   try {
     window = std::make_unique<Window>(settings);
     shown_title = settings.title;
+    window->set_badge({paused(), paused() ? 1 : clock.speed()});
   } catch (const WindowError& e) {
     std::cerr << "gaffer: " << e.what() << "\n";
     throw pc::HostExit{1};
@@ -222,6 +223,7 @@ void SdlHost::Impl::time_controls_changed() {
   const bool game_input = !paused() && !options.replay;
   input.set_game_input(game_input);
   if (pads) pads->set_paused(!game_input);
+  if (window) window->set_badge({paused(), paused() ? 1 : speed});
   show_title();
 }
 
