@@ -10,6 +10,7 @@
 // recording downloads whole.
 
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { GamePage, launchBrowser, serve, sleep } from './game_page.mjs';
 
 const window_mark_paused = 'Paused (Pause or F9 goes on)';
@@ -190,8 +191,11 @@ async function theRecordingDownloads(game) {
   const page = game.page;
   await page.click('#recording');
   await page.waitForFunction(() => window.Gaffer.recordingsOffered === 1, { timeout: 10000 });
-  const head = await page.evaluate(() => new TextDecoder().decode(window.Gaffer.lastRecording.slice(0, 40)));
+  const bytes = Buffer.from(await page.evaluate(() => Array.from(window.Gaffer.lastRecording)));
+  const head = bytes.subarray(0, 60).toString('latin1');
   assert.ok(head.startsWith('GAFFER SESSION RECORDING 1\nprogram soccer-cga\nbuild CGA\n'), head);
+  // Kept for a look (or a replay with soccer-cga --replay) when asked for.
+  if (process.env.GAFFER_PAGE_RECORDING) fs.writeFileSync(process.env.GAFFER_PAGE_RECORDING, bytes);
 }
 
 const server = await serve(serveScript, pageFolder);
