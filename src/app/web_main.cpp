@@ -1,6 +1,6 @@
 // The game as a web page: the page starts it with "--cga" for the CGA build, or with
-// nothing for the EGA; "--fast-forward-max" (the page's ?fast=max) makes fast forward
-// as fast as it goes. The session is recorded in memory for the page's download. The data files are packed with the page at /data; the drive
+// nothing for the EGA; "--fast-forward-2" and "--fast-forward-max" (the page's ?fast=2
+// and ?fast=max) make fast forward twice real time, or as fast as it goes, not 4 times. The session is recorded in memory for the page's download. The data files are packed with the page at /data; the drive
 // folders are in the browser's storage at /drives, filled before the game starts.
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "app/drives.h"
 #include "host/common/bios_clock.h"
+#include "host/common/game_clock.h"
 #include "host/record/recorder.h"
 #include "host/record/session_start.h"
 #include "host/web/web_host.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--cga") config.adapter = pc::Adapter::Cga;
+    if (arg == "--fast-forward-2") fast_forward = 2;
     if (arg == "--fast-forward-max") fast_forward = host::kFastest;
   }
   config.data_folder = "/data";

@@ -353,7 +353,8 @@
 
   function start() {
     window.Module = {
-      arguments: (display === 'cga' ? ['--cga'] : []).concat(params.get('fast') === 'max' ? ['--fast-forward-max'] : []),
+      arguments: (display === 'cga' ? ['--cga'] : [])
+        .concat(['2', 'max'].includes(params.get('fast')) ? ['--fast-forward-' + params.get('fast')] : []),
       canvas,
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
