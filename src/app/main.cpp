@@ -16,6 +16,7 @@
 #include "host/common/picture.h"
 #include "host/headless/headless_host.h"
 #include "host/png/png_writer.h"
+#include "host/record/end_watch.h"
 #include "host/record/recorder.h"
 #include "host/record/replay_host.h"
 #include "host/record/session_start.h"
@@ -65,9 +66,11 @@ std::string game_program(pc::Adapter adapter) { return adapter == pc::Adapter::C
 // in front of that when asked), and what is written when it ends.
 int run_session(const app::Options& options, pc::Machine& machine, session::Session& session, pc::Host& host,
                 const pc::MachineConfig& config, const std::string& program, host::record::Replay* replay) {
+  // A replay's end is judged only when the game ended it, not its host.
+  host::record::EndWatch watch(host);
+  machine.attach(watch);
   std::unique_ptr<host::record::FileSink> sink;
   std::optional<host::record::Recorder> recorder;
-  machine.attach(host);
   if (!options.record.empty()) {
     std::string error;
     sink = host::record::FileSink::create(options.record, error);
@@ -78,7 +81,7 @@ int run_session(const app::Options& options, pc::Machine& machine, session::Sess
     std::string warning;
     const auto saves = replay ? replay->saves() : host::record::saved_files(config.drives, warning);
     if (!warning.empty()) std::cerr << program << ": files on the drives are " << warning << "\n";
-    recorder.emplace(host, machine, *sink, host::record::describe_session(game_program(config.adapter), config),
+    recorder.emplace(watch, machine, *sink, host::record::describe_session(game_program(config.adapter), config),
                      saves);
   }
   int status = program::run_to_exit(machine, session);
@@ -91,7 +94,8 @@ int run_session(const app::Options& options, pc::Machine& machine, session::Sess
     }
   }
   if (replay) {
-    if (const std::string differs = replay->check_end(status, machine.retraces()); !differs.empty()) {
+    if (const std::string differs = replay->check_end(status, machine.retraces(), watch.ended_by_host());
+        !differs.empty()) {
       std::cerr << program << ": the replay stops: " << differs << "\n";
       status = 2;
     }

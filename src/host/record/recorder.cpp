@@ -29,7 +29,7 @@ bool FileSink::write(std::span<const uint8_t> bytes) {
 
 Recorder::Recorder(pc::Host& host, pc::Machine& machine, Sink& sink, const Header& header,
                    std::span<const SavedFile> saves)
-    : host_(host), machine_(machine), sink_(sink), chunk_first_(machine.retraces()) {
+    : host_(host), watch_(host), machine_(machine), sink_(sink), chunk_first_(machine.retraces()) {
   const std::string text = encode_header(header, saves.size());
   write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   for (const SavedFile& file : saves) write(encode_saved_file(file));
@@ -38,31 +38,34 @@ Recorder::Recorder(pc::Host& host, pc::Machine& machine, Sink& sink, const Heade
   machine.set_input_tap(this);
 }
 
-Recorder::~Recorder() { machine_.set_input_tap(nullptr); }
+Recorder::~Recorder() {
+  machine_.set_input_tap(nullptr);
+  machine_.attach(host_);
+}
 
 void Recorder::retrace(pc::Machine& machine) {
-  try {
-    host_.retrace(machine);
-  } catch (const pc::HostExit&) {
-    ended_by_host_ = true;
-    throw;
-  }
+  // The retraces before this one are over, whether or not the host handed anything over in them.
+  write_whole_chunk(machine.retraces());
+  watch_.retrace(machine);
 }
 
 void Recorder::write(std::span<const uint8_t> bytes) {
   if (!failed_ && !sink_.write(bytes)) failed_ = true;
 }
 
+void Recorder::write_whole_chunk(uint64_t retrace) {
+  if (finished_ || retrace < chunk_first_ + kChunkRetraces) return;
+  write(encode_chunk(chunk_first_, retrace - 1, pending_, chunk_clock_));
+  pending_.clear();
+  chunk_first_ = retrace;
+  chunk_clock_ = clock_;
+}
+
 void Recorder::add(Event event) {
   if (finished_) return;
   event.retrace = machine_.retraces();
-  // A chunk is whole once its retraces are over: the first event of a later one says so.
-  if (event.retrace >= chunk_first_ + kChunkRetraces) {
-    write(encode_chunk(chunk_first_, event.retrace - 1, pending_, chunk_clock_));
-    pending_.clear();
-    chunk_first_ = event.retrace;
-    chunk_clock_ = clock_;
-  }
+  // A chunk is whole once its retraces are over: a retrace or an event of a later one says so.
+  write_whole_chunk(event.retrace);
   if (event.kind == Event::Kind::Clock) clock_ = event.clock_us;
   pending_.push_back(event);
 }
@@ -84,7 +87,7 @@ void Recorder::finish(int status) {
   finished_ = true;
   const uint64_t last = std::max(machine_.retraces(), chunk_first_);
   write(encode_chunk(chunk_first_, last, pending_, chunk_clock_));
-  write(encode_end({last, ended_by_host_, status}));
+  write(encode_end({last, watch_.ended_by_host(), status}));
   pending_.clear();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/record/end_watch.h"
 #include "host/record/session_file.h"
 #include "pc/host.h"
 #include "pc/input_tap.h"
@@ -57,16 +58,16 @@ class MemorySink : public Sink {
 class Recorder : public pc::Host, public pc::InputTap {
  public:
   // Attaches itself to `machine` in front of `host` and writes the header and the saved
-  // games to `sink` at once.
+  // games to `sink` at once; when it goes, `host` has the machine again.
   Recorder(pc::Host& host, pc::Machine& machine, Sink& sink, const Header& header, std::span<const SavedFile> saves);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
 
   void retrace(pc::Machine& machine) override;
-  void video_mode_changed(pc::Machine& machine, uint8_t mode) override { host_.video_mode_changed(machine, mode); }
-  void drive_changed(pc::Machine& machine) override { host_.drive_changed(machine); }
-  void data_file_problem(std::string_view message) override { host_.data_file_problem(message); }
+  void video_mode_changed(pc::Machine& machine, uint8_t mode) override { watch_.video_mode_changed(machine, mode); }
+  void drive_changed(pc::Machine& machine) override { watch_.drive_changed(machine); }
+  void data_file_problem(std::string_view message) override { watch_.data_file_problem(message); }
 
   void clock_moved(uint64_t elapsed_us) override;
   void key(uint8_t code, bool extended, bool down) override;
@@ -83,16 +84,18 @@ class Recorder : public pc::Host, public pc::InputTap {
 
  private:
   void add(Event event);
+  // Writes the chunk being gathered if `retrace` is past its retraces.
+  void write_whole_chunk(uint64_t retrace);
   void write(std::span<const uint8_t> bytes);
 
   pc::Host& host_;
+  EndWatch watch_;  // host_, heard ending the session
   pc::Machine& machine_;
   Sink& sink_;
   std::vector<Event> pending_;   // since chunk_first_
   uint64_t chunk_first_ = 0;     // the first retrace of the chunk being gathered
   uint64_t chunk_clock_ = 0;     // the clock before it
   uint64_t clock_ = 0;           // the clock as last recorded
-  bool ended_by_host_ = false;
   bool finished_ = false;
   bool failed_ = false;
 };

@@ -67,13 +67,28 @@ Replay::Step Replay::retrace(pc::Machine& machine) {
   return {};
 }
 
-std::string Replay::check_end(int status, uint64_t retraces) const {
+std::string Replay::check_end(int status, uint64_t retraces, bool ended_by_host) const {
+  if (ended_by_host) return {};
   const auto& end = recording_.end;
-  if (!end || end->by_host) return {};
-  if (end->last_retrace == retraces && end->status == status) return {};
-  return "the game ended at retrace " + std::to_string(retraces) + " with status " + std::to_string(status) +
-         ", the recorded one at retrace " + std::to_string(end->last_retrace) + " with status " +
-         std::to_string(end->status) + ": it does not play as it was recorded";
+  const std::string ended =
+      "the game ended at retrace " + std::to_string(retraces) + " with status " + std::to_string(status);
+  const std::string differs = ": it does not play as it was recorded";
+  if (end && !end->by_host) {
+    if (end->last_retrace == retraces && end->status == status) return {};
+    return ended + ", the recorded one at retrace " + std::to_string(end->last_retrace) + " with status " +
+           std::to_string(end->status) + differs;
+  }
+  if (end) {
+    return ended + ", the recorded one went on until its host ended it at retrace " +
+           std::to_string(end->last_retrace) + differs;
+  }
+  // Cut short or damaged: the recorded game went on at least to the last whole retrace,
+  // and may have ended at it.
+  const auto& covered = recording_.covered_to;
+  if (covered && retraces < *covered) {
+    return ended + ", the recorded one went on to retrace " + std::to_string(*covered) + differs;
+  }
+  return {};
 }
 
 std::string mismatch(const Header& recorded, const Header& here) {

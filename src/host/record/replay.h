@@ -36,9 +36,11 @@ class Replay {
   // The recorded clock at the end of the current retrace (for a host that paces by it).
   uint64_t clock_us() const { return clock_us_; }
 
-  // After the program ended with `status` at retrace `retraces`: empty when that is
-  // how the recording ended, else what differs.
-  std::string check_end(int status, uint64_t retraces) const;
+  // After the session ended with `status` at retrace `retraces`: empty when that is
+  // how the recording ended, else what differs. Only a game that ended by itself is
+  // judged: a host that ended it (at the recording's end, where the recording breaks,
+  // on a signal, its window closed) chose to.
+  std::string check_end(int status, uint64_t retraces, bool ended_by_host) const;
 
  private:
   Recording recording_;

@@ -125,6 +125,17 @@ std::vector<std::string_view> words(std::string_view line) {
   return out;
 }
 
+// Whether the header's CRC line is there and matches the text before it. A line this
+// program cannot read is then a newer program's; under a CRC that does not match, it is damage.
+bool header_crc_matches(std::string_view text) {
+  const std::size_t at = text.find("\ncrc ");
+  const std::size_t end = at == std::string_view::npos ? at : text.find('\n', at + 1);
+  if (end == std::string_view::npos) return false;
+  uint32_t crc = 0;
+  return number(text.substr(at + 5, end - at - 5), crc, 16) &&
+         crc == crc32(std::span(reinterpret_cast<const uint8_t*>(text.data()), at + 1));
+}
+
 // The header's lines, up to "crc"; false with `error` when it is not one.
 bool parse_header(std::string_view text, Header& h, std::size_t& saves, std::string& error) {
   std::size_t at = 0;
@@ -188,7 +199,9 @@ bool parse_header(std::string_view text, Header& h, std::size_t& saves, std::str
       ok = false;
     }
     if (!ok) {
-      error = "its header has a line this program does not read: " + std::string(line.substr(0, 60));
+      error = header_crc_matches(text)
+                  ? "its header has a line this program does not read: " + std::string(line.substr(0, 60))
+                  : "its header is damaged";
       return false;
     }
   }

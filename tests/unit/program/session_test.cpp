@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "pc/machine.h"
 #include "program/program.h"
 #include "session/session.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -43,6 +45,55 @@ TEST(Session, TheHostReadsTheGamesFontWhileItRunsAndHearsItsEnd) {
   EXPECT_FALSE(session.has_unsaved_changes());
   EXPECT_TRUE(session.font_glyphs().empty());
   std::filesystem::remove_all(drives);
+}
+
+// Hands every retrace to the host behind it, and keeps what the session said the game
+// waits for at each.
+class WaitSpy : public pc::Host {
+ public:
+  WaitSpy(pc::Host& host, const session::Session& session) : host_(host), session_(session) {}
+  void retrace(pc::Machine& machine) override {
+    waits.push_back(session_.waiting());
+    host_.retrace(machine);
+  }
+  void video_mode_changed(pc::Machine& machine, uint8_t mode) override { host_.video_mode_changed(machine, mode); }
+  std::vector<session::Wait> waits;
+
+ private:
+  pc::Host& host_;
+  const session::Session& session_;
+};
+
+TEST(Session, TheHostHearsWhatAWatchedGameWaitsForAndNothingOutsideIt) {
+  // A new career to its first league game, watched, and five seconds of it.
+  std::string error;
+  auto script = host::headless::parse_script(
+      "until \"CHOOSE TEAM\" 2000\nclickon LIVERPOOL\nwait 10\nbutton 5\nuntil \"MANAGERS RECORD\" 100\n"
+      "button 5\nuntil \"PLAY YOUR GAME:-\" 100\nclickon SHORT\nmove 300 190\nwait 300\n",
+      "s", error);
+  ASSERT_TRUE(script) << error;
+  std::ostringstream messages;
+  session::Session session;
+  host::headless::HeadlessHost host(std::move(*script), messages, session);
+  WaitSpy spy(host, session);
+  const test::TempFolder drives("gaffer-session-wait");
+  pc::MachineConfig config;
+  config.data_folder = GAFFER_TEST_DATA_DIR;
+  config.drives = {drives.path() / "A", drives.path() / "B"};
+  pc::Machine machine(config);
+  machine.attach(spy);
+  EXPECT_EQ(program::run_to_exit(machine, session), 0) << messages.str();
+  // Nothing through the menus and the walk on; the first wait is the kick-off, and
+  // others follow as play stops and goes on.
+  const auto first =
+      std::find_if(spy.waits.begin(), spy.waits.end(), [](session::Wait w) { return w != session::Wait::Nothing; });
+  ASSERT_NE(first, spy.waits.end());
+  EXPECT_EQ(*first, session::Wait::KickOff);
+  EXPECT_GT(first - spy.waits.begin(), 200);
+  EXPECT_NE(std::find(first, spy.waits.end(), session::Wait::LooseBall), spy.waits.end());
+  EXPECT_NE(std::find(first, spy.waits.end(), session::Wait::Nothing), spy.waits.end());
+  // The game is gone: the session answers nothing.
+  EXPECT_EQ(session.waiting(), session::Wait::Nothing);
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// What a recording starts from: the data folder's checksums, the saved games on the
+// drives, and those put back on empty drives for the replay.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/record/session_file.h"
+#include "host/record/session_start.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void put(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(SessionStart, TheHeaderNamesTheMachineAndEveryDataFileTheGameCouldOpen) {
+  test::TempFolder data("gaffer-start-data");
+  put(data.path() / "SOCCER.DAT", "123456789");
+  put(data.path() / "FONT.EGA", "");
+  put(data.path() / "notes about.txt", "not a DOS name");
+  fs::create_directories(data.path() / "SUB.DIR");
+  pc::MachineConfig config;
+  config.adapter = pc::Adapter::Cga;
+  config.floppies = 1;
+  config.mouse = false;
+  config.ticks_at_start = 77;
+  config.data_folder = data.path();
+  const host::record::Header h = host::record::describe_session("soccer-cga", config);
+  EXPECT_EQ(h.program, "soccer-cga");
+  EXPECT_EQ(h.build, pc::Adapter::Cga);
+  EXPECT_EQ(h.floppies, 1);
+  EXPECT_FALSE(h.mouse);
+  EXPECT_EQ(h.ticks_at_start, 77u);
+  EXPECT_EQ(h.data, (std::vector<host::record::DataFile>{{"FONT.EGA", 0, 0}, {"SOCCER.DAT", 9, 0xCBF43926u}}));
+}
+
+TEST(SessionStart, TheSavedGamesGoIntoTheRecordingAndBackOntoEmptyDrives) {
+  test::TempFolder root("gaffer-start-drives");
+  const std::vector<fs::path> drives = {root.path() / "A", root.path() / "B"};
+  put(drives[0] / "GAME.DAT", "the career");
+  put(drives[0] / "GAME0001.DAT", "");
+  put(drives[1] / "GAME.DAT", "drive B's");
+  put(drives[1] / "long name.txt", "left out: the game cannot open it");
+  std::string warning;
+  const auto saves = host::record::saved_files(drives, warning);
+  EXPECT_EQ(warning, "");
+  EXPECT_EQ(saves, (std::vector<host::record::SavedFile>{{0, "GAME.DAT", bytes_of("the career")},
+                                                         {0, "GAME0001.DAT", {}},
+                                                         {1, "GAME.DAT", bytes_of("drive B's")}}));
+
+  // Back onto drives that do not exist yet.
+  test::TempFolder other("gaffer-start-replay");
+  const std::vector<fs::path> fresh = {other.path() / "A", other.path() / "B"};
+  EXPECT_EQ(host::record::restore_saved_files(saves, fresh), "");
+  std::string again;
+  EXPECT_EQ(host::record::saved_files(fresh, again), saves);
+
+  // Never over files already there: the replay would not start from what was recorded.
+  EXPECT_EQ(host::record::restore_saved_files(saves, drives),
+            "a replay needs empty drive folders, and " + drives[0].string() + " is not empty");
+  EXPECT_EQ(host::record::restore_saved_files({}, fresh),
+            "a replay needs empty drive folders, and " + fresh[0].string() + " is not empty");
+  // A drive folder that cannot be made.
+  put(other.path() / "file", "");
+  const std::vector<fs::path> blocked = {other.path() / "file" / "A"};
+  EXPECT_NE(host::record::restore_saved_files(saves, blocked).find("cannot make the drive folder"), std::string::npos);
+}
+
+TEST(SessionStart, ASavedFileTooLargeToRecordIsNamed) {
+  test::TempFolder root("gaffer-start-large");
+  const std::vector<fs::path> drives = {root.path() / "A", root.path() / "B"};
+  put(drives[0] / "GAME.DAT", "small");
+  fs::create_directories(drives[1]);
+  {
+    std::ofstream big(drives[1] / "BIG.DAT", std::ios::binary);
+    big.seekp(4 * 1024 * 1024);
+    big.put('x');
+  }
+  std::string warning;
+  const auto saves = host::record::saved_files(drives, warning);
+  EXPECT_EQ(saves, (std::vector<host::record::SavedFile>{{0, "GAME.DAT", bytes_of("small")}}));
+  EXPECT_EQ(warning, "not in the recording, so a replay will not find them: " + (drives[1] / "BIG.DAT").string());
+}
+
+}  // namespace
