@@ -126,7 +126,9 @@ check_manual() {  # check_manual PREFIX PROGRAM DATA_FOLDER
   for option in $("$1/bin/$2" --help | sed -n 's/^ *\(--[a-z-]*\).*/\1/p'); do
     grep -qe "^ *$option\b" "$work/manual" || fail "$2.6 does not explain $option"
   done
-  sed 's/^ *//' "$work/manual" | grep -qxF -- "$3" || fail "$2.6 does not name its data folder $3 in FILES"
+  # grep reads all of it: with -q it could stop at the match and sed, still writing, fail
+  # on the broken pipe, which pipefail would count as no match.
+  sed 's/^ *//' "$work/manual" | grep -xF -- "$3" >/dev/null || fail "$2.6 does not name its data folder $3 in FILES"
   status=0
   env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER HOME="$work/home" \
     "$1/bin/$2" --drives "$work/no-display" </dev/null >/dev/null 2>"$work/no-display.err" || status=$?
@@ -134,7 +136,7 @@ check_manual() {  # check_manual PREFIX PROGRAM DATA_FOLDER
     # The entry of that status: from its line in EXIT STATUS to the blank line after it.
     entry=$(awk -v status="$status" '/^EXIT STATUS$/ { list = 1; next } /^[^ ]/ { list = 0 }
       list && $1 == status { found = 1 } found && /^$/ { exit } found { print }' "$work/manual")
-    tr -s ' \n' ' ' <<<"$entry" | grep -qi "no display" ||
+    tr -s ' \n' ' ' <<<"$entry" | grep -i "no display" >/dev/null ||
       fail "$2.6 does not say that exit status $status is for no display; its entry: '$entry'"
   else
     echo "note: $2 opens no window (built without one?); its exit status with no display is not checked"
