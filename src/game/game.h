@@ -23,6 +23,8 @@ struct InputState {
   uint8_t key_state = 0;
   uint16_t pointer_x = 0;
   uint16_t pointer_y = 0;
+  // A menu waits for a click: until input comes, no frame changes anything.
+  bool waiting_for_click = false;
 };
 
 struct TextState {

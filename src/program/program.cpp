@@ -30,10 +30,12 @@ class GameInSession {
   GameInSession(session::Session& session, const game::Game& g) : session_(session) {
     session_.set_unsaved_changes_query([&g] { return g.kept.differs(g.world); });
     session_.set_wait_query([&g] { return session_wait(match::waiting_for_manager(g)); });
+    session_.set_menu_wait_query([&g] { return g.input.waiting_for_click; });
   }
   ~GameInSession() {
     session_.set_unsaved_changes_query(nullptr);
     session_.set_wait_query(nullptr);
+    session_.set_menu_wait_query(nullptr);
     session_.publish_font({}, {});
   }
   GameInSession(const GameInSession&) = delete;

@@ -34,6 +34,11 @@ class Session {
   void set_wait_query(std::function<Wait()> query) { wait_ = std::move(query); }
   Wait waiting() const { return wait_ ? wait_() : Wait::Nothing; }
 
+  // Asked by the host at a retrace: the game waits in a menu for input, and until it
+  // comes no frame changes anything, so the host may sleep until it does.
+  void set_menu_wait_query(std::function<bool()> query) { menu_wait_ = std::move(query); }
+  bool menu_waits() const { return menu_wait_ && menu_wait_(); }
+
   // The font the game loaded, so that a host can read text off the screen.
   void publish_font(std::span<const uint8_t> glyphs, std::string_view characters) {
     font_glyphs_ = glyphs;
@@ -53,6 +58,7 @@ class Session {
  private:
   std::function<bool()> unsaved_changes_;
   std::function<Wait()> wait_;
+  std::function<bool()> menu_wait_;
   std::span<const uint8_t> font_glyphs_;
   std::string_view font_characters_;
   std::function<void(int)> end_listener_;

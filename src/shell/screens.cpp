@@ -39,6 +39,12 @@ ScreenResult end_screen(game::Game&) { return {true, nullptr}; }
 ZoneClick wait_for_zone(game::Game& g, ZoneTable zones) {
   draw_pointer(g);
   wait_buttons_released(g);
+  // Said to the host, which may sleep until input comes rather than wake every frame.
+  struct Waiting {
+    explicit Waiting(game::Game& game) : g(game) { g.input.waiting_for_click = true; }
+    ~Waiting() { g.input.waiting_for_click = false; }
+    game::Game& g;
+  } const waiting(g);
   for (;;) {
     const PointerPoll poll = poll_pointer(g);
     // A frame passes at every poll, whatever the flags say. Departure: on the CGA none

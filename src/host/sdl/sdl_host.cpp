@@ -31,6 +31,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr uint64_t kFrameRate = 60;          // the 200-line modes refresh at 60 Hz
+constexpr int kStillFrames = 3;               // unchanged pictures before an idle menu may sleep
+constexpr int kLongestSleepMs = 250;          // and how long it sleeps at most without input
+constexpr uint64_t kEarliestFrameUs = 4'000;  // a frame ended early by input: at most this often
 constexpr uint64_t kFastPumpUs = 2'000;      // running fast: how often the events are looked at
 constexpr uint64_t kFastPresentUs = 16'667;  // and the picture shown (60 a second)
 constexpr uint64_t kTitleNoteUs = 4'000'000;  // how long the window title names a new screenshot
@@ -130,6 +134,9 @@ struct SdlHost::Impl {
   void wait_while_paused(pc::Machine& machine);
   void wait_for_game_time(pc::Machine& machine, uint64_t game_deadline_us);
   void pace_replay(pc::Machine& machine);
+  bool may_sleep() const;
+  uint64_t sleep_until_input(uint64_t frame_end_us);
+  bool end_frame_early();
   void take_screenshot(pc::Machine& machine);
   void close_requested();
   void close_window();
@@ -154,6 +161,10 @@ struct SdlHost::Impl {
   WaitingHint hint;
   uint64_t last_present_us = 0;  // real time of the last picture handed to the window
   uint64_t last_pump_us = 0;     // and of the last look at the events
+  int unchanged_frames = 0;      // retraces since the picture last changed
+  uint64_t catch_up_frames = 0;  // frames slept through, still to be given to the game
+  bool input_arrived = false;    // the player's input came since the frame last ended early
+  uint64_t last_early_frame_us = 0;
   std::string title_note;        // the screenshot note, while it lasts
   uint64_t title_until_us = 0;   // when it goes; 0 = none
 };
@@ -229,6 +240,14 @@ void SdlHost::Impl::time_controls_changed() {
 
 void SdlHost::Impl::dispatch(const SDL_Event& event, pc::Machine& machine) {
   if (!window) return;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: input_arrived = true; break;
+    default: break;
+  }
   if (PadRequests asked; pads && pads->handle(event, input.router(), machine, asked)) {
     const bool held = input.fast_forward_held() || pads->fast_forward_held();
     if (asked.pause_presses % 2 == 0 && held == fast_forward) return;
@@ -276,9 +295,41 @@ void SdlHost::Impl::pump(pc::Machine& machine) {
 
 void SdlHost::Impl::present(pc::Machine& machine, bool always) {
   if (!window) return;
-  if (!shown.update(machine.display()) && !always) return;
+  const bool changed = shown.update(machine.display());
+  unchanged_frames = changed ? 0 : std::min(unchanged_frames + 1, kStillFrames);
+  if (!changed && !always) return;
   window->show(displayed_picture(machine.display()), machine.display().palette());
   last_present_us = real_us();
+}
+
+// A menu waits for input and nothing has changed for a while: one sleep until input
+// comes (or a bound, for the clock's sake) instead of a wake-up every frame. The frames
+// slept through are caught up at once afterwards, so the game counts every one and its
+// clock keeps to the grid; the input that woke the sleep stays queued until then.
+bool SdlHost::Impl::may_sleep() const {
+  return !options.replay && !paused() && clock.speed() == 1 && window && unchanged_frames >= kStillFrames &&
+         session.menu_waits() && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE;
+}
+
+// Returns when the frame ends: at once when input came within it, else on the grid.
+uint64_t SdlHost::Impl::sleep_until_input(uint64_t frame_end_us) {
+  SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
+  const uint64_t now = game_us();
+  if (now < frame_end_us) return now;
+  catch_up_frames = (now - frame_end_us) * kFrameRate / 1'000'000;
+  return frame_end_us;
+}
+
+// In a menu, input ends the wait for the frame at once (but not more often than every
+// few milliseconds), so that the pointer is drawn and shown where it went without
+// waiting for the next 60 Hz frame.
+bool SdlHost::Impl::end_frame_early() {
+  if (!input_arrived || !session.menu_waits() || options.replay || clock.speed() != 1) return false;
+  const uint64_t now = real_us();
+  if (now < last_early_frame_us + kEarliestFrameUs) return false;
+  input_arrived = false;
+  last_early_frame_us = now;
+  return true;
 }
 
 // Nothing moves while paused: the clock stands and no retrace ends. The window still
@@ -299,6 +350,7 @@ void SdlHost::Impl::wait_while_paused(pc::Machine& machine) {
 void SdlHost::Impl::wait_for_game_time(pc::Machine& machine, uint64_t game_deadline_us) {
   for (;;) {
     if (paused()) wait_while_paused(machine);
+    if (end_frame_early()) return;
     const uint64_t now = real_us();
     const auto left_us = clock.real_wait(game_deadline_us, now);
     if (!left_us) {  // as fast as it goes: only the frames move the game's time on
@@ -351,6 +403,12 @@ SdlHost::~SdlHost() = default;
 
 void SdlHost::retrace(pc::Machine& machine) {
   Impl& host = *impl_;
+  if (host.catch_up_frames > 0) {
+    // A frame slept through: it passes at once, on the grid, with nothing new shown or taken.
+    --host.catch_up_frames;
+    machine.set_elapsed_us(next_frame_start(machine.elapsed_us()));
+    return;
+  }
   const uint64_t game_now = host.game_us();
   if (host.options.replay) {
     record::follow(host.options.replay->retrace(machine), std::cerr);
@@ -376,6 +434,8 @@ void SdlHost::retrace(pc::Machine& machine) {
   }
   if (host.options.replay) {
     host.pace_replay(machine);
+  } else if (host.may_sleep()) {
+    machine.set_elapsed_us(host.sleep_until_input(next_frame_start(game_now)));
   } else {
     host.wait_for_game_time(machine, next_frame_start(game_now));
     host.sync_clock(machine);
