@@ -16,7 +16,8 @@ double now_ms();
 // Yields to the browser until an animation frame comes at or after `deadline_ms`
 // (less a little, so that a 60 Hz display's frames are not missed by a hair). With
 // `still`, the picture has not changed for a while: a timer to the deadline does, which
-// spares the browser drawing frames that show nothing new.
+// spares the browser drawing frames that show nothing new, and the player's input
+// ends it at once.
 void wait_for_frame(double deadline_ms, bool still);
 // Moves the events queued since the last call into `into`, six numbers an event;
 // returns how many numbers it wrote.

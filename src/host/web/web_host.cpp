@@ -31,6 +31,9 @@ constexpr uint64_t kFastPresentUs = 16'667;
 constexpr uint64_t kFastYieldUs = 12'000;
 // While paused, how often the page's input is looked at.
 constexpr double kPausedPollMs = 50;
+// A menu waiting for input with nothing new to show sleeps this long at most (input
+// wakes it), shorter than the gap that counts as the page hidden.
+constexpr double kLongestSleepMs = 200;
 
 std::string mark_text(bool paused, int speed) {
   if (paused) return "Paused (Pause or F9 goes on)";
@@ -139,6 +142,14 @@ void WebHost::answer_page(const pc::Machine& machine) {
 }
 
 void WebHost::retrace(pc::Machine& machine) {
+  if (catch_up_frames_ > 0) {
+    // A frame slept through: it passes at once, on the grid, with nothing new shown or taken.
+    --catch_up_frames_;
+    elapsed_us_ = next_frame_start(elapsed_us_);
+    machine.set_elapsed_us(elapsed_us_);
+    last_real_us_ = real_us();
+    return;
+  }
   advance_clock(machine);
   input_.new_frame(machine.mouse());
   take_input(machine);
@@ -157,6 +168,19 @@ void WebHost::retrace(pc::Machine& machine) {
     if (real_us() - last_yield_us_ >= kFastYieldUs) {
       browser::wait_for_frame(browser::now_ms(), false);
       last_yield_us_ = real_us();
+    }
+  } else if (unchanged_frames_ >= kStillFrames && clock_.speed() == 1 && session_.menu_waits()) {
+    // A menu waits and shows nothing new: one sleep until input comes, then the frames
+    // slept through are caught up, so that the game counts every one.
+    browser::wait_for_frame(browser::now_ms() + kLongestSleepMs, true);
+    const uint64_t now = clock_.now(real_us());
+    if (now >= next) {
+      catch_up_frames_ = (now - next) * 60 / 1'000'000;
+      elapsed_us_ = next;
+      last_real_us_ = real_us();
+      machine.set_elapsed_us(elapsed_us_);
+      take_input(machine);
+      return;
     }
   } else {
     const uint64_t wait_us = clock_.real_wait(next, real_us()).value_or(0);

@@ -54,6 +54,7 @@ class WebHost : public pc::Host {
   uint64_t last_present_us_ = 0;  // real time the picture was last put on the page
   uint64_t last_yield_us_ = 0;    // and the browser last had a frame, running as fast as it goes
   int unchanged_frames_ = 0;      // retraces since the picture last changed
+  uint64_t catch_up_frames_ = 0;  // frames slept through, still to be given to the game
   bool unsaved_changes_ = false;  // as the page was last told
 };
 

@@ -44,6 +44,7 @@
   let saving = false;
   let saveAgain = false;
   let recordingRequested = false;
+  let wakeStill = null; // ends a still wait early: input came
   const fastForwardHeld = new Set(); // of kFastForwardKeys
 
   function setStatus(text, problem) {
@@ -78,7 +79,13 @@
 
     waitForFrame(deadlineMs, still) {
       ++this.retraces;
-      if (still) return new Promise((resolve) => setTimeout(resolve, Math.max(0, deadlineMs - performance.now())));
+      if (still) {
+        // The timer, or the player's input, whichever comes first.
+        return new Promise((resolve) => {
+          const timer = setTimeout(() => { wakeStill = null; resolve(); }, Math.max(0, deadlineMs - performance.now()));
+          wakeStill = () => { clearTimeout(timer); wakeStill = null; resolve(); };
+        });
+      }
       return new Promise((resolve) => {
         const frame = () => {
           if (performance.now() >= deadlineMs - kFrameSlackMs) resolve();
@@ -234,6 +241,7 @@
   function queue(kind, a, point) {
     const p = point || [0, 0, 0, 0];
     events.push(kind, a, p[0], p[1], p[2], p[3]);
+    if (wakeStill) wakeStill();
   }
 
   // A point in page pixels from the picture's top-left, with the picture's size.
