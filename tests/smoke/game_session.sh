@@ -1,10 +1,12 @@
 # Shell helpers for the smoke tests that play the game itself in its window, on top of
 # x11_session.sh (source that first). Set GAME_CHECKER to png_check and GAME_FONT to the
-# build's font file (FONT.EGA or FONT.CGA) before using them, and GAME_TITLE to the
-# build's window title when it is not the EGA's.
+# build's font file (FONT.EGA or FONT.CGA) before using them, GAME_PIXELS to
+# window_pixels for the helpers that read the window, and GAME_TITLE to the build's
+# window title when it is not the EGA's.
 
 GAME_CHECKER=""
 GAME_FONT=""
+GAME_PIXELS=""
 GAME_TITLE="Gaffer"
 
 # check_text SHOT TEXT...: the checker's status (0 shown, 1 not, 77 no font), failing on 2.
@@ -104,4 +106,69 @@ close_quits() {
   local x y w h
   read -r x y w h < <(tail -n 1 <<<"$buttons")
   xdotool mousemove --window "$BOX" $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# game_picture WINDOW FILE: the game's picture as the window shows it now, into FILE
+# (a 320x200 PNG, like F12's, but the title is left as it is).
+game_picture() {
+  "$GAME_PIXELS" picture "$1" "$2" >"$SESSION_DIR/picture.log" 2>&1 ||
+    session_fail "cannot read the picture off window $1: $(cat "$SESSION_DIR/picture.log")"
+}
+
+# read_shown FILE X Y N: the N characters shown from game pixel (X, Y) on ('?' for a cell
+# that is no character), without the quotes round them.
+read_shown() {
+  local said
+  said=$("$GAME_CHECKER" read "$1" "$GAME_FONT" "$2" "$3" "$4" 2>"$SESSION_DIR/read.log") ||
+    session_fail "cannot read $1: $(cat "$SESSION_DIR/read.log")"
+  said=${said#\"}
+  echo "${said%\"}"
+}
+
+# window_shows WINDOW SECONDS TEXT...: reads the window's picture until every TEXT is
+# shown; fails after SECONDS. With a font that has no glyphs nothing can be read: the
+# test is skipped (77).
+window_shows() { window_text "$1" 0 "$2" "${@:3}"; }
+# window_lacks WINDOW SECONDS TEXT: the same until TEXT is not shown.
+window_lacks() { window_text "$1" 1 "$2" "$3"; }
+
+window_text() {
+  local window=$1 want=$2 seconds=$3 status
+  shift 3
+  local deadline=$((SECONDS + seconds))
+  while :; do
+    game_picture "$window" "$SESSION_DIR/shown.png"
+    status=0
+    check_text "$SESSION_DIR/shown.png" "$@" || status=$?
+    ((status == want)) && return 0
+    if ((status == 77)); then
+      echo "SKIP: no text can be read: $(cat "$SESSION_DIR/check.log")" >&2
+      exit 77
+    fi
+    ((SECONDS < deadline)) || session_fail "after $seconds s the window shows: $(tr '\n' ' ' <"$SESSION_DIR/check.log")"
+    session_alive || session_fail "the program ended while waiting for: $*"
+    sleep 0.1
+  done
+}
+
+# click_text WINDOW TEXT: clicks the middle of TEXT where the window shows it now.
+click_text() {
+  game_picture "$1" "$SESSION_DIR/click.png"
+  check_text "$SESSION_DIR/click.png" "$2" || session_fail "\"$2\" is not shown to click on: $(cat "$SESSION_DIR/check.log")"
+  local x y
+  read -r x y < <(sed -n 's/.* at (\([0-9]*\), \([0-9]*\))$/\1 \2/p' "$SESSION_DIR/check.log")
+  session_click "$1" $((x + ${#2} * 4)) $((y + 4))
+}
+
+# wait_title WINDOW TITLE SECONDS: waits until the window's title is TITLE, letter for
+# letter; fails after SECONDS, naming the title it has.
+wait_title() {
+  local deadline=$((SECONDS + $3)) now=""
+  while :; do
+    now=$(xdotool getwindowname "$1" 2>/dev/null) || now=""
+    [[ "$now" == "$2" ]] && return 0
+    ((SECONDS < deadline)) || session_fail "the title is '$now', not '$2' after $3 s"
+    session_alive || session_fail "the program ended while waiting for the title '$2'"
+    sleep 0.02
+  done
 }

@@ -6,6 +6,11 @@
 //                                    "palette 0" or "palette 1" (77: all black, either)
 //   png_check text FILE FONT TEXT... every TEXT is shown in the game's font: FONT.EGA
 //                                    (16 colours) or FONT.CGA (a CGA palette), by name
+//   png_check read FILE FONT X Y N   prints the N characters shown from pixel (X, Y) on
+//                                    in that font, '?' for a cell that is none,
+//                                    between quotes
+//   png_check area FILE X Y W H      prints the colours of that area, RRGGBB, a row a
+//                                    line: to compare a part of two pictures
 //
 // The CGA palettes are those the game shows: palette 0 black, light green, light red,
 // yellow; palette 1 black, light cyan, light magenta, white.
@@ -15,6 +20,7 @@
 // cga-palette) the picture is all black.
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -23,6 +29,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -119,37 +126,55 @@ bool ends_with(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-int check_text(const Rgb& rgb, const char* file, const char* font_file, int count, char** texts) {
-  const bool cga = ends_with(font_file, ".CGA");
+// The game's font file, read; nullopt with `status` 2 (unreadable) or 77 (no glyphs).
+struct LoadedFont {
+  std::vector<uint8_t> glyphs;
+  bool cga = false;
+  host::TextFont font() const {
+    return cga ? host::TextFont::cga(glyphs, kCharacters) : host::TextFont::ega(glyphs, kCharacters);
+  }
+};
+
+std::optional<LoadedFont> load_font(const char* font_file, int& status) {
+  LoadedFont loaded;
+  loaded.cga = ends_with(font_file, ".CGA");
   std::ifstream in(font_file, std::ios::binary);
-  const std::vector<uint8_t> glyphs{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const host::TextFont font = cga ? host::TextFont::cga(glyphs, kCharacters) : host::TextFont::ega(glyphs, kCharacters);
-  if (glyphs.size() < kCharacters.size() * font.glyph_bytes()) {
-    std::cerr << font_file << ": " << glyphs.size() << " bytes, too short for the font\n";
-    return kUnreadable;
+  loaded.glyphs.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (loaded.glyphs.size() < kCharacters.size() * loaded.font().glyph_bytes()) {
+    std::cerr << font_file << ": " << loaded.glyphs.size() << " bytes, too short for the font\n";
+    status = kUnreadable;
+    return std::nullopt;
   }
   bool blank = true;
-  for (const uint8_t byte : glyphs) blank = blank && byte == 0;
+  for (const uint8_t byte : loaded.glyphs) blank = blank && byte == 0;
   if (blank) {
     std::cerr << font_file << ": every glyph is empty (placeholder data), so no text can be read\n";
-    return kSkipped;
+    status = kSkipped;
+    return std::nullopt;
   }
-  std::optional<host::Picture> picture;
-  if (cga) {
-    const auto palettes = cga_palettes_of(rgb);
-    if (palettes.empty()) {
-      check_cga_palette(rgb, file);  // names the stray colours
-      return kUnreadable;
-    }
-    // All black fits both palettes, and reads the same in either.
-    picture = indexed(rgb, kCgaPalettes[static_cast<std::size_t>(palettes[0])], file, true);
-  } else {
-    picture = indexed(rgb, pc::kEgaPalette, file, true);
+  return loaded;
+}
+
+// The picture in the font's colours: the EGA's sixteen, or the CGA palette it is in.
+std::optional<host::Picture> picture_for(const Rgb& rgb, const char* file, bool cga) {
+  if (!cga) return indexed(rgb, pc::kEgaPalette, file, true);
+  const auto palettes = cga_palettes_of(rgb);
+  if (palettes.empty()) {
+    check_cga_palette(rgb, file);  // names the stray colours
+    return std::nullopt;
   }
-  if (!picture) return kUnreadable;
+  // All black fits both palettes, and reads the same in either.
+  return indexed(rgb, kCgaPalettes[static_cast<std::size_t>(palettes[0])], file, true);
+}
+
+int check_text(const Rgb& rgb, const char* file, const char* font_file, int count, char** texts) {
   int status = kOk;
+  const auto loaded = load_font(font_file, status);
+  if (!loaded) return status;
+  const auto picture = picture_for(rgb, file, loaded->cga);
+  if (!picture) return kUnreadable;
   for (int i = 0; i < count; ++i) {
-    if (const auto place = host::find_text(*picture, font, texts[i])) {
+    if (const auto place = host::find_text(*picture, loaded->font(), texts[i])) {
       std::cout << "\"" << texts[i] << "\" at (" << place->x << ", " << place->y << ")\n";
     } else {
       std::cout << "\"" << texts[i] << "\" not shown\n";
@@ -159,16 +184,62 @@ int check_text(const Rgb& rgb, const char* file, const char* font_file, int coun
   return status;
 }
 
+int read_text(const Rgb& rgb, const char* file, const char* font_file, int x, int y, int count) {
+  int status = kOk;
+  const auto loaded = load_font(font_file, status);
+  if (!loaded) return status;
+  const auto picture = picture_for(rgb, file, loaded->cga);
+  if (!picture) return kUnreadable;
+  std::cout << "\"" << host::read_text(*picture, loaded->font(), {x, y}, count) << "\"\n";
+  return kOk;
+}
+
+int print_area(const Rgb& rgb, int x, int y, int w, int h) {
+  if (x < 0 || y < 0 || w < 1 || h < 1 || x + w > host::kWidth || y + h > host::kHeight) {
+    std::cerr << "the area is not inside the 320x200 picture\n";
+    return kUnreadable;
+  }
+  for (int row = y; row < y + h; ++row) {
+    for (int column = x; column < x + w; ++column) {
+      std::printf("%s%06X", column == x ? "" : " ", rgb[static_cast<std::size_t>(row * host::kWidth + column)]);
+    }
+    std::printf("\n");
+  }
+  return kOk;
+}
+
+// A whole number from the command line, or nullopt.
+std::optional<int> number(const char* text) {
+  int value = 0;
+  const std::string_view s = text;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
   const std::string_view palette = argc > 3 ? argv[3] : "";
   if (!((mode == "bars" && argc == 3) || (mode == "cga-bars" && argc == 4 && (palette == "0" || palette == "1")) ||
-        (mode == "cga-palette" && argc == 3) || (mode == "text" && argc >= 5))) {
+        (mode == "cga-palette" && argc == 3) || (mode == "text" && argc >= 5) || (mode == "read" && argc == 7) ||
+        (mode == "area" && argc == 7))) {
     std::cerr << "usage: png_check bars FILE | png_check cga-bars FILE 0|1 | png_check cga-palette FILE |\n"
-                 "       png_check text FILE FONT TEXT...\n";
+                 "       png_check text FILE FONT TEXT... | png_check read FILE FONT X Y N |\n"
+                 "       png_check area FILE X Y W H\n";
     return kUnreadable;
+  }
+  std::vector<int> numbers;
+  if (mode == "read" || mode == "area") {
+    for (int i = mode == "read" ? 4 : 3; i < argc; ++i) {
+      const auto n = number(argv[i]);
+      if (!n) {
+        std::cerr << "png_check: " << argv[i] << " is not a whole number\n";
+        return kUnreadable;
+      }
+      numbers.push_back(*n);
+    }
   }
   const auto rgb = read_rgb(argv[2]);
   if (!rgb) return kUnreadable;
@@ -181,5 +252,7 @@ int main(int argc, char** argv) {
     return picture ? check_bars(*picture, kCgaBarWidth, 4) : kWrong;
   }
   if (mode == "cga-palette") return check_cga_palette(*rgb, argv[2]);
+  if (mode == "read") return read_text(*rgb, argv[2], argv[3], numbers[0], numbers[1], numbers[2]);
+  if (mode == "area") return print_area(*rgb, numbers[0], numbers[1], numbers[2], numbers[3]);
   return check_text(*rgb, argv[2], argv[3], argc - 4, argv + 4);
 }

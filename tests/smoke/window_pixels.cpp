@@ -8,6 +8,9 @@
 //   window_pixels boxes WINDOW RRGGBB   the areas drawn in that colour, 8x8 pixels or
 //                                       larger, one "X Y W H" a line from left to right
 //                                       (the outlines of a message box's buttons)
+//   window_pixels picture WINDOW OUT    the game's 320x200 picture as the window shows
+//                                       it (each game pixel's middle) into the PNG file
+//                                       OUT: what a player sees, read without F12
 //
 // Exit status: 0 as expected, 1 not, 2 the window or the file could not be read. The
 // picture's place is worked out here on its own, not with the game's layout code.
@@ -91,23 +94,34 @@ int middle(int start, int length, int game, int g) {
   return (first + last) / 2;
 }
 
-int check_shows(const Pixels& window, const Pixels& shot) {
-  if (shot.width != kGameWidth || shot.height != kGameHeight) {
-    std::cerr << "the screenshot is " << shot.width << "x" << shot.height << ", not 320x200\n";
-    return kUnreadable;
-  }
-  // The largest 4:3 rectangle, centred.
+// Where the window shows the picture: the largest 4:3 rectangle, centred.
+struct Rect {
+  int x0, y0, w, h;
+  int x(int gx) const { return middle(x0, w, kGameWidth, gx); }
+  int y(int gy) const { return middle(y0, h, kGameHeight, gy); }
+};
+
+Rect picture_rect(const Pixels& window) {
   int pw = window.width, ph = window.height;
   if (window.width * 3 > window.height * 4) {
     pw = window.height * 4 / 3;
   } else {
     ph = window.width * 3 / 4;
   }
-  const int x0 = (window.width - pw) / 2, y0 = (window.height - ph) / 2;
+  return {(window.width - pw) / 2, (window.height - ph) / 2, pw, ph};
+}
+
+int check_shows(const Pixels& window, const Pixels& shot) {
+  if (shot.width != kGameWidth || shot.height != kGameHeight) {
+    std::cerr << "the screenshot is " << shot.width << "x" << shot.height << ", not 320x200\n";
+    return kUnreadable;
+  }
+  const Rect r = picture_rect(window);
+  const int pw = r.w, ph = r.h, x0 = r.x0, y0 = r.y0;
   std::printf("window %dx%d, picture %dx%d at (%d, %d)\n", window.width, window.height, pw, ph, x0, y0);
   for (int gy = 0; gy < kGameHeight; ++gy) {
     for (int gx = 0; gx < kGameWidth; ++gx) {
-      const int x = middle(x0, pw, kGameWidth, gx), y = middle(y0, ph, kGameHeight, gy);
+      const int x = r.x(gx), y = r.y(gy);
       if (window.at(x, y) != shot.at(gx, gy)) {
         std::printf("game pixel (%d, %d) is #%06X at window point (%d, %d), not #%06X\n", gx, gy, window.at(x, y), x,
                     y, shot.at(gx, gy));
@@ -161,16 +175,40 @@ int list_boxes(const Pixels& window, uint32_t colour) {
   return boxes.empty() ? kWrong : kOk;
 }
 
+int write_picture(const Pixels& window, const char* file) {
+  const Rect r = picture_rect(window);
+  std::vector<uint8_t> rgb;
+  rgb.reserve(static_cast<std::size_t>(kGameWidth * kGameHeight * 3));
+  for (int gy = 0; gy < kGameHeight; ++gy) {
+    for (int gx = 0; gx < kGameWidth; ++gx) {
+      const uint32_t c = window.at(r.x(gx), r.y(gy));
+      for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(c >> shift));
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = kGameWidth;
+  image.height = kGameHeight;
+  image.format = PNG_FORMAT_RGB;
+  if (!png_image_write_to_file(&image, file, 0, rgb.data(), 0, nullptr)) {
+    std::cerr << file << ": " << image.message << "\n";
+    return kUnreadable;
+  }
+  return kOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
-  if (argc != 4 || (mode != "shows" && mode != "boxes")) {
-    std::cerr << "usage: window_pixels shows WINDOW SHOT.png | window_pixels boxes WINDOW RRGGBB\n";
+  if (argc != 4 || (mode != "shows" && mode != "boxes" && mode != "picture")) {
+    std::cerr << "usage: window_pixels shows WINDOW SHOT.png | window_pixels boxes WINDOW RRGGBB |\n"
+                 "       window_pixels picture WINDOW OUT.png\n";
     return kUnreadable;
   }
   const auto window = grab(argv[2]);
   if (!window) return kUnreadable;
+  if (mode == "picture") return write_picture(*window, argv[3]);
   if (mode == "boxes") return list_boxes(*window, static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 16)));
   auto png = smoke::read_png_pixels(argv[3]);
   if (!png) return kUnreadable;

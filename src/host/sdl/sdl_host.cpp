@@ -19,6 +19,7 @@
 #include "host/sdl/sdl_gamepad.h"
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/sdl_window.h"
+#include "host/sdl/x11_errors.h"
 #include "host/window/screenshot.h"
 #include "host/window/video_drivers.h"
 #include "host/window/window_modes.h"
@@ -75,6 +76,7 @@ void start_video() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   setenv("SDL_VIDEO_X11_WMCLASS", kAppName, 0);  // the X window's class
   skip_unreachable_wayland();
+  let_late_wakeups_pass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
   if (shows_nothing(SDL_GetCurrentVideoDriver())) {
     SDL_Quit();
