@@ -110,8 +110,11 @@ close_quits() {
 
 # game_picture WINDOW FILE: the game's picture as the window shows it now, into FILE
 # (a 320x200 PNG, like F12's, but the title is left as it is).
+# With GAME_MARK_AREA ("X Y W H" in game pixels), that area is left black: the host's
+# paused or speed mark may be over it.
 game_picture() {
-  "$GAME_PIXELS" picture "$1" "$2" >"$SESSION_DIR/picture.log" 2>&1 ||
+  # shellcheck disable=SC2086
+  "$GAME_PIXELS" picture "$1" "$2" ${GAME_MARK_AREA:-} >"$SESSION_DIR/picture.log" 2>&1 ||
     session_fail "cannot read the picture off window $1: $(cat "$SESSION_DIR/picture.log")"
 }
 

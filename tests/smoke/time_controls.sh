@@ -32,6 +32,10 @@ GAME_PIXELS=$pixels
 readonly match_line="LIVERPOOL      0   0    0 ARSENAL"
 readonly goal_kick_hint="your goal kick: click a player, then where he is to run"
 readonly paused=" - paused (Pause or F9 goes on)"
+# The game rows the window's paused or speed mark may cover, at the top of the picture,
+# left out of the window's pictures that are read (F12's screenshots never have it).
+readonly mark_rows=30
+GAME_MARK_AREA="240 0 80 $mark_rows"
 # The match clock: two characters of the score line. The kick-length marker: the rows
 # above its scale, right of the team sheet's left column (whose last line reaches down
 # into them).
@@ -208,11 +212,17 @@ live() {
   xdotool key F9
   wait_status "$wid" "Gaffer$paused" 5
   game_picture "$wid" "$SESSION_DIR/paused.png"
-  still=$(match_minute "$wid")
-  # F12 still works, and its screenshot is the picture the window shows.
+  "$pixels" picture "$wid" "$SESSION_DIR/marked.png" >/dev/null
+  # F12 still works, and its screenshot is the game's picture as the window shows it,
+  # but for the paused mark over the top right corner, which only the window has.
   shot=$(session_screenshot)
-  [[ "$("$checker" area "$shot" 0 0 320 200)" == "$("$checker" area "$SESSION_DIR/paused.png" 0 0 320 200)" ]] ||
+  still=$(read_shown "$shot" $clock_x $clock_y 2)
+  still=$((10#${still// /}))
+  [[ "$("$checker" area "$shot" 0 $mark_rows 320 $((200 - mark_rows)))" == \
+     "$("$checker" area "$SESSION_DIR/paused.png" 0 $mark_rows 320 $((200 - mark_rows)))" ]] ||
     session_fail "the screenshot $shot taken while paused is not the picture the window shows"
+  [[ "$("$checker" area "$shot" 240 0 80 $mark_rows)" != "$("$checker" area "$SESSION_DIR/marked.png" 240 0 80 $mark_rows)" ]] ||
+    session_fail "the window shows no paused mark over the picture's top right corner"
   # Eight seconds: about three minutes of the match clock, were it running.
   for second in 1 2 3 4 5 6 7 8; do
     sleep 1

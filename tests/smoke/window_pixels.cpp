@@ -175,13 +175,19 @@ int list_boxes(const Pixels& window, uint32_t colour) {
   return boxes.empty() ? kWrong : kOk;
 }
 
-int write_picture(const Pixels& window, const char* file) {
+// Game pixels left black in the picture written: where the host's own mark may be.
+struct LeftOut {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool holds(int gx, int gy) const { return gx >= x && gx < x + w && gy >= y && gy < y + h; }
+};
+
+int write_picture(const Pixels& window, const char* file, LeftOut left_out) {
   const Rect r = picture_rect(window);
   std::vector<uint8_t> rgb;
   rgb.reserve(static_cast<std::size_t>(kGameWidth * kGameHeight * 3));
   for (int gy = 0; gy < kGameHeight; ++gy) {
     for (int gx = 0; gx < kGameWidth; ++gx) {
-      const uint32_t c = window.at(r.x(gx), r.y(gy));
+      const uint32_t c = left_out.holds(gx, gy) ? 0 : window.at(r.x(gx), r.y(gy));
       for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(c >> shift));
     }
   }
@@ -201,14 +207,19 @@ int write_picture(const Pixels& window, const char* file) {
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
-  if (argc != 4 || (mode != "shows" && mode != "boxes" && mode != "picture")) {
+  const bool picture = mode == "picture" && (argc == 4 || argc == 8);
+  if (!picture && (argc != 4 || (mode != "shows" && mode != "boxes"))) {
     std::cerr << "usage: window_pixels shows WINDOW SHOT.png | window_pixels boxes WINDOW RRGGBB |\n"
-                 "       window_pixels picture WINDOW OUT.png\n";
+                 "       window_pixels picture WINDOW OUT.png [X Y W H (game pixels left black)]\n";
     return kUnreadable;
   }
   const auto window = grab(argv[2]);
   if (!window) return kUnreadable;
-  if (mode == "picture") return write_picture(*window, argv[3]);
+  if (picture) {
+    LeftOut left_out;
+    if (argc == 8) left_out = {std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])};
+    return write_picture(*window, argv[3], left_out);
+  }
   if (mode == "boxes") return list_boxes(*window, static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 16)));
   auto png = smoke::read_png_pixels(argv[3]);
   if (!png) return kUnreadable;
