@@ -8,28 +8,12 @@
 set -euo pipefail
 game=$1 data=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/stats.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$game" --data "$data" --headless "$here/full_game.script" --record "$work/full.rec" >/dev/null
-# The end mark is the file's last record: 'E', its length, LEB128 last frame, ..., CRC.
-frames=$(python3 - "$work/full.rec" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-at = data.rindex(b'E', 0, len(data) - 4 - 3)
-while True:
-    length = struct.unpack_from('<I', data, at + 1)[0]
-    if at + 5 + length + 4 == len(data):
-        break
-    at = data.rindex(b'E', 0, at)
-value, shift, i = 0, 0, at + 5
-while True:
-    b = data[i]; value |= (b & 0x7F) << shift; shift += 7; i += 1
-    if not b & 0x80:
-        break
-print(value)
-PY
-)
+frames=$(recorded_frames "$work/full.rec")
 
 rate() { awk -v f="$1" -v t="$2" 'BEGIN { printf "%.0f", f / t }'; }
 seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b - a) / 1e9 }'; }
@@ -40,8 +24,8 @@ for run in 1 2 3; do
   "$game" --data "$data" --replay "$work/full.rec" --no-window
   runs+=("$(seconds "$start" "$(date +%s%N)")")
 done
-median=$(printf '%s\n' "${runs[@]}" | sort -n | sed -n 2p)
-echo "FULL game replayed headless: $frames frames in ${median} s (median of ${runs[*]}) = $(rate "$frames" "$median") frames per second"
+median=$(median "${runs[@]}")
+echo "FULL game replayed headless: $frames frames in $(median_range "${runs[@]}") s, median (range) of 3 = $(rate "$frames" "$median") frames per second"
 
 source "$here/../tests/smoke/x11_session.sh"
 title=Gaffer
