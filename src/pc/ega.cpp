@@ -1,6 +1,7 @@
 #include "pc/ega.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "pc/palette.h"
@@ -22,42 +23,116 @@ uint8_t Ega::combine(uint8_t value, uint8_t latch) const {
   return value;
 }
 
-void Ega::write(uint16_t address, uint8_t value) {
+void Ega::write_byte(uint16_t address, uint8_t value) {
   for (std::size_t p = 0; p < 4; ++p) {
     if (!(map_mask_ & (1u << p))) continue;
     planes_[p][address] = write_mode_ == 1 ? latches_[p] : combine(value, latches_[p]);
   }
 }
 
-void Ega::write_run(uint16_t address, const uint8_t* source, std::size_t count) {
-  if (write_mode_ == 0 && function_ == Function::Replace) {
-    // Plain stores: copy straight into each enabled plane, wrapping at 64 KiB.
-    for (std::size_t p = 0; p < 4; ++p) {
-      if (!(map_mask_ & (1u << p))) continue;
-      uint16_t a = address;
-      for (std::size_t i = 0; i < count; ++i) planes_[p][a++] = source[i];
-    }
+void Ega::write_run_bytes(uint16_t address, const uint8_t* source, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) write_byte(static_cast<uint16_t>(address + i), source[i]);
+}
+
+void Ega::move_run_bytes(uint16_t source, uint16_t destination, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const uint8_t value = read(static_cast<uint16_t>(source + i));
+    write_byte(static_cast<uint16_t>(destination + i), value);
+  }
+}
+
+// Write modes 2 and 3 are taken as mode 0 (write_byte), so the fast paths below
+// treat every mode but 1 alike.
+
+void Ega::write(uint16_t address, uint8_t value) {
+  if (map_mask_ == 0x0F && write_mode_ != 1 && function_ == Function::Replace) {
+    for (auto& plane : planes_) plane[address] = value;
     return;
   }
-  for (std::size_t i = 0; i < count; ++i) write(static_cast<uint16_t>(address + i), source[i]);
+  write_byte(address, value);
+}
+
+void Ega::write_run(uint16_t address, const uint8_t* source, std::size_t count) {
+  if (count == 0) return;
+  if (write_mode_ == 1 || function_ != Function::Replace || count > kPlaneSize) {
+    write_run_bytes(address, source, count);
+    return;
+  }
+  // Replacing stores never look at the latches: each enabled plane becomes a copy of
+  // the source, in two pieces where the run wraps at 64 KiB.
+  const std::size_t first = std::min(count, kPlaneSize - address);
+  for (std::size_t p = 0; p < 4; ++p) {
+    if (!(map_mask_ & (1u << p))) continue;
+    std::memcpy(&planes_[p][address], source, first);
+    std::memcpy(planes_[p].data(), source + first, count - first);
+  }
 }
 
 void Ega::move_run(uint16_t source, uint16_t destination, std::size_t count) {
-  const bool fast = write_mode_ == 1 && count > 0 && source + count <= kPlaneSize &&
-                    destination + count <= kPlaneSize;
-  if (fast) {
-    // Latched copy: each read loads the latches and each write stores them, so the
-    // run is a plane-by-plane move; the latches end holding the last source byte.
+  if (write_mode_ != 1) {
+    move_run_bytes(source, destination, count);
+    return;
+  }
+  if (count == 0) return;
+  // In write mode 1 each write stores what the read before it latched, so every
+  // enabled plane is copied onto itself byte after byte, each plane on its own, and
+  // the latches end holding the last source byte as it was read.
+  const auto last = static_cast<uint16_t>(source + count - 1);
+  const std::size_t ahead = static_cast<uint16_t>(destination - source);
+  const bool unwrapped = source + count <= kPlaneSize && destination + count <= kPlaneSize;
+  if (unwrapped && (ahead == 0 || ahead >= count)) {
+    // No byte is read after the run has written it: a move of the planes as they were.
+    for (std::size_t p = 0; p < 4; ++p) latches_[p] = planes_[p][last];
     for (std::size_t p = 0; p < 4; ++p) {
       if (map_mask_ & (1u << p)) std::memmove(&planes_[p][destination], &planes_[p][source], count);
     }
-    const auto last = static_cast<uint16_t>(source + count - 1);
-    for (std::size_t p = 0; p < 4; ++p) latches_[p] = planes_[p][last];
     return;
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    const uint8_t value = read(static_cast<uint16_t>(source + i));
-    write(static_cast<uint16_t>(destination + i), value);
+  // Wrapping at 64 KiB, or a destination a little ahead of the source (the copy then
+  // repeats what it has just written): byte after byte.
+  for (std::size_t p = 0; p < 4; ++p) {
+    uint8_t* plane = planes_[p].data();
+    if (!(map_mask_ & (1u << p))) {
+      latches_[p] = plane[last];
+      continue;
+    }
+    uint8_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      value = plane[static_cast<uint16_t>(source + i)];
+      plane[static_cast<uint16_t>(destination + i)] = value;
+    }
+    latches_[p] = value;
+  }
+}
+
+void Ega::store_masked(uint16_t first, std::size_t stride, std::size_t width, std::span<const MaskedRow> rows) {
+  width = std::min<std::size_t>(width, 4);
+  const uint32_t in_row = width == 4 ? ~0u : (1u << (8 * width)) - 1;
+  std::size_t address = first;
+  for (const MaskedRow& row : rows) {
+    const uint32_t keep = row.keep | ~in_row;
+    if (std::endian::native == std::endian::little && address + 4 <= kPlaneSize) {
+      // The row's four bytes as one word, those past `width` stored as they were.
+      const auto store = [&](std::size_t p) {
+        uint8_t* at = &planes_[p][address];
+        uint32_t bytes;
+        std::memcpy(&bytes, at, 4);
+        bytes = (bytes & keep) | (row.colours[p] & in_row);
+        std::memcpy(at, &bytes, 4);
+      };
+      store(0);
+      store(1);
+      store(2);
+      store(3);
+    } else {
+      for (std::size_t p = 0; p < 4; ++p) {
+        for (std::size_t i = 0; i < width; ++i) {
+          uint8_t& byte = planes_[p][(address + i) % kPlaneSize];
+          byte = static_cast<uint8_t>((byte & (keep >> (8 * i))) | (row.colours[p] >> (8 * i)));
+        }
+      }
+    }
+    address = (address + stride) % kPlaneSize;
   }
 }
 

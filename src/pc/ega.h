@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "pc/display_adapter.h"
 
@@ -33,7 +34,10 @@ class Ega : public DisplayAdapter {
   uint8_t map_mask() const { return map_mask_; }
   uint8_t write_mode() const { return write_mode_; }
   Function function() const { return function_; }
+  uint8_t read_map() const { return read_map_; }
   uint16_t start_address() const { return start_; }
+  // The four latches, as the last read loaded them.
+  const std::array<uint8_t, 4>& latches() const { return latches_; }
 
   // A CPU read: loads all four latches and returns the byte of the read-map plane.
   uint8_t read(uint16_t address);
@@ -44,6 +48,20 @@ class Ega : public DisplayAdapter {
   // A run of read-then-write pairs from one address range to another (a string move
   // inside display memory); in write mode 1 this copies all enabled planes at once.
   void move_run(uint16_t source, uint16_t destination, std::size_t count);
+
+  // A row of up to four bytes of every plane, for store_masked: byte i of the row is
+  // bits 8i to 8i+7 of each word.
+  struct MaskedRow {
+    uint32_t keep;
+    std::array<uint32_t, 4> colours;
+  };
+  // Stores past the registers, for drawing code that works out itself what a sequence
+  // of reads and writes through them would leave. Each of `rows`, `stride` bytes after
+  // the one before it from `first` (wrapping at 64 KiB), is `width` bytes (at most
+  // four; more are left alone), each of which becomes (byte & keep) | colour in plane p.
+  // The registers and the latches stay as they are, so such code must still leave the
+  // latches as that sequence's last read would.
+  void store_masked(uint16_t first, std::size_t stride, std::size_t width, std::span<const MaskedRow> rows);
 
   // The colour index (0-15) of every pixel of the 200 rows that start at `start`.
   void decode(uint16_t start, std::array<uint8_t, kWidth * kHeight>& pixels) const;
@@ -59,7 +77,16 @@ class Ega : public DisplayAdapter {
   void shown_memory(std::vector<uint8_t>& bytes) const override;
 
  private:
+  // Tests (tests/unit/pc) compare the faster paths above with these.
+  friend class EgaByteByByte;
+
   uint8_t combine(uint8_t value, uint8_t latch) const;
+  // The CPU's accesses one byte at a time, each through every register as the
+  // hardware takes it: what the faster paths must leave exactly, and what they fall
+  // back on where they do not apply.
+  void write_byte(uint16_t address, uint8_t value);
+  void write_run_bytes(uint16_t address, const uint8_t* source, std::size_t count);
+  void move_run_bytes(uint16_t source, uint16_t destination, std::size_t count);
 
   std::array<std::array<uint8_t, kPlaneSize>, 4> planes_{};
   std::array<uint8_t, 4> latches_{};

@@ -28,6 +28,9 @@ void draw_block(game::Game& g, int row, int byte_column, int width, int height, 
 void draw_glyph(game::Game& g, uint16_t cell, const uint8_t* glyph);
 // A 16x16 masked sprite frame of PLAYER.EGA with its top-left pixel at (x, top).
 void draw_sprite(game::Game& g, int frame, uint16_t x, int top, uint16_t page);
+// The same drawn byte by byte through the EGA's registers, as the game's code does it:
+// what draw_sprite's stores past the registers must leave exactly, to the latches.
+void draw_sprite_through_registers(game::Game& g, int frame, uint16_t x, int top, uint16_t page);
 // The shown page changes once the coming frame has passed (the start address is
 // written after its retrace), so `page` is seen from the frame after that one.
 void show_after_frame(game::Game& g, uint16_t page);
