@@ -20,6 +20,7 @@
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/sdl_window.h"
 #include "host/sdl/x11_errors.h"
+#include "host/window/frame_stats.h"
 #include "host/window/screenshot.h"
 #include "host/window/video_drivers.h"
 #include "host/window/window_modes.h"
@@ -85,6 +86,12 @@ void start_video() {
   SDL_StopTextInput();  // keys are read as physical keys only
 }
 
+// Where the benchmarks want the frame counts (frame_stats.h); none when unset.
+std::string frame_stats_file() {
+  const char* file = std::getenv("GAFFER_FRAME_STATS");
+  return file ? file : "";
+}
+
 // The native question before a close loses the season in play: true to quit.
 bool quit_agreed(SDL_Window* parent, const std::string& title) {
   std::vector<SDL_MessageBoxButtonData> buttons;
@@ -112,7 +119,8 @@ bool quit_agreed(SDL_Window* parent, const std::string& title) {
 }  // namespace
 
 struct SdlHost::Impl {
-  Impl(const SdlOptions& o, const session::Session& s) : options(o), session(s), start(Clock::now()) {
+  Impl(const SdlOptions& o, const session::Session& s)
+      : options(o), session(s), start(Clock::now()), stats(frame_stats_file()) {
     start_video();
     video_started = true;
     // Without game controllers (no joystick support here) the game plays on without them.
@@ -148,6 +156,7 @@ struct SdlHost::Impl {
   SdlOptions options;
   const session::Session& session;
   Clock::time_point start;
+  FrameStats stats;              // the benchmarks' count of retraces and pictures
   bool video_started = false;
   std::string title = kAppName;  // the window's name, without status or note
   std::string shown_title;       // what the title says now
@@ -172,6 +181,7 @@ struct SdlHost::Impl {
 };
 
 SdlHost::Impl::~Impl() {
+  stats.write();
   close_window();
   if (video_started) SDL_Quit();
 }
@@ -405,6 +415,7 @@ SdlHost::~SdlHost() = default;
 
 void SdlHost::retrace(pc::Machine& machine) {
   Impl& host = *impl_;
+  host.stats.count_retrace();
   if (host.catch_up_frames > 0) {
     // A frame slept through: it passes at once, on the grid, with nothing new shown or taken.
     --host.catch_up_frames;
@@ -412,6 +423,7 @@ void SdlHost::retrace(pc::Machine& machine) {
     return;
   }
   const uint64_t game_now = host.game_us();
+  const uint64_t hand_overs = host.window ? host.window->hand_overs() : 0;
   if (host.options.replay) {
     record::follow(host.options.replay->retrace(machine), std::cerr);
   } else {
@@ -441,6 +453,10 @@ void SdlHost::retrace(pc::Machine& machine) {
   } else {
     host.wait_for_game_time(machine, next_frame_start(game_now));
     host.sync_clock(machine);
+  }
+  if (host.stats.on()) {
+    if ((host.window ? host.window->hand_overs() : 0) != hand_overs) host.stats.count_picture();
+    host.stats.write();  // not in the frames slept through: an idle menu wakes only now
   }
 }
 

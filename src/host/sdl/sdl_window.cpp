@@ -183,6 +183,7 @@ void Window::draw_all() {
 
 void Window::hand_over(std::span<const SDL_Rect> rects) {
   if (rects.empty()) return;
+  ++hand_overs_;
   if (canvas_) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     for (SDL_Rect r : rects) SDL_BlitSurface(canvas_.get(), &r, surface, &r);

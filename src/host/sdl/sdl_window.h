@@ -63,6 +63,8 @@ class Window {
   void set_badge(const Badge& badge);
   void set_title(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
   WindowState state() const;
+  // How many times changed pixels were handed to the display (for the frame counts).
+  uint64_t hand_overs() const { return hand_overs_; }
 
   GamePoint game_point(WindowPoint point) const;
   // Moves the host cursor to the middle of a game pixel.
@@ -107,6 +109,7 @@ class Window {
   bool drawn_ = false;        // the surface holds picture_
   Badge badge_{};             // what is to be shown over it
   Rect badge_area_{};         // the pixels the badge covers now; empty when none is drawn
+  uint64_t hand_overs_ = 0;
 };
 
 }  // namespace host::sdl
