@@ -4,7 +4,9 @@
 // game saved on A:, the page reloaded (a new game of another club), the game loaded,
 // and the club and its money are back. Then the CGA page plays a watched SHORT game
 // for a few seconds: the score line is on the pitch and the clock runs; there the
-// keyboard swaps the palette and a tap of the touch screen chooses the club. F9 pauses
+// keyboard swaps the palette and a tap of the touch screen chooses the club. The page
+// draws only the parts of the picture that changed: after the palette swaps, the menus
+// and the watched game's frames, its canvas is what a full redraw would show. F9 pauses
 // the game (the mark shows, the clock stands) and goes on; F10 held fast-forwards it
 // until it stands waiting for the manager, which the status line says; the session's
 // recording downloads whole.
@@ -103,6 +105,7 @@ async function savesOutliveThePage(browser, address) {
   await game.until('MANAGERS RECORD');
   assert.equal(await financesFromHub(game), money, 'the money is back');
   assert.ok(await pickListHolds(game, 'B.GUNSHAW'), 'LIVERPOOL is back');
+  assert.equal(await game.differingPixels(), 0, 'the canvas after the menus is the whole picture');
   assert.deepEqual(game.problems, []);
   const firstFrameMs = await game.page.evaluate(() => window.Gaffer.firstFrameMs);
   await game.page.close();
@@ -125,8 +128,10 @@ async function aWatchedGameRuns(browser, address) {
   await game.key('KeyP');
   const swapped = await game.pixel(2, 2);
   assert.notEqual(swapped, background, 'P swapped the palette');
+  assert.equal(await game.differingPixels(), 0, 'the canvas in the swapped palette is the whole picture');
   await game.key('KeyP');
   assert.equal(await game.pixel(2, 2), background, 'a second P swapped it back');
+  assert.equal(await game.differingPixels(), 0, 'the canvas swapped back is the whole picture');
   await game.tap(20, 19 + 9 * 4); // LIVERPOOL
   await game.rest();
   await game.absent('CHOOSE TEAM');
@@ -145,6 +150,7 @@ async function aWatchedGameRuns(browser, address) {
     assert.ok(Date.now() < end, `the clock reached ${clock} in 40 seconds`);
     await game.frames(30);
     clock = clockOf(await game.read(at.x, at.y, length));
+    assert.equal(await game.differingPixels(), 0, `the canvas at minute ${clock} is the whole picture`);
   }
   await pauseStopsTheClock(game, at, length);
   await theHintSaysTheGameWaits(game);

@@ -187,6 +187,13 @@ export class GamePage {
     return this.until(question);
   }
 
+  // How many of the canvas's pixels differ from the game's whole picture drawn afresh
+  // (at the game's normal speed, where each retrace shows its picture): the page draws
+  // only what changed, and that must leave what a full redraw would.
+  differingPixels() {
+    return this.page.evaluate(() => window.Gaffer.comparePicture());
+  }
+
   // The pointer off the text, so that it covers none of what is read.
   rest() {
     return this.move(300, 190);

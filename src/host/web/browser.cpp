@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 namespace host::web::browser {
 
@@ -17,8 +18,8 @@ EM_ASYNC_JS(void, page_wait_for_frame, (double deadline_ms, int still), {
 EM_JS(int, page_take_events, (int32_t* into, int capacity), {
   return Gaffer.takeEvents(HEAP32, into >> 2, capacity);
 });
-EM_JS(void, page_show_picture, (const uint8_t* rgba, int size), {
-  Gaffer.showPicture(HEAPU8.subarray(rgba, rgba + size));
+EM_JS(void, page_show_picture, (const uint8_t* rgba, const int32_t* rects, int count), {
+  Gaffer.showPicture(HEAPU8.buffer, rgba, HEAP32.subarray(rects >> 2, (rects >> 2) + count * 4));
 });
 EM_JS(void, page_save_drives, (), {
   Gaffer.saveDrives();
@@ -35,6 +36,9 @@ EM_JS(int, page_take_screen_question, (char* text, int capacity, int32_t* number
 });
 EM_JS(void, page_answer_screen_question, (int place, const char* text), {
   Gaffer.answerScreenQuestion(place, UTF8ToString(text));
+});
+EM_JS(void, page_answer_picture_question, (const uint8_t* rgba, int size), {
+  Gaffer.answerPictureQuestion(HEAPU8.subarray(rgba, rgba + size));
 });
 EM_JS(void, page_report, (const char* message), {
   Gaffer.report(UTF8ToString(message));
@@ -67,7 +71,13 @@ std::size_t take_events(std::span<int32_t> into) {
   return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 
-void show_picture(std::span<const uint8_t> rgba) { page_show_picture(rgba.data(), static_cast<int>(rgba.size())); }
+void show_picture(std::span<const uint8_t> rgba, std::span<const Rect> changed) {
+  // x, y, w, h of each rectangle, as the page reads them.
+  static std::vector<int32_t> numbers;
+  numbers.clear();
+  for (const Rect& r : changed) numbers.insert(numbers.end(), {r.x, r.y, r.w, r.h});
+  page_show_picture(rgba.data(), numbers.data(), static_cast<int>(changed.size()));
+}
 
 void save_drives() { page_save_drives(); }
 
@@ -79,7 +89,7 @@ std::optional<ScreenQuestion> take_screen_question() {
   std::string text(kLongestQuestion + 1, '\0');
   int32_t numbers[3] = {};
   const int kind = page_take_screen_question(text.data(), static_cast<int>(text.size()), numbers);
-  if (kind != static_cast<int>(ScreenQuestion::Kind::Find) && kind != static_cast<int>(ScreenQuestion::Kind::Read)) {
+  if (kind < static_cast<int>(ScreenQuestion::Kind::Find) || kind > static_cast<int>(ScreenQuestion::Kind::Picture)) {
     return std::nullopt;
   }
   text.resize(text.find('\0'));
@@ -89,6 +99,10 @@ std::optional<ScreenQuestion> take_screen_question() {
 void answer_find(int place) { page_answer_screen_question(place, ""); }
 
 void answer_read(std::string_view text) { page_answer_screen_question(-1, std::string(text).c_str()); }
+
+void answer_picture(std::span<const uint8_t> rgba) {
+  page_answer_picture_question(rgba.data(), static_cast<int>(rgba.size()));
+}
 
 void report(std::string_view message) { page_report(std::string(message).c_str()); }
 

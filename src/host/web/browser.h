@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/common/viewport.h"
+
 namespace host::web::browser {
 
 // Milliseconds on the page's monotonic clock.
@@ -22,8 +24,9 @@ void wait_for_frame(double deadline_ms, bool still);
 // Moves the events queued since the last call into `into`, six numbers an event;
 // returns how many numbers it wrote.
 std::size_t take_events(std::span<int32_t> into);
-// Puts 320x200 RGBA pixels on the canvas.
-void show_picture(std::span<const uint8_t> rgba);
+// Puts the `changed` rectangles of 320x200 RGBA pixels on the canvas: one picture
+// shown. The pixels stay where they are until the next call.
+void show_picture(std::span<const uint8_t> rgba, std::span<const Rect> changed);
 // Copies the drive folders to the browser's storage (after any copy under way).
 void save_drives();
 // Tells the page the USB usage ID of a KeyboardEvent.code the PC keyboard has: the page
@@ -33,9 +36,10 @@ void add_key(std::string_view code, int usage);
 // before the tab closes).
 void set_unsaved_changes(bool unsaved);
 // What the page asks about the screen (for its tests of the page): where a text is
-// shown, or what `count` characters from (x, y) on read.
+// shown, what `count` characters from (x, y) on read, or the whole picture (to check
+// what the page shows against).
 struct ScreenQuestion {
-  enum class Kind { Find = 1, Read = 2 } kind;
+  enum class Kind { Find = 1, Read = 2, Picture = 3 } kind;
   std::string text;  // Find
   int x = 0, y = 0, count = 0;  // Read
 };
@@ -43,6 +47,8 @@ std::optional<ScreenQuestion> take_screen_question();
 // Find: y * 320 + x of the first character, or -1 when it is not shown.
 void answer_find(int place);
 void answer_read(std::string_view text);
+// Picture: the whole 320x200 picture, RGBA.
+void answer_picture(std::span<const uint8_t> rgba);
 // A message for the player beside the picture (a data file that did not load).
 void report(std::string_view message);
 // The game ended with `status`: the page offers to start it again.

@@ -35,6 +35,18 @@ constexpr double kPausedPollMs = 50;
 // wakes it), shorter than the gap that counts as the page hidden.
 constexpr double kLongestSleepMs = 200;
 
+// The whole picture converted afresh, apart from the page's picture: what the page's
+// check of its canvas compares with.
+std::vector<uint8_t> whole_rgba(const Picture& picture, std::span<const uint32_t> palette) {
+  std::vector<uint8_t> rgba;
+  rgba.reserve(picture.size() * 4);
+  for (const uint8_t index : picture) {
+    const uint32_t c = index < palette.size() ? palette[index] : 0;
+    rgba.insert(rgba.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), 0xFF});
+  }
+  return rgba;
+}
+
 std::string mark_text(bool paused, int speed) {
   if (paused) return "Paused (Pause or F9 goes on)";
   if (speed == kFastest) return "Fast forward (max)";
@@ -108,17 +120,8 @@ void WebHost::wait_while_paused(pc::Machine& machine) {
 bool WebHost::present(const pc::Machine& machine) {
   if (!shown_.update(machine.display())) return false;
   last_present_us_ = real_us();
-  const Picture picture = displayed_picture(machine.display());
-  const auto palette = machine.display().palette();
-  rgba_.resize(picture.size() * 4);
-  for (std::size_t i = 0; i < picture.size(); ++i) {
-    const uint32_t c = picture[i] < palette.size() ? palette[picture[i]] : 0;
-    rgba_[i * 4] = static_cast<uint8_t>(c >> 16);
-    rgba_[i * 4 + 1] = static_cast<uint8_t>(c >> 8);
-    rgba_[i * 4 + 2] = static_cast<uint8_t>(c);
-    rgba_[i * 4 + 3] = 0xFF;
-  }
-  browser::show_picture(rgba_);
+  const auto& changes = picture_.update(displayed_picture(machine.display()), machine.display().palette());
+  if (!changes.empty()) browser::show_picture(picture_.rgba(), changes);
   return true;
 }
 
@@ -131,7 +134,9 @@ void WebHost::answer_page(const pc::Machine& machine) {
   while (const auto question = browser::take_screen_question()) {
     const Picture picture = displayed_picture(machine.display());
     const TextFont font = published_font(session_, machine.adapter());
-    if (question->kind == browser::ScreenQuestion::Kind::Find) {
+    if (question->kind == browser::ScreenQuestion::Kind::Picture) {
+      browser::answer_picture(whole_rgba(picture, machine.display().palette()));
+    } else if (question->kind == browser::ScreenQuestion::Kind::Find) {
       const auto place = find_text(picture, font, question->text);
       browser::answer_find(place ? place->y * kWidth + place->x : -1);
     } else {

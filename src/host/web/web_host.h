@@ -12,6 +12,7 @@
 #include "host/common/shown_page.h"
 #include "host/common/waiting_hint.h"
 #include "host/web_input/page_input.h"
+#include "host/web_input/page_picture.h"
 #include "pc/host.h"
 #include "session/session.h"
 
@@ -36,16 +37,17 @@ class WebHost : public pc::Host {
   void take_input(pc::Machine& machine);
   void controls_changed();
   void wait_while_paused(pc::Machine& machine);
+  // Puts the picture's changes on the page; false when the shown memory is as it was.
   bool present(const pc::Machine& machine);
   void answer_page(const pc::Machine& machine);
 
   session::Session& session_;
   PageInput input_;
   ShownPage shown_;
+  PagePicture picture_;  // what the page shows
   WaitingHint hint_;
   GameClock clock_;
   std::vector<int32_t> events_;
-  std::vector<uint8_t> rgba_;
   std::function<std::vector<uint8_t>()> recording_;
   int fast_forward_;
   bool paused_ = false;

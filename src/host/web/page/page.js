@@ -30,12 +30,13 @@
 
   // The game's picture at 320x200, enlarged onto the canvas by whole numbers without
   // smoothing; the page then scales the canvas to its 4:3 box smoothly: sharp at any size.
+  // Only the rectangles that changed are put and enlarged again.
   const picture = document.createElement('canvas');
   picture.width = kWidth;
   picture.height = kHeight;
   const pictureContext = picture.getContext('2d');
-  const image = pictureContext.createImageData(kWidth, kHeight);
   const context = canvas.getContext('2d', { alpha: false });
+  let frame = null; // the game's RGBA pixels, read in place in its memory
 
   const events = [];
   const usages = new Map(); // KeyboardEvent.code to USB usage ID, for the keys the game has
@@ -52,9 +53,34 @@
     statusLine.classList.toggle('problem', Boolean(problem));
   }
 
-  function drawPicture() {
+  // Game pixels (x, y) to (x + w, y + h) onto the canvas.
+  function drawPicture(x = 0, y = 0, w = kWidth, h = kHeight) {
+    const across = canvas.width / kWidth;
+    const down = canvas.height / kHeight;
     context.imageSmoothingEnabled = false;
-    context.drawImage(picture, 0, 0, canvas.width, canvas.height);
+    context.drawImage(picture, x, y, w, h, x * across, y * down, w * across, h * down);
+  }
+
+  // The display pixels that differ from the whole picture `rgba` drawn afresh, for the
+  // page's tests.
+  function differencesFrom(rgba) {
+    const fresh = document.createElement('canvas');
+    fresh.width = kWidth;
+    fresh.height = kHeight;
+    fresh.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), kWidth, kHeight), 0, 0);
+    const whole = document.createElement('canvas');
+    whole.width = canvas.width;
+    whole.height = canvas.height;
+    const wholeContext = whole.getContext('2d', { alpha: false });
+    wholeContext.imageSmoothingEnabled = false;
+    wholeContext.drawImage(fresh, 0, 0, whole.width, whole.height);
+    const expected = wholeContext.getImageData(0, 0, whole.width, whole.height).data;
+    const shown = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let differing = 0;
+    for (let i = 0; i < shown.length; i += 4) {
+      if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2]) ++differing;
+    }
+    return differing;
   }
 
   function fitCanvas() {
@@ -103,10 +129,15 @@
       return count;
     },
 
-    showPicture(rgba) {
-      image.data.set(rgba);
-      pictureContext.putImageData(image, 0, 0);
-      drawPicture();
+    // The game's whole picture lies in `buffer` from `at` on; `rects` holds x, y, w, h
+    // of each part that changed. All are put before any is enlarged, so that the canvas
+    // they are enlarged from changes once a picture, not between its draws.
+    showPicture(buffer, at, rects) {
+      if (!frame || frame.data.buffer !== buffer || frame.data.byteOffset !== at) {
+        frame = new ImageData(new Uint8ClampedArray(buffer, at, kWidth * kHeight * 4), kWidth, kHeight);
+      }
+      for (let i = 0; i < rects.length; i += 4) pictureContext.putImageData(frame, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+      for (let i = 0; i < rects.length; i += 4) drawPicture(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
       if (this.firstFrameMs === null) {
         this.firstFrameMs = performance.now();
         // The loading line goes; a problem said while loading stays.
@@ -194,7 +225,11 @@
     // For tests of the page, answered at the next retrace. findText resolves to where
     // the game's font shows `text` ({x, y} of its first character), or to null;
     // readText to the `count` characters shown from (x, y) on ('?' for a cell that is
-    // no character).
+    // no character); comparePicture to the number of the canvas's pixels that differ
+    // from the game's whole picture drawn afresh.
+    comparePicture() {
+      return this.ask({ kind: 3 });
+    },
     findText(text) {
       return this.ask({ kind: 1, text });
     },
@@ -209,8 +244,11 @@
       if (screenQuestions.length === 0) return 0;
       const q = screenQuestions[0];
       if (q.kind === 1) writeText(q.text);
-      else [q.x, q.y, q.count].forEach((n, i) => setNumber(i, n));
+      else if (q.kind === 2) [q.x, q.y, q.count].forEach((n, i) => setNumber(i, n));
       return q.kind;
+    },
+    answerPictureQuestion(rgba) {
+      screenQuestions.shift().resolve(differencesFrom(rgba));
     },
     answerScreenQuestion(at, text) {
       const q = screenQuestions.shift();
