@@ -19,6 +19,7 @@ set -euo pipefail
 game=$1 data=$2 checker=$3 closer=$4 pointer=$5 seconds=${6:-10} runs=${7:-3}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/smoke/x11_session.sh"
+source "$here/stats.sh"
 # The font the program draws with and its window's title: soccer-cga's are FONT.CGA and
 # "Gaffer (CGA)".
 font=$data/FONT.EGA title=Gaffer
@@ -126,24 +127,7 @@ pitch_line=$(awk '/^until "LIVERPOOL/ { print NR; exit }' "$script")
 sed -n "1,${pitch_line}p" "$script" | sed "s|^include |include $(cd "$(dirname "$script")" && pwd)/|" >"$work/pitch.script"
 "$game" --data "$data" --headless "$script" --record "$work/short.rec" >/dev/null
 "$game" --data "$data" --headless "$work/pitch.script" --record "$work/pitch.rec" >/dev/null
-# The end mark is the file's last record: 'E', its length, LEB128 last frame, ..., CRC.
-pitch=$(python3 - "$work/pitch.rec" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-at = data.rindex(b'E', 0, len(data) - 4 - 3)
-while True:
-    length = struct.unpack_from('<I', data, at + 1)[0]
-    if at + 5 + length + 4 == len(data):
-        break
-    at = data.rindex(b'E', 0, at)
-value, shift, i = 0, 0, at + 5
-while True:
-    b = data[i]; value |= (b & 0x7F) << shift; shift += 7; i += 1
-    if not b & 0x80:
-        break
-print(value)
-PY
-)
+pitch=$(recorded_frames "$work/pitch.rec")
 
 # sample_at RETRACES: a sample as soon as the window has had that many retraces.
 sample_at() {
