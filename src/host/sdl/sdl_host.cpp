@@ -319,7 +319,9 @@ void SdlHost::Impl::present(pc::Machine& machine, bool always) {
 // slept through are caught up at once afterwards, so the game counts every one and its
 // clock keeps to the grid; the input that woke the sleep stays queued until then.
 bool SdlHost::Impl::may_sleep() const {
-  return !options.replay && !paused() && clock.speed() == 1 && window && unchanged_frames >= kStillFrames &&
+  // Input already taken this frame has not reached the game yet: no sleep before it does.
+  return !input_arrived && !options.replay && !paused() && clock.speed() == 1 && window &&
+         unchanged_frames >= kStillFrames &&
          session.menu_waits() && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE;
 }
 
