@@ -3,7 +3,9 @@
 // game pixel enlarged by whole numbers (nearest neighbour), then that scaled smoothly
 // (linear filtering, as a graphics card samples a texture) to the picture's rectangle.
 // Only the parts of the picture that changed are drawn again, so a pointer moving over
-// a still screen costs a few thousand pixels a frame, not the whole window.
+// a still screen costs a few thousand pixels a frame, not the whole window. A game row
+// is scaled across once and kept, so that the window rows showing it (four or five of
+// them at 1280x960) are copies, or blends of two kept rows.
 // Nothing here touches SDL, so the unit tests check it in every build.
 
 #include <array>
@@ -48,13 +50,30 @@ class Scaler {
     uint16_t weight;
   };
   static std::vector<Tap> taps(int length, int game, int factor);
-  // The window pixels (relative to the picture) that read game pixels [from, to).
-  static std::pair<int, int> span_of(const std::vector<Tap>& taps, int from, int to);
+  // The window pixels (relative to the picture) that read game pixels [from, to), for
+  // every `from` and `to` of the `game` pixels along one axis, looked up.
+  struct Spans {
+    Spans() = default;
+    Spans(const std::vector<Tap>& taps, int game);
+    std::pair<int, int> of(int from, int to) const;
+    std::vector<int> begin;  // by `from`
+    std::vector<int> end;    // by `to`
+  };
+  // Game row `row` scaled across into `line`: window columns [x0, x1) of the picture.
+  void scale_row(const Picture& picture, int row, int x0, int x1, uint32_t* line) const;
 
   Rect picture_;
   Size output_;
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
+  Spans column_spans_;
+  Spans row_spans_;
+  bool columns_whole_ = false;  // every window column shows one game column: no blend across
+  // Two game rows scaled across, reused while window rows read them.
+  mutable std::array<std::vector<uint32_t>, 2> lines_;
+  // The pixel of each colour index, as made from the colours last drawn with.
+  mutable std::vector<uint32_t> pixel_colours_;
+  mutable std::array<uint32_t, 256> pixel_{};
 };
 
 }  // namespace host::sdl
