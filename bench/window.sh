@@ -170,9 +170,9 @@ echo "pointer latency, host move to shown frame:    median $(summary %.1f " ms" 
      "worst $(summary %.1f " ms" $(column 3 "${latency[@]}")) ($runs runs of 100 moves, $seen seen, $missed not seen;" \
      "goal median <= 4 ms, worst <= 10 ms)"
 echo "watched SHORT game, walk-on (first 3 s):      $(cpu "${walk_on[@]}"), $(per_second pictures 4 "${walk_on[@]}")," \
-     "$(per_second retraces 3 "${walk_on[@]}") ($(runs_of "3 s"); goal <= 1.5%)"
+     "$(per_second retraces 3 "${walk_on[@]}"), $(per_second wake-ups 2 "${walk_on[@]}") ($(runs_of "3 s"); goal <= 1.5%)"
 echo "watched SHORT game, steady play (10 s):       $(cpu "${steady[@]}"), $(per_second pictures 4 "${steady[@]}")," \
-     "$(per_second retraces 3 "${steady[@]}") ($(runs_of "10 s"))"
+     "$(per_second retraces 3 "${steady[@]}"), $(per_second wake-ups 2 "${steady[@]}") ($(runs_of "10 s"))"
 echo "resident memory on the main menu:             $((rss / 1024)) MiB ($rss KiB)"
 echo "(CPU: nanoseconds from /proc/PID/task/*/schedstat, so the resolution is far finer than the" \
      "figures' last digit; wake-ups: voluntary context switches; latency: the X pointer warped from A" \
