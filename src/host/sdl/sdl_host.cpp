@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "host/common/game_clock.h"
@@ -175,6 +176,7 @@ struct SdlHost::Impl {
   int unchanged_frames = 0;      // retraces since the picture last changed
   uint64_t catch_up_frames = 0;  // frames slept through, still to be given to the game
   bool input_arrived = false;    // the player's input came since the frame last ended early
+  bool looked_at_frame_end = false;  // the wait that ended the last frame looked at the events last
   uint64_t last_early_frame_us = 0;
   std::string title_note;        // the screenshot note, while it lasts
   uint64_t title_until_us = 0;   // when it goes; 0 = none
@@ -376,6 +378,17 @@ void SdlHost::Impl::wait_for_game_time(pc::Machine& machine, uint64_t game_deadl
       std::this_thread::sleep_for(std::chrono::microseconds(*left_us));
       continue;
     }
+    if (!session.menu_waits()) {
+      // Frames at a fixed rate (the match, the title's hold, text entry): the game takes
+      // input only as a frame ends, so one look at the events then does. A plain sleep
+      // until then wakes the program once, where waiting on the events costs it several
+      // looks at the display's connection a frame.
+      std::this_thread::sleep_for(std::chrono::microseconds(*left_us));
+      sync_clock(machine);
+      pump(machine);
+      looked_at_frame_end = true;
+      continue;
+    }
     // Whole milliseconds, rounded up: rounding down would spin through the last one.
     const int timeout_ms = static_cast<int>((*left_us + 999) / 1000);
     SDL_Event event;
@@ -435,12 +448,17 @@ void SdlHost::retrace(pc::Machine& machine) {
   if (host.pads && !host.paused() && !host.options.replay) host.pads->frame(host.input.router(), machine);
   // As fast as it goes, frames come far faster than anyone types: a look at the events
   // every few milliseconds, and a picture at the display's rate, keep the window live.
+  // Otherwise a look every frame, but for one the last frame's wait has just made. A
+  // pointer the game moves is followed after a look, so that a move the player made
+  // before it cannot undo it.
   const uint64_t real = host.real_us();
   const bool fast = host.clock.speed() != 1;
-  if (host.video_started && (!fast || real - host.last_pump_us >= kFastPumpUs)) host.pump(machine);
-  if (host.window && !host.options.replay) {
-    if (const auto warp = machine.mouse().take_warp()) host.input.follow_warp(*warp, *host.window);
-  }
+  std::optional<pc::MousePoint> warp;
+  if (host.window && !host.options.replay) warp = machine.mouse().take_warp();
+  const bool looked = std::exchange(host.looked_at_frame_end, false);
+  const bool look = fast ? real - host.last_pump_us >= kFastPumpUs : !looked || warp;
+  if (host.video_started && look) host.pump(machine);
+  if (warp) host.input.follow_warp(*warp, *host.window);
   if (host.title_until_us != 0 && real >= host.title_until_us) host.note_title({});
   if (host.hint.update(host.session.waiting())) host.show_title();
   if (!fast || real - host.last_present_us >= kFastPresentUs) host.present(machine, false);
