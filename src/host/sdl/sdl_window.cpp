@@ -136,24 +136,24 @@ void Window::map_colours(std::span<const uint32_t> palette, const SDL_Surface* s
   drawn_ = false;
 }
 
-void Window::show(const Picture& picture, std::span<const uint32_t> palette) {
+void Window::show(std::span<const uint32_t> palette) {
   SDL_Surface* surface = target();
   if (!surface) return;
   map_colours(palette, surface);
   if (!drawn_) {
-    picture_ = picture;
+    drawn_picture_ = 1 - drawn_picture_;
     draw_all();
     return;
   }
-  const std::vector<Rect> areas = changed_areas(picture_, picture);
-  picture_ = picture;
+  const std::vector<Rect> areas = changed_areas(picture(), next_picture());
+  drawn_picture_ = 1 - drawn_picture_;
   if (areas.empty()) return;  // nothing to present
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
   std::vector<SDL_Rect> rects;
   bool under_badge = false;
   for (const Rect& area : areas) {
-    const Rect r = scaler_.draw(picture_, colours_, area, buffer);
+    const Rect r = scaler_.draw(picture(), colours_, area, buffer);
     if (r.w > 0 && r.h > 0) rects.push_back({r.x, r.y, r.w, r.h});
     under_badge = under_badge || (!empty(badge_area_) && overlap(r, badge_area_));
   }
@@ -173,7 +173,7 @@ void Window::draw_all() {
   if (!surface) return;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
-  scaler_.draw_all(picture_, colours_, SDL_MapRGB(surface->format, 0, 0, 0), buffer);
+  scaler_.draw_all(picture(), colours_, SDL_MapRGB(surface->format, 0, 0, 0), buffer);
   lay_badge(surface, buffer);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   drawn_ = true;
@@ -202,7 +202,7 @@ Rect Window::lift_badge(PixelBuffer& buffer) {
   const Rect area = badge_area_;
   badge_area_ = {};
   if (empty(area)) return {};
-  return scaler_.draw(picture_, colours_, game_area_under(layout_.picture, area), buffer);
+  return scaler_.draw(picture(), colours_, game_area_under(layout_.picture, area), buffer);
 }
 
 void Window::set_badge(const Badge& badge) {

@@ -49,9 +49,12 @@ class Window {
   SDL_Window* sdl() const { return window_.get(); }
   bool has_mouse_focus() const { return SDL_GetMouseFocus() == window_.get(); }
 
-  // Shows a new picture in the adapter's colours (0xRRGGBB by colour index); only
-  // what changed is drawn and handed to the display.
-  void show(const Picture& picture, std::span<const uint32_t> palette);
+  // Where the next picture is to be read into, beside the one drawn now, so that
+  // neither is copied.
+  Picture& next_picture() { return pictures_[1 - drawn_picture_]; }
+  // Shows next_picture() in the adapter's colours (0xRRGGBB by colour index); only what
+  // changed is drawn and handed to the display.
+  void show(std::span<const uint32_t> palette);
   // Draws the last picture again (the window was uncovered).
   void redraw();
   // The window changed size: back to 4:3 and inside the display unless fullscreen or
@@ -103,10 +106,12 @@ class Window {
   Size output_size_;          // in real pixels
   Size windowed_size_;        // the size the window has when not fullscreen
   WindowPlace windowed_place_;  // and where its frame is then
-  Picture picture_{};         // what is drawn now
+  std::array<Picture, 2> pictures_{};  // what is drawn now, and the next picture
+  std::size_t drawn_picture_ = 0;       // which of them is drawn now
+  const Picture& picture() const { return pictures_[drawn_picture_]; }
   std::array<uint32_t, 16> palette_{};  // its colours, 0xRRGGBB
   std::array<uint32_t, 16> colours_{};  // the same as pixels of the surface
-  bool drawn_ = false;        // the surface holds picture_
+  bool drawn_ = false;        // the surface holds picture()
   Badge badge_{};             // what is to be shown over it
   Rect badge_area_{};         // the pixels the badge covers now; empty when none is drawn
   uint64_t hand_overs_ = 0;

@@ -63,22 +63,31 @@ void add_band(const Picture& before, const Picture& after, int top, int bottom, 
   }
   std::array<uint8_t, kWidth> rows{};
   std::memcpy(rows.data(), row_bits.data(), rows.size());
+  // The changed columns from left to right, eight unchanged ones passed over at once: a
+  // run ends where the next change lies more than kGapToSplit unchanged columns on.
   int start = -1, last = -1;
   unsigned changed_rows = 0;
-  for (int x = 0; x <= kWidth; ++x) {
-    const unsigned here = x < kWidth ? rows[static_cast<std::size_t>(x)] : 0;
-    if (here != 0) {
+  const auto end_run = [&] {
+    const int first_row = top + std::countr_zero(changed_rows);
+    const int end_row = top + static_cast<int>(std::bit_width(changed_rows));
+    out.push_back({start, first_row, last + 1 - start, end_row - first_row});
+  };
+  for (std::size_t i = 0; i < row_bits.size(); ++i) {
+    if (row_bits[i] == 0) continue;
+    for (int x = static_cast<int>(8 * i); x < static_cast<int>(8 * i + 8); ++x) {
+      const unsigned here = rows[static_cast<std::size_t>(x)];
+      if (here == 0) continue;
+      if (start >= 0 && x - last > kGapToSplit + 1) {
+        end_run();
+        changed_rows = 0;
+        start = -1;
+      }
       if (start < 0) start = x;
       last = x;
       changed_rows |= here;
-    } else if (start >= 0 && (x == kWidth || x - last > kGapToSplit)) {
-      const int first_row = top + std::countr_zero(changed_rows);
-      const int end_row = top + static_cast<int>(std::bit_width(changed_rows));
-      out.push_back({start, first_row, last + 1 - start, end_row - first_row});
-      start = -1;
-      changed_rows = 0;
     }
   }
+  if (start >= 0) end_run();
 }
 
 }  // namespace
