@@ -7,7 +7,12 @@
 # - a watched SHORT game, replayed in the window from a headless recording of
 #   tests/e2e/match_short.script: the walk-on (the first 3 s of the pitch) and steady
 #   play (10 s from shortly after the kick-off) apart, with pictures and retraces a second;
-# - the resident memory on the menu.
+# - the resident memory on the menu;
+# - for scale, the floor under any program showing a picture in an SDL window at 60 Hz
+#   here (window_floor, built beside POINTER_BENCH): a bare window looking at its events
+#   once a frame and handing the display nothing, and one writing and handing over 13
+#   squares of 40x40 pixels a frame, about what a watched game's changed areas come to
+#   at 1280x960.
 # CPU is the user + system time of all the program's threads from
 # /proc/PID/task/*/schedstat, in nanoseconds (the clock ticks of /proc/PID/stat are
 # 10 ms: too coarse for an idle menu). Wake-ups are the voluntary context switches of
@@ -142,8 +147,10 @@ sample_at() {
   sample
 }
 
+# The walk-on is short, so it is sampled more often than the rest.
+game_runs=$((runs < 5 ? 5 : runs))
 walk_on=() steady=()
-for ((run = 0; run < runs; run++)); do
+for ((run = 0; run < game_runs; run++)); do
   STATS=$work/frames.$run
   GAFFER_FRAME_STATS=$STATS session_launch "$game" --data "$data" --replay "$work/short.rec" --scale 4
   wid=$(session_wait_window "$title - replay" 10)
@@ -157,7 +164,14 @@ for ((run = 0; run < runs; run++)); do
   APP_PID=""
 done
 
-runs_of() { echo "median of $runs runs of $1"; }
+floor=$(dirname "$pointer")/window_floor
+floor_idle=() floor_busy=()
+for ((run = 0; run < runs; run++)); do
+  floor_idle+=("$("$floor" "$seconds" 0 0)")
+  floor_busy+=("$("$floor" "$seconds" 13 40)")
+done
+
+runs_of() { echo "median of ${2:-$runs} runs of $1"; }
 cpu() { summary %.3f "% of one core" $(column 1 "$@"); }
 per_second() { summary %.1f " $1/s" $(column "$2" "${@:3}"); }
 echo "window 1280x960, main menu, idle:             $(cpu "${idle[@]}"), $(per_second wake-ups 2 "${idle[@]}")," \
@@ -170,9 +184,11 @@ echo "pointer latency, host move to shown frame:    median $(summary %.1f " ms" 
      "worst $(summary %.1f " ms" $(column 3 "${latency[@]}")) ($runs runs of 100 moves, $seen seen, $missed not seen;" \
      "goal median <= 4 ms, worst <= 10 ms)"
 echo "watched SHORT game, walk-on (first 3 s):      $(cpu "${walk_on[@]}"), $(per_second pictures 4 "${walk_on[@]}")," \
-     "$(per_second retraces 3 "${walk_on[@]}"), $(per_second wake-ups 2 "${walk_on[@]}") ($(runs_of "3 s"); goal <= 1.5%)"
+     "$(per_second retraces 3 "${walk_on[@]}"), $(per_second wake-ups 2 "${walk_on[@]}") ($(runs_of "3 s" "$game_runs"); goal <= 1.5%)"
 echo "watched SHORT game, steady play (10 s):       $(cpu "${steady[@]}"), $(per_second pictures 4 "${steady[@]}")," \
-     "$(per_second retraces 3 "${steady[@]}"), $(per_second wake-ups 2 "${steady[@]}") ($(runs_of "10 s"))"
+     "$(per_second retraces 3 "${steady[@]}"), $(per_second wake-ups 2 "${steady[@]}") ($(runs_of "10 s" "$game_runs"))"
+echo "bare SDL window, 60 Hz, nothing handed over:  $(cpu "${floor_idle[@]}") ($(runs_of "$seconds s"))"
+echo "bare SDL window, 60 Hz, 13 40x40 squares:     $(cpu "${floor_busy[@]}") ($(runs_of "$seconds s"))"
 echo "resident memory on the main menu:             $((rss / 1024)) MiB ($rss KiB)"
 echo "(CPU: nanoseconds from /proc/PID/task/*/schedstat, so the resolution is far finer than the" \
      "figures' last digit; wake-ups: voluntary context switches; latency: the X pointer warped from A" \
