@@ -68,14 +68,23 @@ const PixelSpread kSpread;
 
 }  // namespace
 
-void Cga::shown_picture(Picture& pixels) const {
-  uint8_t* out = pixels.data();
-  for (int y = 0; y < kHeight; ++y) {
+void Cga::shown_rows(Picture& pixels, int first, int end) const {
+  uint8_t* out = pixels.data() + static_cast<std::ptrdiff_t>(first) * kWidth;
+  for (int y = first; y < end; ++y) {
     const uint8_t* row = &memory_[row_offset(y)];
     for (std::size_t b = 0; b < kBytesPerRow; ++b, out += 4) {
       std::memcpy(out, kSpread.bytes[row[b]].data(), 4);
     }
   }
+}
+
+int Cga::shown_row_of(std::size_t index) const {
+  // The memory as it lies, the even rows' bank and then the odd rows', and the colour
+  // select register after it.
+  if (index >= kMemorySize) return kEveryRow;
+  const std::size_t in_bank = index % kOddBank;
+  if (in_bank >= kBankShown) return kEveryRow;
+  return static_cast<int>(in_bank / kBytesPerRow * 2 + index / kOddBank);
 }
 
 void Cga::shown_memory(std::vector<uint8_t>& bytes) const {

@@ -52,11 +52,12 @@ class Cga : public DisplayAdapter {
   // The colour index (0-3) of pixel (x, y).
   uint8_t pixel(int x, int y) const;
 
-  void shown_picture(Picture& pixels) const override;
+  void shown_rows(Picture& pixels, int first, int end) const override;
   // The four colours of the current palette, colour 0 the background.
   std::span<const uint32_t> palette() const override { return colours_; }
   // All 16 KiB and then the colour select register, so a palette change is a change.
   void shown_memory(std::vector<uint8_t>& bytes) const override;
+  int shown_row_of(std::size_t index) const override;
 
  private:
   static constexpr std::size_t wrap(std::size_t offset) { return offset & (kMemorySize - 1); }

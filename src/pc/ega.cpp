@@ -166,9 +166,16 @@ const PlaneSpread kSpread;
 }  // namespace
 
 void Ega::decode(uint16_t start, std::array<uint8_t, kWidth * kHeight>& pixels) const {
-  uint8_t* out = pixels.data();
-  uint16_t address = start;
-  for (int byte = 0; byte < kHeight * static_cast<int>(kBytesPerRow); ++byte, ++address, out += 8) {
+  decode_rows(start, pixels, 0, kHeight);
+}
+
+void Ega::shown_rows(Picture& pixels, int first, int end) const { decode_rows(start_, pixels, first, end); }
+
+void Ega::decode_rows(uint16_t start, std::array<uint8_t, kWidth * kHeight>& pixels, int first, int end) const {
+  constexpr int kRowBytes = static_cast<int>(kBytesPerRow);
+  uint8_t* out = pixels.data() + static_cast<std::ptrdiff_t>(first) * kWidth;
+  auto address = static_cast<uint16_t>(start + first * kRowBytes);
+  for (int byte = first * kRowBytes; byte < end * kRowBytes; ++byte, ++address, out += 8) {
     const uint64_t eight = kSpread.bytes[planes_[0][address]] | kSpread.bytes[planes_[1][address]] << 1 |
                            kSpread.bytes[planes_[2][address]] << 2 | kSpread.bytes[planes_[3][address]] << 3;
     std::memcpy(out, &eight, 8);  // little-endian: the lowest byte is the leftmost pixel
@@ -176,6 +183,12 @@ void Ega::decode(uint16_t start, std::array<uint8_t, kWidth * kHeight>& pixels) 
 }
 
 std::span<const uint32_t> Ega::palette() const { return kEgaPalette; }
+
+int Ega::shown_row_of(std::size_t index) const {
+  constexpr std::size_t kPageBytes = kHeight * kBytesPerRow;
+  if (index >= 4 * kPageBytes) return kEveryRow;
+  return static_cast<int>(index % kPageBytes / kBytesPerRow);
+}
 
 void Ega::shown_memory(std::vector<uint8_t>& bytes) const {
   constexpr std::size_t kPageBytes = kHeight * kBytesPerRow;

@@ -70,11 +70,12 @@ class Ega : public DisplayAdapter {
   const uint8_t* plane(int index) const { return planes_[static_cast<std::size_t>(index)].data(); }
 
   // The page at the CRTC start address, in the BIOS default palette.
-  void shown_picture(Picture& pixels) const override { decode(start_, pixels); }
+  void shown_rows(Picture& pixels, int first, int end) const override;
   std::span<const uint32_t> palette() const override;
   // The 8000 bytes of each plane from the start address (wrapping at 64 KiB, as the
   // display's address counter does).
   void shown_memory(std::vector<uint8_t>& bytes) const override;
+  int shown_row_of(std::size_t index) const override;
 
  private:
   // Tests (tests/unit/pc) compare the faster paths above with these.
@@ -84,6 +85,7 @@ class Ega : public DisplayAdapter {
   // The CPU's accesses one byte at a time, each through every register as the
   // hardware takes it: what the faster paths must leave exactly, and what they fall
   // back on where they do not apply.
+  void decode_rows(uint16_t start, std::array<uint8_t, kWidth * kHeight>& pixels, int first, int end) const;
   void write_byte(uint16_t address, uint8_t value);
   void write_run_bytes(uint16_t address, const uint8_t* source, std::size_t count);
   void move_run_bytes(uint16_t source, uint16_t destination, std::size_t count);

@@ -312,7 +312,7 @@ void SdlHost::Impl::present(pc::Machine& machine, bool always) {
   const bool changed = shown.update(machine.display());
   unchanged_frames = changed ? 0 : std::min(unchanged_frames + 1, kStillFrames);
   if (!changed && !always) return;
-  machine.display().shown_picture(window->next_picture());
+  shown.read_into(machine.display(), window->next_picture());
   window->show(machine.display().palette());
   last_present_us = real_us();
 }

@@ -137,16 +137,20 @@ void Window::map_colours(std::span<const uint32_t> palette, const SDL_Surface* s
 }
 
 void Window::show(std::span<const uint32_t> palette) {
+  // The new picture is the one to draw from now on, drawn or not; the other buffer
+  // keeps the last one drawn until it is read into again.
+  drawn_picture_ = 1 - drawn_picture_;
   SDL_Surface* surface = target();
-  if (!surface) return;
+  if (!surface) {
+    drawn_ = false;
+    return;
+  }
   map_colours(palette, surface);
   if (!drawn_) {
-    drawn_picture_ = 1 - drawn_picture_;
     draw_all();
     return;
   }
-  const std::vector<Rect> areas = changed_areas(picture(), next_picture());
-  drawn_picture_ = 1 - drawn_picture_;
+  const std::vector<Rect> areas = changed_areas(next_picture(), picture());
   if (areas.empty()) return;  // nothing to present
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};

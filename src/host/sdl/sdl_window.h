@@ -50,7 +50,7 @@ class Window {
   bool has_mouse_focus() const { return SDL_GetMouseFocus() == window_.get(); }
 
   // Where the next picture is to be read into, beside the one drawn now, so that
-  // neither is copied.
+  // neither is copied. It holds the picture drawn before that one.
   Picture& next_picture() { return pictures_[1 - drawn_picture_]; }
   // Shows next_picture() in the adapter's colours (0xRRGGBB by colour index); only what
   // changed is drawn and handed to the display.
