@@ -26,7 +26,12 @@ void ShownPage::find_rows(const pc::DisplayAdapter& display) {
   const std::size_t size = now_.size();
   for (std::size_t at = 0; at < size; at += sizeof(uint64_t)) {
     const std::size_t length = std::min(sizeof(uint64_t), size - at);
-    if (std::memcmp(now_.data() + at, kept_.data() + at, length) == 0) continue;
+    if (length == sizeof(uint64_t)) {
+      uint64_t was = 0, is = 0;
+      std::memcpy(&was, kept_.data() + at, sizeof was);
+      std::memcpy(&is, now_.data() + at, sizeof is);
+      if (was == is) continue;
+    }
     for (std::size_t i = at; i < at + length; ++i) {
       if (now_[i] == kept_[i]) continue;
       const int row = display.shown_row_of(i);
