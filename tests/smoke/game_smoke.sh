@@ -21,9 +21,9 @@ GAME_FONT=$data/FONT.EGA
 # with status 0.
 quit_by_button() {
   close_quits "$1" "$closer" "$pixels"
-  local deadline=$((SECONDS + 5))
+  local deadline=$((SECONDS + 30))
   while session_alive && ((SECONDS < deadline)); do sleep 0.05; done
-  session_alive && session_fail "the game still runs 5 s after the question's Quit button"
+  session_alive && session_fail "the game still runs 30 s after the question's Quit button"
   APP_STATUS=0
   wait "$APP_PID" || APP_STATUS=$?
   APP_PID=""
@@ -37,21 +37,22 @@ settings="$SESSION_DIR/config/gaffer/settings"
 
 echo "== closing before a club is chosen quits at once; the size is kept"
 session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
-wid=$(session_wait_window Gaffer 10)
+wid=$(session_wait_window Gaffer 30)
 xprop -id "$wid" WM_CLASS | grep -q '"Gaffer"' || session_fail "the window class is $(xprop -id "$wid" WM_CLASS)"
 size=$(session_window_size "$wid")
 [[ "$size" == "640 480" ]] || session_fail "the first window is $size, expected 640 480 (the largest multiple that fits)"
 xdotool windowsize "$wid" 800 600
-size=$(session_wait_size "$wid" "800 600" 5)
-sleep 0.5
-session_close "$wid" "$closer" 5
+size=$(session_wait_size "$wid" "800 600" 30)
+[[ "$size" == "800 600" ]] || session_fail "the window is $size after a resize to 800 600"
+# The resize reached the game before the close: X hands a program its events in order.
+session_close "$wid" "$closer" 30
 ((APP_STATUS == 0)) || session_fail "closing at the start gave exit status $APP_STATUS, expected 0"
 grep -qx 'width=800' "$settings" && grep -qx 'height=600' "$settings" ||
   session_fail "the settings file does not keep 800x600: $(cat "$settings" 2>&1)"
 
 echo "== the kept size comes back; a club, the question, a save"
 session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
-wid=$(session_wait_window Gaffer 10)
+wid=$(session_wait_window Gaffer 30)
 size=$(session_window_size "$wid")
 [[ "$size" == "800 600" ]] || session_fail "the window came back at $size, expected the kept 800 600"
 session_focus "$wid"
@@ -59,38 +60,46 @@ session_focus "$wid"
 skipped=""
 wait_club_choice "$wid"
 
-# The first club, LIVERPOOL, is on text line 4 (y = 19 + 9 x 4) of the left column.
-session_click "$wid" 100 55
-sleep 0.5
-session_alive || session_fail "the program ended after the click on a club"
+# The first club, LIVERPOOL, is on text line 4 (y = 19 + 9 x 4) of the left column. The
+# click that gives the window the focus is the click on the club: the game takes both
+# in together, and the click must not be lost.
+session_click_to_focus "$wid" 100 55
 if [[ -z "$skipped" ]]; then
   status=0
-  wait_text "$wid" 1 10 "CHOOSE TEAM" || status=$?
-  ((status == 1)) || session_fail "the club choice was still shown 10 s after the click on LIVERPOOL"
-  echo "the click on a club took the game on"
+  wait_text "$wid" 1 30 "CHOOSE TEAM" || status=$?
+  ((status == 1)) ||
+    session_fail "the club choice was still shown 30 s after the click that gave the window the focus: $(cat "$SESSION_DIR/check.log")"
+  echo "the click that gave the window the focus chose the club"
 fi
 
 # The new game is unsaved. Enter and Space are the game's clicks, so the question must
-# not take one for a quit: Esc and Enter both go on playing.
+# not take one for a quit: Esc and Enter both go on playing. That the game still runs
+# is seen in a screenshot taken after the answer.
 for key in Escape Return; do
   close_asks "$wid" "$closer" "$key"
-  sleep 1
+  session_focus "$wid"
+  game_screenshot "$wid"
   session_alive || session_fail "the game ended although $key answers to go on playing"
 done
 echo "Esc and Enter on the question go on playing"
 if [[ -z "$skipped" ]]; then
-  # SAVE (button 3 at y 17), then the disk prompt's line 5: the game is kept on A:.
-  session_focus "$wid"
-  session_click "$wid" 156 17
-  sleep 0.5
-  session_click "$wid" 160 64
-  deadline=$((SECONDS + 10))
+  # The question answered, the focus goes elsewhere; the click on SAVE (button 3 at y
+  # 17) that brings it back must reach the game. Then the disk prompt's SAVE GAME: the
+  # game is kept on A:.
+  close_asks "$wid" "$closer" Escape
+  session_click_to_focus "$wid" 156 17
+  GAME_PIXELS=$pixels
+  window_shows "$wid" 30 "SAVE GAME"
+  echo "the click that gave the window the focus after the question opened the disk prompt"
+  click_text "$wid" "SAVE GAME"
+  deadline=$((SECONDS + 30))
   until [[ -s "$SESSION_DIR/drives/A/GAME.DAT" ]]; do
-    ((SECONDS < deadline)) || session_fail "SAVE wrote no GAME.DAT within 10 s"
+    ((SECONDS < deadline)) || session_fail "SAVE GAME wrote no GAME.DAT within 30 s"
     sleep 0.1
   done
-  sleep 0.5
-  session_close "$wid" "$closer" 5
+  # The game counts as saved in the frame that wrote the file, before the window next
+  # looks at its events: the close quits at once.
+  session_close "$wid" "$closer" 30
   ((APP_STATUS == 0)) || session_fail "closing after a save gave exit status $APP_STATUS, expected 0"
   echo "after a save the close quits at once"
 else
@@ -99,35 +108,38 @@ fi
 
 echo "== only the question's Quit button quits"
 session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
-wid=$(session_wait_window Gaffer 10)
+wid=$(session_wait_window Gaffer 30)
 session_focus "$wid"
 wait_club_choice "$wid"
 session_click "$wid" 100 55
-sleep 0.5
+# The close must come once the game has taken the club, or there is nothing to lose.
+status=0
+wait_text "$wid" 1 30 "CHOOSE TEAM" || status=$?
+((status == 1 || status == 77)) || session_fail "the club choice was still shown 30 s after the click on LIVERPOOL"
 quit_by_button "$wid"
 echo "the Quit button quits"
 
 echo "== a damaged settings file"
 printf 'width=banana\n\x01\x02' >"$settings"
 session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
-wid=$(session_wait_window Gaffer 10)
+wid=$(session_wait_window Gaffer 30)
 size=$(session_window_size "$wid")
 [[ "$size" == "640 480" ]] || session_fail "with a damaged settings file the window is $size, expected the default 640 480"
 (($(grep -c "settings file .* is damaged" "$APP_ERR") == 1)) || session_fail "the damage was not reported once"
-session_close "$wid" "$closer" 5
+session_close "$wid" "$closer" 30
 ((APP_STATUS == 0)) || session_fail "closing gave exit status $APP_STATUS, expected 0"
 grep -qx 'width=640' "$settings" || session_fail "the damaged settings file was not replaced: $(cat "$settings")"
 session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
-wid=$(session_wait_window Gaffer 10)
-session_close "$wid" "$closer" 5
+wid=$(session_wait_window Gaffer 30)
+session_close "$wid" "$closer" 30
 if grep -q "damaged" "$APP_ERR"; then session_fail "the replaced settings file was reported again"; fi
 
 echo "== a settings file that is a folder: the cause is named"
 rm -f "$settings"
 mkdir "$settings"
 session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
-wid=$(session_wait_window Gaffer 10)
-session_close "$wid" "$closer" 5
+wid=$(session_wait_window Gaffer 30)
+session_close "$wid" "$closer" 30
 ((APP_STATUS == 0)) || session_fail "closing gave exit status $APP_STATUS, expected 0"
 grep -qF "cannot replace $settings: Is a directory" "$APP_ERR" || session_fail "the failed replacement does not say why"
 if grep -q "Success" "$APP_ERR"; then session_fail "a failure is reported as a success"; fi

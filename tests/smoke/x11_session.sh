@@ -11,11 +11,19 @@ APP_OUT=""
 APP_ERR=""
 APP_STATUS=""
 
+# A failure says what it saw: the session's pictures (what the window showed last, the
+# screenshots) are kept in a folder that outlives the session, and named.
 session_fail() {
   echo "FAIL: $*" >&2
   if [[ -n "$APP_ERR" && -s "$APP_ERR" ]]; then
     echo "--- the program's standard error:" >&2
     tail -n 20 "$APP_ERR" >&2
+  fi
+  if [[ -n "$SESSION_DIR" ]] && find "$SESSION_DIR" -name '*.png' -print -quit | grep -q .; then
+    local kept
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/gaffer-failed-XXXXXX")
+    find "$SESSION_DIR" -name '*.png' -newer "$SESSION_DIR/display" -exec cp -p {} "$kept" \; 2>/dev/null
+    echo "--- the pictures the test saw are kept in $kept (the last: $(ls -t "$kept" | head -n 1))" >&2
   fi
   exit 1
 }
@@ -283,6 +291,20 @@ session_click() {
   size=$(session_window_size "$1")
   point=$(game_to_window "$2" "$3" $size)
   xdotool mousemove --window "$1" $point click 1
+}
+
+# session_click_to_focus WINDOW GX GY: the click of a player on a window that does not
+# have the focus: the focus goes to the root window, then to the game's window, and the
+# click on game pixel (GX, GY) follows at once, in one xdotool command with no wait, so
+# that the window takes in the focus change and the click together.
+session_click_to_focus() {
+  local size point root
+  size=$(session_window_size "$1")
+  point=$(game_to_window "$2" "$3" $size)
+  root=$(xwininfo -root | awk '/Window id:/ { print $4; exit }')
+  timeout 5 xdotool windowfocus --sync "$root" || session_fail "could not take the focus from the window"
+  timeout 5 xdotool windowfocus --sync "$1" mousemove --window "$1" $point click 1 ||
+    session_fail "could not give the window the focus and click"
 }
 
 # session_close WINDOW CLOSER SECONDS: asks the window to close and sets APP_STATUS to

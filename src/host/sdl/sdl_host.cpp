@@ -73,6 +73,10 @@ void start_video() {
   // The close button asks first when the game is unsaved; SDL must not turn it into a quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, kAppName);
+  // A click that gives the window the focus is a click in the game, as in any desktop
+  // program: SDL's X11 back-end would drop a press that comes within a few milliseconds
+  // of the focus, which on a busy machine is any click taken in with it.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The window's pixels go to the display as they are (shared memory under X11), not
   // through an OpenGL texture: without a graphics card that costs a core.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
