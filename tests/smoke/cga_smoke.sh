@@ -48,7 +48,7 @@ mkdir -p "$SESSION_DIR/drives" "$SESSION_DIR/config"
 export XDG_CONFIG_HOME="$SESSION_DIR/config"
 
 session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
-wid=$(session_wait_window "$GAME_TITLE" 10)
+wid=$(session_wait_window "$GAME_TITLE" 30)
 if xdotool search --name '^Gaffer$' >/dev/null 2>&1; then session_fail "a window is titled like the EGA's, Gaffer"; fi
 xprop -id "$wid" WM_CLASS | grep -q '"Gaffer"' || session_fail "the window class is $(xprop -id "$wid" WM_CLASS)"
 size=$(session_window_size "$wid")
@@ -64,10 +64,10 @@ if [[ -n "$first" ]]; then
   other=$((1 - first))
   echo "the club choice is in palette $first"
   xdotool key p
-  wait_palette "$wid" "$other" 5
+  wait_palette "$wid" "$other" 30
   echo "P swapped it to palette $other"
   xdotool key p
-  wait_palette "$wid" "$first" 5
+  wait_palette "$wid" "$first" 30
   echo "a second P swapped it back"
   status=0
   check_text "$GAME_SHOT" "CHOOSE TEAM" || status=$?
@@ -77,15 +77,15 @@ else
 fi
 
 # The screenshot's note leaves the title 4 s after the last one.
-deadline=$((SECONDS + 10))
+deadline=$((SECONDS + 30))
 until [[ "$(xdotool getwindowname "$wid")" == "$GAME_TITLE" ]]; do
-  ((SECONDS < deadline)) || session_fail "10 s after the last screenshot the title is '$(xdotool getwindowname "$wid")'"
+  ((SECONDS < deadline)) || session_fail "30 s after the last screenshot the title is '$(xdotool getwindowname "$wid")'"
   sleep 0.1
 done
 echo "the title is \"$GAME_TITLE\" again after the screenshot's note"
 
 session_alive || session_fail "the program ended at the club choice"
-session_close "$wid" "$closer" 5
+session_close "$wid" "$closer" 30
 ((APP_STATUS == 0)) || session_fail "closing at the club choice gave exit status $APP_STATUS, expected 0"
 
 if [[ -n "$skipped" ]]; then

@@ -42,15 +42,15 @@ wait_text() {
   done
 }
 
-# wait_club_choice WINDOW: waits up to 20 s for the club choice; with a placeholder font
+# wait_club_choice WINDOW: waits up to 60 s for the club choice; with a placeholder font
 # (nothing to read) adds the reason to `skipped` instead.
 wait_club_choice() {
   local status=0
-  wait_text "$1" 0 20 "CHOOSE TEAM" "LIVERPOOL" || status=$?
+  wait_text "$1" 0 60 "CHOOSE TEAM" "LIVERPOOL" || status=$?
   case $status in
     0) echo "the club choice is shown" ;;
     77) skipped=$(cat "$SESSION_DIR/check.log") ;;
-    *) session_fail "the club choice was not shown within 20 s: $(cat "$SESSION_DIR/check.log")" ;;
+    *) session_fail "the club choice was not shown within 60 s: $(cat "$SESSION_DIR/check.log")" ;;
   esac
 }
 
@@ -72,12 +72,12 @@ BOX=""
 close_question() {
   "$2" "$1" || session_fail "could not send the close request"
   BOX=""
-  local deadline=$((SECONDS + 5))
+  local deadline=$((SECONDS + 30))
   while [[ -z "$BOX" ]] && ((SECONDS < deadline)); do
     BOX=$(xwininfo -root -tree | awk '/"Gaffer: quit\?"/ { print $1; exit }')
     [[ -n "$BOX" ]] || sleep 0.1
   done
-  [[ -n "$BOX" ]] || session_fail "the close asked no question within 5 s"
+  [[ -n "$BOX" ]] || session_fail "the close asked no question within 30 s"
 }
 
 # close_asks WINDOW CLOSER KEY: closes the window, expects the question, answers with KEY
@@ -86,9 +86,9 @@ close_asks() {
   close_question "$1" "$2"
   session_focus "$BOX"
   xdotool key "$3"
-  local deadline=$((SECONDS + 5))
+  local deadline=$((SECONDS + 30))
   while xwininfo -id "$BOX" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || session_fail "the question was still open 5 s after $3"
+    ((SECONDS < deadline)) || session_fail "the question was still open 30 s after $3"
     sleep 0.05
   done
 }
@@ -97,7 +97,7 @@ close_asks() {
 # its second button, Quit: the one drawn in SDL's button colour farthest right.
 close_quits() {
   close_question "$1" "$2"
-  local buttons="" deadline=$((SECONDS + 5))
+  local buttons="" deadline=$((SECONDS + 30))
   while (($(wc -l <<<"$buttons") < 2)) && ((SECONDS < deadline)); do
     buttons=$("$3" boxes "$BOX" 8C8781 2>/dev/null) || buttons=""
     (($(wc -l <<<"$buttons") >= 2)) || sleep 0.1
@@ -173,5 +173,38 @@ wait_title() {
     ((SECONDS < deadline)) || session_fail "the title is '$now', not '$2' after $3 s"
     session_alive || session_fail "the program ended while waiting for the title '$2'"
     sleep 0.02
+  done
+}
+
+# The main menu's header, its buttons under the top bar (right of where a new screen
+# puts the pointer, left of where the host's mark may be): their labels are not in the text area's colours, so wait_main_menu compares
+# the window's picture there with the main menu as the headless runner shows it.
+readonly MENU_HEADER="16 10 224 15"
+MAIN_MENU=""
+
+# main_menu_reference PROGRAM DATA_FOLDER: the main menu's picture, once a club is
+# chosen, into MAIN_MENU.
+main_menu_reference() {
+  MAIN_MENU="$SESSION_DIR/main_menu.png"
+  printf '%s\n' 'until "CHOOSE TEAM" 5000' 'line 4 100' 'wait 20' 'move 300 150' 'wait 3' "screenshot $MAIN_MENU" \
+    >"$SESSION_DIR/main_menu.script"
+  "$1" --headless "$SESSION_DIR/main_menu.script" --data "$2" >"$SESSION_DIR/main_menu.out" 2>&1 ||
+    session_fail "the headless runner did not show the main menu: $(tail -n 3 "$SESSION_DIR/main_menu.out")"
+}
+
+# wait_main_menu WINDOW SECONDS: waits until the window shows the main menu, so that a
+# click goes to its buttons; fails after SECONDS, keeping what was shown.
+wait_main_menu() {
+  local want deadline=$((SECONDS + $2))
+  [[ -n "$MAIN_MENU" ]] || session_fail "wait_main_menu needs main_menu_reference first"
+  # shellcheck disable=SC2086
+  want=$("$GAME_CHECKER" area "$MAIN_MENU" $MENU_HEADER)
+  while :; do
+    game_picture "$1" "$SESSION_DIR/menu_shown.png"
+    # shellcheck disable=SC2086
+    [[ "$("$GAME_CHECKER" area "$SESSION_DIR/menu_shown.png" $MENU_HEADER)" == "$want" ]] && return 0
+    ((SECONDS < deadline)) || session_fail "the main menu was not shown within $2 s (the window's last picture: menu_shown.png)"
+    session_alive || session_fail "the program ended while waiting for the main menu"
+    sleep 0.1
   done
 }

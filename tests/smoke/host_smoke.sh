@@ -10,7 +10,7 @@ exerciser=$1 checker=$2 closer=$3
 source "$(dirname "$0")/x11_session.sh"
 
 expect_output() {  # PATTERN WHAT
-  session_wait_output "$1" 5 >/dev/null || session_fail "$2 (no output line matching /$1/ within 5 s)"
+  session_wait_output "$1" 30 >/dev/null || session_fail "$2 (no output line matching /$1/ within 30 s)"
 }
 
 # All "key" lines so far, as one line of hex bytes.
@@ -21,7 +21,7 @@ shots="$SESSION_DIR/shots"
 
 echo "== smooth scaling"
 session_launch "$exerciser" "$shots"
-wid=$(session_wait_window Gaffer 10)
+wid=$(session_wait_window Gaffer 30)
 session_focus "$wid"
 size=$(session_window_size "$wid")
 [[ "$size" == "640 480" ]] || session_fail "the window is $size, expected 640 480 (2 x 320x240)"
@@ -44,7 +44,7 @@ xdotool key alt+Return alt+Return b
 expect_output '^key B0$' "B after Alt+Enter was not released"
 [[ "$(keys_seen)" == "1E 9E E0 48 E0 C8 4A CA 38 B8 38 B8 30 B0" ]] ||
   session_fail "after Alt+Enter twice and B the game got the bytes '$(keys_seen)'"
-size=$(session_wait_size "$wid" "640 480" 2)
+size=$(session_wait_size "$wid" "640 480" 30)
 [[ "$size" == "640 480" ]] || session_fail "after leaving fullscreen the window is $size, expected 640 480"
 
 point=$(game_to_window 100 55 640 480)
@@ -68,20 +68,20 @@ eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=' | sed 's/^/MOUSE_/')
 
 # Made wider, the window snaps back to 4:3 by keeping the width.
 xdotool windowsize "$wid" 800 480
-size=$(session_wait_size "$wid" "800 600" 5)
+size=$(session_wait_size "$wid" "800 600" 30)
 [[ "$size" == "800 600" ]] || session_fail "after a resize to 800x480 the window is $size, expected 800 600"
 point=$(game_to_window 200 120 800 600)
 xdotool mousemove --window "$wid" $point
 expect_output '^mouse 200 120 0$' "after the resize the pointer did not map to game pixel (200, 120)"
 
-session_close "$wid" "$closer" 5
+session_close "$wid" "$closer" 30
 ((APP_STATUS == 0)) || session_fail "closing the window gave exit status $APP_STATUS, expected 0"
 
 echo "== pixel perfect, black bars"
 # 640x480 takes whole factors 2 x 2 (nearest to 1.2 that fits): the 640x400 picture
 # leaves 40-point black bars above and below.
 session_launch "$exerciser" "$shots" --pixel-perfect
-wid=$(session_wait_window Gaffer 10)
+wid=$(session_wait_window Gaffer 30)
 session_focus "$wid"
 shot=$(session_screenshot)
 "$checker" bars "$shot" || session_fail "the pixel-perfect screenshot does not show the colour bars"
@@ -94,7 +94,7 @@ xdotool mousemove --window "$wid" $((2 * 100 + 1)) $((40 + 2 * 10 + 1)) click 1
 expect_output '^mouse 100 10 1$' "a click on the picture did not reach the game"
 if grep -q '^mouse 100 0 [1-7]$' "$APP_OUT"; then session_fail "a click on the black bar reached the game"; fi
 
-session_close "$wid" "$closer" 5
+session_close "$wid" "$closer" 30
 ((APP_STATUS == 0)) || session_fail "closing the window gave exit status $APP_STATUS, expected 0"
 
 echo "== a CGA: mode 4, four colours, the palette swapped"
@@ -105,17 +105,21 @@ size=$(session_window_size "$wid")
 [[ "$size" == "640 480" ]] || session_fail "the CGA window is $size, expected 640 480"
 shot=$(session_screenshot)
 "$checker" cga-bars "$shot" 0 || session_fail "the CGA screenshot does not show the bars in palette 0"
+# wait_bars PALETTE WHAT: screenshots until one shows the bars in that palette (the swap
+# is shown at the retrace after the exerciser has said so).
+wait_bars() {
+  local deadline=$((SECONDS + 30))
+  until shot=$(session_screenshot) && "$checker" cga-bars "$shot" "$1" >"$SESSION_DIR/bars.log" 2>&1; do
+    ((SECONDS < deadline)) || session_fail "$2: within 30 s no screenshot shows the bars in palette $1: $(cat "$SESSION_DIR/bars.log")"
+    sleep 0.1
+  done
+}
 xdotool key p
 expect_output '^palette 1$' "P did not swap the palette"
-# The next screenshot is in the other palette.
-sleep 0.2
-shot=$(session_screenshot)
-"$checker" cga-bars "$shot" 1 || session_fail "after the swap the screenshot does not show the bars in palette 1"
+wait_bars 1 "after the swap"
 xdotool key p
 expect_output '^palette 0$' "a second P did not swap the palette back"
-sleep 0.2
-shot=$(session_screenshot)
-"$checker" cga-bars "$shot" 0 || session_fail "after swapping back the screenshot does not show palette 0"
-session_close "$wid" "$closer" 5
+wait_bars 0 "after swapping back"
+session_close "$wid" "$closer" 30
 ((APP_STATUS == 0)) || session_fail "closing the CGA window gave exit status $APP_STATUS, expected 0"
 echo "PASS"

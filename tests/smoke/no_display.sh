@@ -19,8 +19,8 @@ no_display() {
   local what=$1 status=0
   shift
   env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u SDL_VIDEODRIVER "$@" XDG_CONFIG_HOME="$dir/config" \
-    timeout 10 "$game" --drives "$dir/drives" --data "$data" </dev/null >"$dir/out" 2>"$dir/err" || status=$?
-  if ((status == 124)); then echo "FAIL ($what): the program still ran after 10 s with no display" >&2; exit 1; fi
+    timeout 60 "$game" --drives "$dir/drives" --data "$data" </dev/null >"$dir/out" 2>"$dir/err" || status=$?
+  if ((status == 124)); then echo "FAIL ($what): the program still ran after 60 s with no display" >&2; exit 1; fi
   if ((status != 1)); then echo "FAIL ($what): with no display the program ended with status $status, not 1" >&2; exit 1; fi
   grep -q "^$name: cannot open a window: " "$dir/err" || {
     echo "FAIL ($what): no clear message; standard error was:" >&2

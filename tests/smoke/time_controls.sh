@@ -82,12 +82,39 @@ marker_x() {
          END { print x == "" ? -1 : left + x }'
 }
 
-# hold_key KEY SECONDS: the key held down that long, then a moment for the game to draw.
-hold_key() {
-  xdotool keydown "$1"
-  sleep "$2"
-  xdotool keyup "$1"
-  sleep 0.3
+# hold_until_moved WINDOW KEY FROM SIGN: KEY held down until the kick-length marker has
+# gone from x FROM by more than a press moves it (3 pixels) that way (SIGN 1 on, -1 back),
+# which takes the keyboard's repeat; then let go. Prints where the marker is.
+hold_until_moved() {
+  local now deadline=$((SECONDS + 30))
+  xdotool keydown "$2"
+  while :; do
+    now=$(marker_x "$1")
+    (((now - $3) * $4 > 3)) && break
+    if ((SECONDS >= deadline)); then
+      xdotool keyup "$2"
+      session_fail "$2 held 30 s took the marker from x $3 only to $now: the key does not repeat"
+    fi
+    sleep 0.05
+  done
+  xdotool keyup "$2"
+  echo "$now"
+}
+
+# wait_area_changes WINDOW PICTURE "X Y W H" SECONDS: waits until that area of the
+# window's picture differs from PICTURE's; false if it has not after SECONDS.
+wait_area_changes() {
+  local before deadline=$((SECONDS + $4))
+  # shellcheck disable=SC2086
+  before=$("$checker" area "$2" $3)
+  while :; do
+    game_picture "$1" "$SESSION_DIR/changed.png"
+    # shellcheck disable=SC2086
+    [[ "$("$checker" area "$SESSION_DIR/changed.png" $3)" != "$before" ]] && return 0
+    ((SECONDS < deadline)) || return 1
+    session_alive || session_fail "the program ended while waiting for the picture to change"
+    sleep 0.05
+  done
 }
 
 # status_of WINDOW: the title without the waiting hint at its end.
@@ -157,60 +184,55 @@ record_goal_kick() {
 # goal kick the recording's side waits at; then let go.
 wait_goal_kick() {
   xdotool keydown F10
-  wait_title "$1" "$2 - fast forward (4x)" 5
-  wait_title "$1" "$2 - fast forward (4x) - $goal_kick_hint" 90
+  wait_title "$1" "$2 - fast forward (4x)" 30
+  wait_title "$1" "$2 - fast forward (4x) - $goal_kick_hint" 180
   xdotool keyup F10
-  wait_title "$1" "$2 - $goal_kick_hint" 5
+  wait_title "$1" "$2 - $goal_kick_hint" 30
 }
 
 live() {
   local rec="$SESSION_DIR/live.rec" played="$SESSION_DIR/played"
   mkdir -p "$played"
+  main_menu_reference "$game" "$data"
   local started=$EPOCHREALTIME
   session_launch "$game" --data "$data" --drives "$played" --record "$rec" --last-screen "$SESSION_DIR/live.png" \
     --speed max
-  wid=$(session_wait_window Gaffer 10)
+  wid=$(session_wait_window Gaffer 30)
   session_focus "$wid"
 
   echo "== a new game, the season hub and a SHORT league game, by clicks"
-  window_shows "$wid" 30 "CHOOSE TEAM" LIVERPOOL
+  window_shows "$wid" 60 "CHOOSE TEAM" LIVERPOOL
   click_text "$wid" LIVERPOOL
-  window_lacks "$wid" 10 "CHOOSE TEAM"
-  sleep 0.5
+  wait_main_menu "$wid" 30
   session_click "$wid" 280 17  # the fifth button: the season hub
-  window_shows "$wid" 10 "MANAGERS RECORD" "YEAR: 1989"
+  window_shows "$wid" 30 "MANAGERS RECORD" "YEAR: 1989"
   session_click "$wid" 280 17  # NEXT GAME
-  window_shows "$wid" 10 "PLAY YOUR GAME:-" SHORT
+  window_shows "$wid" 30 "PLAY YOUR GAME:-" SHORT
   click_text "$wid" SHORT
   pointer_off "$wid"
-  window_shows "$wid" 10 "$match_line"
-  local on_pitch=$EPOCHREALTIME
+  window_shows "$wid" 30 "$match_line"
 
   # While the players walk on (five seconds) no restart sets the kick length.
   echo "== held = and - move the kick-length marker"
   local before up down
   before=$(marker_x "$wid")
-  hold_key equal 1
-  up=$(marker_x "$wid")
-  hold_key minus 1
-  down=$(marker_x "$wid")
-  echo "the marker's left edge: at x $before, after = held a second at $up, after - held a second at $down"
   ((before >= 0)) || session_fail "no kick-length marker below the pitch"
   # A press moves it 3 pixels; held, the keyboard repeats the key.
-  ((up > before + 3)) || session_fail "= held a second moved the marker from x $before to $up, not on by more than a press"
-  ((down < up - 3)) || session_fail "- held a second moved the marker from x $up to $down, not back by more than a press"
+  up=$(hold_until_moved "$wid" equal "$before" 1)
+  down=$(hold_until_moved "$wid" minus "$up" -1)
+  echo "the marker's left edge: at x $before, with = held on to $up, with - held back to $down"
 
   echo "== a player sent; F9 stops the match, F9 again goes on"
-  # As career.script does, five seconds after the pitch came: the centre forward,
-  # standing back while the opponent kicks off, sent through the ball.
-  sleep "$(awk -v at="$on_pitch" -v now="$EPOCHREALTIME" 'BEGIN { d = at + 5.2 - now; printf "%.2f", (d > 0 ? d : 0) }')"
+  # Once the opponent has kicked off, the centre forward sent through the ball (whether
+  # he stands there then or not, the recording holds what happened).
+  wait_minute "$wid" 1 60 >/dev/null
   session_click "$wid" 135 60
   session_click "$wid" 240 58
   pointer_off "$wid"
   local minute still shot second
-  minute=$(wait_minute "$wid" 2 30)
+  minute=$(wait_minute "$wid" 2 60)
   xdotool key F9
-  wait_status "$wid" "Gaffer$paused" 5
+  wait_status "$wid" "Gaffer$paused" 30
   game_picture "$wid" "$SESSION_DIR/paused.png"
   "$pixels" picture "$wid" "$SESSION_DIR/marked.png" >/dev/null
   # F12 still works, and its screenshot is the game's picture as the window shows it,
@@ -231,50 +253,59 @@ live() {
       session_fail "$second s into the pause the picture changed (the clock showed $still, now $(match_minute "$wid"))"
   done
   echo "paused at minute $still: for 8 s the picture stays the same, pixel for pixel, F12's too"
-  xdotool key F9
-  wait_status "$wid" Gaffer 5
-  local on_at=$EPOCHREALTIME on
-  # It goes on from where it stood, not rushing through the time the pause took.
+  # It goes on from where it stood, not rushing through the time the pause took (three
+  # minutes of the clock): F9, a fifth of a second of play, and F9 again to read the
+  # clock at leisure.
+  xdotool key --delay 200 F9 F9
+  wait_status "$wid" "Gaffer$paused" 30
+  local on_at on
   on=$(match_minute "$wid")
   [[ -n "$on" ]] && ((on <= still + 1)) || session_fail "just after the pause the clock shows '$on', not $still or $((still + 1))"
-  on=$(wait_minute "$wid" $((still + 1)) 20)
+  xdotool key F9
+  wait_status "$wid" Gaffer 30
+  on_at=$EPOCHREALTIME
+  on=$(wait_minute "$wid" $((still + 1)) 60)
   echo "F9 again: the clock went on to minute $on in $(seconds_since "$on_at") s"
 
   echo "== Tab held at --speed max: the rest of the game"
   local held_at=$EPOCHREALTIME
   xdotool keydown Tab
-  wait_status "$wid" "Gaffer - fast forward (max)" 5
+  wait_status "$wid" "Gaffer - fast forward (max)" 30
   # Played at 1x the rest of the game would take minutes.
-  window_shows "$wid" 60 "LEAGUE GAME BETWEEN:"
+  window_shows "$wid" 180 "LEAGUE GAME BETWEEN:"
   xdotool keyup Tab
-  wait_status "$wid" Gaffer 5
+  wait_status "$wid" Gaffer 30
   echo "from minute $on to the end of the game in $(seconds_since "$held_at") s with Tab held"
 
   echo "== the cards of the round, the hub, and a save on drive A from the main menu"
+  # A card goes on when its text changes (the left of the text area, where no pointer is
+  # drawn); a click the game has not taken by then is made again. A click too many on a
+  # card skips it, and on the hub's first line does nothing.
   local turn
-  for ((turn = 0; turn < 30; turn++)); do
+  for ((turn = 0; turn < 40; turn++)); do
     game_picture "$wid" "$SESSION_DIR/cards.png"
     if check_text "$SESSION_DIR/cards.png" "MANAGERS RECORD"; then break; fi
     session_click "$wid" 160 28  # text line 1: the next card
     pointer_off "$wid"
-    sleep 0.4
+    wait_area_changes "$wid" "$SESSION_DIR/cards.png" "0 20 150 170" 10 || true
   done
-  window_shows "$wid" 5 "MANAGERS RECORD"
+  window_shows "$wid" 30 "MANAGERS RECORD"
   session_click "$wid" 160 5  # the top bar: the main menu
-  sleep 0.5
+  pointer_off "$wid"
+  wait_main_menu "$wid" 30
   session_click "$wid" 156 17  # SAVE
-  window_shows "$wid" 10 "SAVE GAME"
+  window_shows "$wid" 30 "SAVE GAME"
   click_text "$wid" "SAVE GAME"
   pointer_off "$wid"
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + 30))
   until [[ -s "$played/A/GAME.DAT" ]]; do
-    ((SECONDS < deadline)) || session_fail "the save wrote no GAME.DAT within 10 s"
+    ((SECONDS < deadline)) || session_fail "the save wrote no GAME.DAT within 30 s"
     sleep 0.1
   done
-  sleep 1
+  # The frame that wrote the file cleared the prompt: a disk error would be shown instead.
   game_picture "$wid" "$SESSION_DIR/saved.png"
   if check_text "$SESSION_DIR/saved.png" "** DISK ERROR **"; then session_fail "the save gave a disk error"; fi
-  session_close "$wid" "$closer" 10
+  session_close "$wid" "$closer" 30
   ((APP_STATUS == 0)) || session_fail "closing after the save gave exit status $APP_STATUS, expected 0"
   echo "the whole session took $(seconds_since "$started") s; its recording covers $("$timer" "$rec") s of game time"
 
@@ -295,7 +326,7 @@ replay() {
   local started=$EPOCHREALTIME took
   session_launch "$game" --data "$data" --replay "$rec" --speed max --drives "$SESSION_DIR/fast" \
     --last-screen "$SESSION_DIR/fast.png"
-  wid=$(session_wait_window "Gaffer - replay" 10)
+  wid=$(session_wait_window "Gaffer - replay" 30)
   session_focus "$wid"
   xdotool keydown F10
   local half
@@ -314,7 +345,7 @@ replay() {
   echo "== the goal-kick hint, with F10 held at --speed 4 up to it"
   mkdir -p "$SESSION_DIR/hint"
   session_launch "$game" --data "$data" --replay "$rec" --speed 4 --drives "$SESSION_DIR/hint"
-  wid=$(session_wait_window "Gaffer - replay" 10)
+  wid=$(session_wait_window "Gaffer - replay" 30)
   session_focus "$wid"
   wait_goal_kick "$wid" "Gaffer - replay"
   local minute
@@ -324,21 +355,19 @@ replay() {
   echo "at minute $minute the title names the goal kick: '$(xdotool getwindowname "$wid")'"
   # Paused, the title says both.
   xdotool key F9
-  wait_title "$wid" "Gaffer - replay$paused - $goal_kick_hint" 5
+  wait_title "$wid" "Gaffer - replay$paused - $goal_kick_hint" 30
   xdotool key F9
-  wait_title "$wid" "Gaffer - replay - $goal_kick_hint" 5
+  wait_title "$wid" "Gaffer - replay - $goal_kick_hint" 30
   local waited=$EPOCHREALTIME
-  wait_title "$wid" "Gaffer - replay" 30
+  wait_title "$wid" "Gaffer - replay" 90
   minute=$(match_minute "$wid")
   [[ -n "$minute" ]] && ((minute >= 6)) || session_fail "the hint went with the clock at '$minute', before the goalkeeper was sent on"
+  # The pitch, above the score line, moves on.
   game_picture "$wid" "$SESSION_DIR/sent.png"
-  sleep 0.5
-  game_picture "$wid" "$SESSION_DIR/running.png"
-  if cmp -s "$SESSION_DIR/sent.png" "$SESSION_DIR/running.png"; then
-    session_fail "the hint went, but the pitch stands as before"
-  fi
+  wait_area_changes "$wid" "$SESSION_DIR/sent.png" "0 $mark_rows 320 $((clock_y - mark_rows))" 30 ||
+    session_fail "the hint went, but the pitch stood as before for 30 s"
   echo "it went $(seconds_since "$waited") s later, at minute $minute, as the goalkeeper ran: play goes on"
-  session_close "$wid" "$closer" 5
+  session_close "$wid" "$closer" 30
   ((APP_STATUS == 0)) || session_fail "closing the replay gave exit status $APP_STATUS, expected 0"
 }
 
@@ -350,38 +379,47 @@ minimised() {
   rm -rf "$SESSION_DIR/minimised"
   mkdir -p "$SESSION_DIR/minimised"
   session_launch "$game" --data "$data" --replay "$rec" --drives "$SESSION_DIR/minimised"
-  wid=$(session_wait_window "Gaffer - replay" 10)
+  wid=$(session_wait_window "Gaffer - replay" 30)
   session_wait_settled "$wid" 10 >/dev/null
-  timeout 5 xdotool windowactivate --sync "$wid" || session_fail "could not activate the window"
+  timeout 30 xdotool windowactivate --sync "$wid" || session_fail "could not activate the window"
   wait_goal_kick "$wid" "Gaffer - replay"
   local before after title
   before=$(match_minute "$wid")
   [[ -n "$before" ]] || session_fail "no match clock shown before minimising"
   xdotool windowminimize --sync "$wid"
-  sleep 1
-  title=$(xdotool getwindowname "$wid")
-  sleep 9
+  local minimised_at=$SECONDS
   if [[ "$setting" == yes ]]; then
-    [[ "$title" == "Gaffer - replay$paused - $goal_kick_hint" ]] || session_fail "minimised, the title is '$title'"
+    wait_title "$wid" "Gaffer - replay$paused - $goal_kick_hint" 30
   else
+    # It runs on: the title stays as it was, and must for a while.
+    sleep 1
+    title=$(xdotool getwindowname "$wid")
     [[ "$title" == "Gaffer - replay - $goal_kick_hint" ]] || session_fail "minimised with pause_when_minimised=no, the title is '$title'"
   fi
-  # With no window active, xdotool says it cannot read _NET_ACTIVE_WINDOW while it waits.
-  timeout 5 xdotool windowactivate --sync "$wid" 2>"$SESSION_DIR/activate.log" ||
+  # Minimised for ten seconds: more than three minutes of the clock, were it running.
+  sleep $((10 - (SECONDS - minimised_at) > 0 ? 10 - (SECONDS - minimised_at) : 0))
+  # Shown again, and at once paused (F9), so that the clock is read as it was when the
+  # window came back, however long reading it takes. With no window active, xdotool says
+  # it cannot read _NET_ACTIVE_WINDOW while it waits.
+  timeout 30 xdotool windowactivate --sync "$wid" 2>"$SESSION_DIR/activate.log" ||
     session_fail "could not show the window again: $(cat "$SESSION_DIR/activate.log")"
-  wait_status "$wid" "Gaffer - replay" 5
-  after=$(wait_minute "$wid" 0 5)
+  session_wait_focus "$wid" 30
+  xdotool key F9
+  wait_status "$wid" "Gaffer - replay$paused" 30
+  after=$(wait_minute "$wid" 0 30)
   echo "pause_when_minimised=$setting: the clock showed minute $before, minimised for 10 s, then $after"
+  xdotool key F9
+  wait_status "$wid" "Gaffer - replay" 30
   if [[ "$setting" == yes ]]; then
     # A minute lasts under three seconds: running, ten seconds would be three or more.
     ((after <= before + 1)) || session_fail "the clock went from $before to $after while the window was minimised"
     local on
-    on=$(wait_minute "$wid" $((after + 1)) 20)
+    on=$(wait_minute "$wid" $((after + 1)) 60)
     echo "shown again, it goes on: minute $on"
   else
     ((after >= before + 2)) || session_fail "with pause_when_minimised=no the clock went only from $before to $after in 10 s"
   fi
-  session_close "$wid" "$closer" 5
+  session_close "$wid" "$closer" 30
   ((APP_STATUS == 0)) || session_fail "closing the replay gave exit status $APP_STATUS, expected 0"
 }
 

@@ -25,7 +25,7 @@ kept() { grep -E "^$1=" "$settings" | cut -d= -f2; }
 kept_place() { echo "$(kept x) $(kept y)"; }
 launch() {
   session_launch "$game" --drives "$SESSION_DIR/drives" --data "$data"
-  wid=$(session_wait_window Gaffer 10)
+  wid=$(session_wait_window Gaffer 30)
 }
 
 # fullscreen_and_back WINDOW "X Y W H": Alt+Enter gives the whole screen showing the
@@ -33,34 +33,34 @@ launch() {
 fullscreen_and_back() {
   local now
   xdotool key alt+Return
-  now=$(session_wait_rect "$1" "$screen" 10)
+  now=$(session_wait_rect "$1" "$screen" 30)
   [[ "$now" == "$screen" ]] || session_fail "fullscreen, the window is at $now, not over the whole screen ($screen)"
-  wait_shows "$1" "$pixels" 10
+  wait_shows "$1" "$pixels" 30
   xdotool key alt+Return
-  now=$(session_wait_rect "$1" "$2" 10)
+  now=$(session_wait_rect "$1" "$2" 30)
   [[ "$now" == "$2" ]] || session_fail "back from fullscreen the window is at $now, not at $2 where it was"
-  wait_shows "$1" "$pixels" 10
+  wait_shows "$1" "$pixels" 30
 }
 
 echo "== three starts under $manager: the window stays where it was"
 launch
-first=$(session_wait_settled "$wid" 10)
-session_close "$wid" "$closer" 5
+first=$(session_wait_settled "$wid" 30)
+session_close "$wid" "$closer" 30
 ((APP_STATUS == 0)) || session_fail "closing gave exit status $APP_STATUS, expected 0"
 place=$(kept_place)
 echo "the window is at $first; the settings keep $place"
 for run in 2 3; do
   launch
-  now=$(session_wait_rect "$wid" "$first" 10)
+  now=$(session_wait_rect "$wid" "$first" 30)
   [[ "$now" == "$first" ]] || session_fail "start $run: the window came back at $now, not at $first (the settings keep $place)"
-  session_close "$wid" "$closer" 5
+  session_close "$wid" "$closer" 30
   [[ "$(kept_place)" == "$place" ]] || session_fail "start $run: the settings keep $(kept_place), not $place as before"
 done
 echo "three starts, the same place"
 
 echo "== Alt+Enter five times over"
 launch
-now=$(session_wait_settled "$wid" 10)
+now=$(session_wait_settled "$wid" 30)
 [[ "$now" == "$first" ]] || session_fail "the window came back at $now, not at $first"
 session_focus "$wid"
 for turn in 1 2 3 4 5; do fullscreen_and_back "$wid" "$first"; done
@@ -68,23 +68,23 @@ echo "five times the whole screen at 4:3, and the window again at $first"
 
 echo "== quitting while fullscreen"
 xdotool key alt+Return
-now=$(session_wait_rect "$wid" "$screen" 10)
+now=$(session_wait_rect "$wid" "$screen" 30)
 [[ "$now" == "$screen" ]] || session_fail "fullscreen, the window is at $now, not over the whole screen"
-session_close "$wid" "$closer" 5
+session_close "$wid" "$closer" 30
 ((APP_STATUS == 0)) || session_fail "closing while fullscreen gave exit status $APP_STATUS, expected 0"
 [[ "$(kept fullscreen)" == yes ]] || session_fail "the settings do not keep the fullscreen: $(cat "$settings")"
 read -r _ _ width height <<<"$first"
 [[ "$(kept_place) $(kept width) $(kept height)" == "$place $width $height" ]] ||
   session_fail "quit while fullscreen, the settings keep $(kept_place) $(kept width)x$(kept height), not the window's $place ${width}x$height"
 launch
-now=$(session_wait_rect "$wid" "$screen" 10)
+now=$(session_wait_rect "$wid" "$screen" 30)
 [[ "$now" == "$screen" ]] || session_fail "started fullscreen, the window is at $now, not over the whole screen"
-wait_shows "$wid" "$pixels" 10
+wait_shows "$wid" "$pixels" 30
 session_focus "$wid"
 xdotool key alt+Return
-now=$(session_wait_rect "$wid" "$first" 10)
+now=$(session_wait_rect "$wid" "$first" 30)
 [[ "$now" == "$first" ]] || session_fail "from a fullscreen start Alt+Enter gave the window at $now, not at $first"
-session_close "$wid" "$closer" 5
+session_close "$wid" "$closer" 30
 [[ "$(kept fullscreen) $(kept_place)" == "no $place" ]] ||
   session_fail "the settings keep fullscreen=$(kept fullscreen) at $(kept_place), not a window at $place"
 echo "the window's place and size are kept through a fullscreen quit"

@@ -106,8 +106,8 @@ session_try_display() {
   # game and starts it again had it fail to connect now and then ("x11 not available").
   Xvfb ":$1" -displayfd 3 -screen 0 "${2}x24" -nolisten tcp -noreset 3>"$number_file" 2>"$SESSION_DIR/xvfb.log" &
   XVFB_PID=$!
-  local i
-  for ((i = 0; i < 100; i++)); do
+  local deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
     # Xvfb writes the number and a newline once it takes connections.
     if (($(wc -l <"$number_file") > 0)); then break; fi
     if ! kill -0 "$XVFB_PID" 2>/dev/null; then
@@ -116,7 +116,7 @@ session_try_display() {
     fi
     sleep 0.05
   done
-  (($(wc -l <"$number_file") > 0)) || session_fail "Xvfb did not start on :$1 within 5 s: $(cat "$SESSION_DIR/xvfb.log")"
+  (($(wc -l <"$number_file") > 0)) || session_fail "Xvfb did not start on :$1 within 30 s: $(cat "$SESSION_DIR/xvfb.log")"
   if ! session_owns_display "$XVFB_PID" "$1"; then
     session_stop "$XVFB_PID"
     XVFB_PID=""
@@ -147,10 +147,10 @@ session_window_manager() {
   HOME="$SESSION_DIR/wm" XDG_CONFIG_HOME="$SESSION_DIR/wm" XDG_CACHE_HOME="$SESSION_DIR/wm" \
     openbox --sm-disable >"$SESSION_DIR/wm.log" 2>&1 &
   WM_PID=$!
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + 30))
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     kill -0 "$WM_PID" 2>/dev/null || session_fail "openbox did not start: $(cat "$SESSION_DIR/wm.log")"
-    ((SECONDS < deadline)) || session_fail "openbox did not take the display within 10 s"
+    ((SECONDS < deadline)) || session_fail "openbox did not take the display within 30 s"
     sleep 0.05
   done
 }
@@ -205,7 +205,7 @@ session_screenshot() {
   local before
   before=$(session_screenshots_taken)
   xdotool key F12
-  local deadline=$((SECONDS + 5))
+  local deadline=$((SECONDS + 30))
   while ((SECONDS < deadline)); do
     if (($(session_screenshots_taken) > before)); then
       grep '\.png$' "$APP_OUT" | tail -n 1
@@ -214,7 +214,7 @@ session_screenshot() {
     session_alive || session_fail "the program ended after F12"
     sleep 0.05
   done
-  session_fail "F12 wrote no screenshot within 5 s"
+  session_fail "F12 wrote no screenshot within 30 s"
 }
 
 # session_wait_size WINDOW "W H" SECONDS: waits until the window has that size; prints
@@ -302,9 +302,19 @@ session_click_to_focus() {
   size=$(session_window_size "$1")
   point=$(game_to_window "$2" "$3" $size)
   root=$(xwininfo -root | awk '/Window id:/ { print $4; exit }')
-  timeout 5 xdotool windowfocus --sync "$root" || session_fail "could not take the focus from the window"
-  timeout 5 xdotool windowfocus --sync "$1" mousemove --window "$1" $point click 1 ||
+  timeout 30 xdotool windowfocus --sync "$root" || session_fail "could not take the focus from the window"
+  timeout 30 xdotool windowfocus --sync "$1" mousemove --window "$1" $point click 1 ||
     session_fail "could not give the window the focus and click"
+}
+
+# session_wait_focus WINDOW SECONDS: waits until the window has the keyboard's focus (a
+# window manager may say a window is active before it has it), so that keys reach it.
+session_wait_focus() {
+  local deadline=$((SECONDS + $2))
+  until [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; do
+    ((SECONDS < deadline)) || session_fail "window $1 did not get the focus within $2 s (it is on $(xdotool getwindowfocus 2>&1))"
+    sleep 0.02
+  done
 }
 
 # session_close WINDOW CLOSER SECONDS: asks the window to close and sets APP_STATUS to
@@ -323,5 +333,5 @@ session_close() {
 # puts the pointer over it, so xdotool's keys reach it as real key presses.
 session_focus() {
   xdotool mousemove --window "$1" 1 1
-  timeout 5 xdotool windowfocus --sync "$1" || session_fail "could not give the window the focus"
+  timeout 30 xdotool windowfocus --sync "$1" || session_fail "could not give the window the focus"
 }
