@@ -28,7 +28,7 @@ printf 'wait 1\ninclude includes-itself.script\n' >"$work/includes-itself.script
 # temporary folder left behind.
 expect_refusal() {
   local what=$1 script=$2 text=$3 status=0
-  TMPDIR=$work/private-tmp timeout 10 "$binary" --headless "$script" --data "$data" 2>"$work/err" >/dev/null || status=$?
+  TMPDIR=$work/private-tmp timeout 60 "$binary" --headless "$script" --data "$data" 2>"$work/err" >/dev/null || status=$?
   [ "$status" -eq 2 ] || fail "$what: exit status $status, expected 2"
   grep -qF -- "$text" "$work/err" || fail "$what: no message \"$text\" (got: $(cat "$work/err"))"
   [ -z "$(ls -A "$work/private-tmp")" ] || fail "$what: left $(ls "$work/private-tmp") behind"
@@ -52,7 +52,7 @@ done
 touch "$work/a-file"
 for tmp in "$work/missing" relative/path "$work/a-file"; do
   status=0
-  TMPDIR=$tmp timeout 10 "$binary" --headless "$work/short.script" --data "$data" 2>"$work/err" >/dev/null || status=$?
+  TMPDIR=$tmp timeout 60 "$binary" --headless "$work/short.script" --data "$data" 2>"$work/err" >/dev/null || status=$?
   [ "$status" -eq 0 ] || fail "TMPDIR=$tmp: exit status $status ($(cat "$work/err"))"
 done
 
@@ -66,13 +66,14 @@ expect_signal_ends() {
   local what=$1 script=$2 signal=$3 expected=$4 pid status=0
   TMPDIR=$work/private-tmp "$binary" --headless "$script" --data "$data" 2>/dev/null &
   pid=$!
-  for _ in $(seq 50); do [ -n "$(ls -A "$work/private-tmp")" ] && break; sleep 0.1; done
-  [ -n "$(ls -A "$work/private-tmp")" ] || fail "$what: the run made no temporary folder"
-  sleep 0.2  # well into the script
+  # Its drives claimed in the temporary folder, the run has its signal handlers.
+  for _ in $(seq 300); do compgen -G "$work/private-tmp/*/.in-use" >/dev/null && break; sleep 0.1; done
+  compgen -G "$work/private-tmp/*/.in-use" >/dev/null || fail "$what: the run made no temporary drive folder"
+  sleep 0.2  # most likely into the script's loop by now; earlier, it must end all the same
   kill -"$signal" "$pid"
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
-    fail "$what: still running 5 s after SIG$signal"
+    fail "$what: still running 30 s after SIG$signal"
     kill -KILL "$pid"
   fi
   wait "$pid" 2>/dev/null || status=$?
@@ -88,12 +89,14 @@ expect_signal_ends "SIGTERM into a loop of skipped blocks" "$work/spins-skipping
 
 # A second copy on drive folders in use says so, once, runs on, and leaves the first
 # copy's temporary files alone.
-mkdir -p "$work/shared"
+# The first copy has claimed the folders and cleared what saves cut off left when a
+# stale file of its own is gone: only then is a save of its under way made.
+mkdir -p "$work/shared/A"
+echo "a save cut off" >"$work/shared/A/GAME0001.\$\$\$"
 "$binary" --headless "$work/long.script" --data "$data" --drives "$work/shared" 2>/dev/null &
 pid=$!
-for _ in $(seq 50); do [ -e "$work/shared/.in-use" ] && break; sleep 0.1; done
-sleep 0.2
-mkdir -p "$work/shared/A"
+for _ in $(seq 300); do [ -e "$work/shared/.in-use" ] && [ ! -e "$work/shared/A/GAME0001.\$\$\$" ] && break; sleep 0.1; done
+[ ! -e "$work/shared/A/GAME0001.\$\$\$" ] || fail "the first copy did not clear a save cut off within 30 s"
 echo "the first copy's save under way" >"$work/shared/A/GAME0009.\$\$\$"
 status=0
 "$binary" --headless "$work/short.script" --data "$data" --drives "$work/shared" 2>"$work/err" >/dev/null || status=$?

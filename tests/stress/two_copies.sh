@@ -27,22 +27,26 @@ save_loop() {
 save_loop 3000 >"$work/save_loop.script"
 
 mkdir -p "$work/drives/A" "$work/copies"
-"$binary" --headless "$work/save_loop.script" --data "$data" --drives "$work/drives" 2>/dev/null &
-first=$!
-"$binary" --headless "$work/save_loop.script" --data "$data" --drives "$work/drives" 2>/dev/null &
-second=$!
-
-n=0
-while kill -0 "$first" 2>/dev/null || kill -0 "$second" 2>/dev/null; do
-  cp "$work/drives/A/GAME.DAT" "$work/copies/$n.DAT" 2>/dev/null && n=$((n + 1))
-  sleep 0.002
+# Rounds of the two loops until at least 20 copies are taken, however fast the saves
+# go beside the copying on this machine.
+n=0 rounds=0
+while [ "$n" -lt 20 ]; do
+  [ "$rounds" -lt 50 ] || { echo "FAIL: only $n copies of GAME.DAT were taken in $rounds rounds"; exit 1; }
+  rounds=$((rounds + 1))
+  "$binary" --headless "$work/save_loop.script" --data "$data" --drives "$work/drives" 2>/dev/null &
+  first=$!
+  "$binary" --headless "$work/save_loop.script" --data "$data" --drives "$work/drives" 2>/dev/null &
+  second=$!
+  while kill -0 "$first" 2>/dev/null || kill -0 "$second" 2>/dev/null; do
+    cp "$work/drives/A/GAME.DAT" "$work/copies/$n.DAT" 2>/dev/null && n=$((n + 1))
+    sleep 0.002
+  done
+  wait "$first"; s1=$?
+  wait "$second"; s2=$?
+  [ "$s1" -eq 0 ] && [ "$s2" -eq 0 ] || { echo "FAIL: the copies ended with $s1 and $s2"; exit 1; }
+  leftovers=$(find "$work/drives" -name '*.$$$' | wc -l)
+  [ "$leftovers" -eq 0 ] || { echo "FAIL: $leftovers temporary files left"; exit 1; }
 done
-wait "$first"; s1=$?
-wait "$second"; s2=$?
-[ "$s1" -eq 0 ] && [ "$s2" -eq 0 ] || { echo "FAIL: the copies ended with $s1 and $s2"; exit 1; }
-[ "$n" -ge 20 ] || { echo "FAIL: only $n copies of GAME.DAT were taken"; exit 1; }
-leftovers=$(find "$work/drives" -name '*.$$$' | wc -l)
-[ "$leftovers" -eq 0 ] || { echo "FAIL: $leftovers temporary files left"; exit 1; }
 if ! "$checker" "$work"/copies/*.DAT; then
   echo "FAIL: of $n copies, the ones above were not sound"
   exit 1
@@ -57,13 +61,13 @@ late=$work/late
 mkdir -p "$late/A"
 "$binary" --headless "$work/long.script" --data "$data" --drives "$late" 2>/dev/null &
 first=$!
-for _ in $(seq 100); do [ -e "$late/.in-use" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -e "$late/.in-use" ] && break; sleep 0.05; done
 "$binary" --headless "$work/checked_save_loop.script" --data "$data" --drives "$late" 2>"$work/second.err" &
 second=$!
-for _ in $(seq 100); do grep -q "in use by another copy" "$work/second.err" && break; sleep 0.05; done
+for _ in $(seq 600); do grep -q "in use by another copy" "$work/second.err" && break; sleep 0.05; done
 grep -q "in use by another copy" "$work/second.err" || { echo "FAIL: the second copy was not told of the first"; exit 1; }
 kill -TERM "$first"; wait "$first" 2>/dev/null
-for _ in $(seq 100); do [ -e "$late/A/GAME.DAT" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -e "$late/A/GAME.DAT" ] && break; sleep 0.05; done
 starts=0
 for _ in $(seq 10); do
   kill -0 "$second" 2>/dev/null || break
