@@ -56,7 +56,8 @@ class HeadlessHost : public pc::Host {
   Outcome run(pc::Machine& m, const Step& s, const part::MoveToLocated& v);
   std::optional<TextPlace> find(pc::Machine& machine, Text text) const;
   bool shows(pc::Machine& machine, Text text) const { return find(machine, text).has_value(); }
-  std::string quoted(Text text) const { return "\"" + std::string(script_.text(text)) + "\""; }
+  // Built by appending: GCC 12 at -O3 warns (-Wrestrict, falsely) on "\"" + std::string.
+  std::string quoted(Text text) const { return std::string(1, '"').append(script_.text(text)).append(1, '"'); }
   [[noreturn]] void fail(const Step& step, std::string_view why);
   void stop_if_asked() const;
 

@@ -179,13 +179,15 @@ void Scaler::scale_row(const Picture& picture, int row, int x0, int x1, uint32_t
 }
 
 Rect Scaler::draw(const Picture& picture, std::span<const uint32_t> colours, const Rect& area, PixelBuffer& out) const {
-  auto [x0, x1] = column_spans_.of(area.x, area.x + area.w);
-  auto [y0, y1] = row_spans_.of(area.y, area.y + area.h);
-  // Only what lies inside the buffer (the window may have changed size under us).
-  x0 = std::max(x0, -picture_.x);
-  y0 = std::max(y0, -picture_.y);
-  x1 = std::min(x1, out.size.w - picture_.x);
-  y1 = std::min(y1, out.size.h - picture_.y);
+  const std::pair<int, int> columns = column_spans_.of(area.x, area.x + area.w);
+  const std::pair<int, int> rows = row_spans_.of(area.y, area.y + area.h);
+  // Only what lies inside the buffer (the window may have changed size under us). Plain
+  // ints, not structured bindings: the lambda below captures x0 and x1, which Clang 14
+  // cannot do with a binding.
+  const int x0 = std::max(columns.first, -picture_.x);
+  const int y0 = std::max(rows.first, -picture_.y);
+  const int x1 = std::min(columns.second, out.size.w - picture_.x);
+  const int y1 = std::min(rows.second, out.size.h - picture_.y);
   if (x0 >= x1 || y0 >= y1) return {};
   if (!std::equal(colours.begin(), colours.end(), pixel_colours_.begin(), pixel_colours_.end())) {
     // The pixel of each colour index; one past the colours shows colour 0.

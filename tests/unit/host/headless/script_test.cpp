@@ -371,8 +371,10 @@ TEST_F(ScriptIncludes, AnIncludedFileAndAllTheFilesTogetherAreBoundTo8MiB) {
 
   // Two files of 5 MiB each, the second one too many; each alone would do.
   put("main.script", "include a.block\ninclude b.block\n");
-  put("a.block", "#" + std::string(5u << 20, 'x') + "\n");
-  put("b.block", "#" + std::string(5u << 20, 'x') + "\n");
+  // (Appended, not "#" + std::string: GCC 12 at -O3 warns falsely on that, -Wrestrict.)
+  const std::string five_mib = std::string("#").append(5u << 20, 'x').append("\n");
+  put("a.block", five_mib);
+  put("b.block", five_mib);
   EXPECT_FALSE(load("main.script", error));
   EXPECT_EQ(error, at("@/main.script:2: the script and its includes are larger than 8 MiB: include b.block"));
   put("main.script", "include b.block\n");
