@@ -125,6 +125,10 @@ int main(int argc, char** argv) {
     std::cout << app::usage(program);
     return 0;
   }
+  if (options->version) {
+    std::cout << app::version_text(program);
+    return 0;
+  }
   // A file-size limit then fails a write (EFBIG) as a full disk does, not the whole game.
   std::signal(SIGXFSZ, SIG_IGN);
 

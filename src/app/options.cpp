@@ -12,6 +12,10 @@
 #if !defined(GAFFER_DATA_FROM_PROGRAM) || !defined(GAFFER_INSTALLED_DATA)
 #error "GAFFER_DATA_FROM_PROGRAM and GAFFER_INSTALLED_DATA must be defined"
 #endif
+// The release, project(VERSION) of the top CMakeLists.txt.
+#ifndef GAFFER_VERSION
+#error "GAFFER_VERSION must be defined"
+#endif
 
 namespace app {
 
@@ -43,6 +47,8 @@ std::optional<Options> parse_options(int argc, const char* const* argv, std::str
     std::string_view v;
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
     } else if (arg == "--windowed") {
@@ -118,6 +124,7 @@ std::optional<int> parse_speed(std::string_view text) {
 std::string usage(const std::string& program) {
   return "Usage: " + program + " [options]\n"
          "  --help            show this text\n"
+         "  --version         show the version and the licence\n"
          "  --fullscreen      start in desktop fullscreen (Alt+Enter toggles)\n"
          "  --windowed        start in a window\n"
          "  --scale N         window size as a multiple of 320x240 (1-16)\n"
@@ -159,6 +166,13 @@ std::string usage(const std::string& program) {
          "(pause_when_minimised=yes or no) are kept in $XDG_CONFIG_HOME/gaffer/settings\n"
          "(else ~/.config/gaffer/settings); options given here win for that run and are\n"
          "not kept.\n";
+}
+
+std::string version_text(const std::string& program) {
+  return program + " " GAFFER_VERSION "\n"
+         "Gaffer, a football-club management game. Free software under the GNU General\n"
+         "Public License, version 3 or any later version (GPL-3.0-or-later); there is NO\n"
+         "WARRANTY, to the extent permitted by law.\n";
 }
 
 std::filesystem::path find_data_folder(const std::filesystem::path& program_folder,

@@ -10,6 +10,7 @@ namespace app {
 
 struct Options {
   bool help = false;
+  bool version = false;               // --version
   // Window options: unset when not given, so that the settings file decides.
   std::optional<bool> fullscreen;     // --fullscreen / --windowed
   int scale = 0;                      // 0: not given
@@ -30,6 +31,9 @@ struct Options {
 std::optional<Options> parse_options(int argc, const char* const* argv, std::string& error);
 
 std::string usage(const std::string& program);
+
+// What --version prints: the program's name and the release it is of, then its licence.
+std::string version_text(const std::string& program);
 
 // Fast forward's speed as a player names it: 2, 4 (also 2x, 4x) or 0 for "max".
 std::optional<int> parse_speed(std::string_view text);

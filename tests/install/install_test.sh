@@ -3,11 +3,12 @@
 # from there: it finds its data with no --data, and the manual pages, desktop entries,
 # icons and AppStream metainfo of every program are in place. Then the same through
 # DESTDIR under the configured prefix, and once more after moving the installed tree.
-#   install_test.sh CMAKE BUILD_DIR CONFIGURED_PREFIX PLAYED PROGRAM...
+# Every installed program says it is of VERSION (--version, and its manual page).
+#   install_test.sh CMAKE BUILD_DIR CONFIGURED_PREFIX VERSION PLAYED PROGRAM...
 # PLAYED is the program played (soccer-ega or soccer-cga), PROGRAM... all those installed.
 set -uo pipefail
-cmake=$1 build=$2 configured_prefix=$3 played=$4
-shift 4
+cmake=$1 build=$2 configured_prefix=$3 version=$4 played=$5
+shift 5
 programs=("$@")
 ext=${played#soccer-}
 ext=${ext^^}  # its data files' extension
@@ -63,7 +64,15 @@ check_tree() {  # check_tree PREFIX WHAT
   done
   ls "$prefix"/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "$what: no metainfo in share/metainfo"
   for program in "${programs[@]}"; do
-    [ -x "$prefix/bin/$program" ] || fail "$what: bin/$program is not installed"
+    if [ ! -x "$prefix/bin/$program" ]; then
+      fail "$what: bin/$program is not installed"
+    else
+      # --version: the program and the release, alone on the first line, and status 0.
+      local out status=0
+      out=$("$prefix/bin/$program" --version 2>&1) || status=$?
+      [ "$status" -eq 0 ] && [ "$(head -1 <<<"$out")" = "$program $version" ] ||
+        fail "$what: $program --version gives '$(head -1 <<<"$out")' and status $status, not '$program $version'"
+    fi
     [ -s "$prefix/share/man/man6/$program.6" ] || fail "$what: the manual page $program.6 is not installed"
     file=$prefix/share/applications/$program.desktop
     if [ ! -s "$file" ]; then
@@ -78,18 +87,19 @@ check_tree() {  # check_tree PREFIX WHAT
   done
 }
 
-# appstreamcli validates the metainfo FILE without a single remark (no error, warning or
-# note; it looks nothing up on the web).
+# appstreamcli validates the metainfo FILE without a single remark, even a pedantic one
+# (no error, warning, note or pedantic remark; it looks nothing up on the web).
 metainfo_is_clean() {  # metainfo_is_clean FILE WHAT
   local status=0
-  appstreamcli validate --no-net "$1" >"$work/validate" 2>&1 || status=$?
-  if [ "$status" -ne 0 ] || grep -q '^[EWI]: ' "$work/validate"; then
+  appstreamcli validate --no-net --pedantic "$1" >"$work/validate" 2>&1 || status=$?
+  if [ "$status" -ne 0 ] || grep -q '^[A-Z]: ' "$work/validate"; then
     fail "$2 is not clean to appstreamcli validate (status $status):"; cat "$work/validate"
   fi
 }
 
-# The AppStream metainfo: one file, with a launcher and a binary for each program, that
-# validates clean; and the same with a screenshot, as a packager who publishes one has it.
+# The AppStream metainfo: one file, with a launcher and a binary for each program, the
+# licence and this release, that validates clean; and the same with a screenshot, as a
+# packager who publishes one has it.
 check_metainfo() {  # check_metainfo PREFIX
   local files program
   files=("$1"/share/metainfo/*.metainfo.xml)
@@ -101,6 +111,10 @@ check_metainfo() {  # check_metainfo PREFIX
       fail "the metainfo does not launch $program.desktop"
     grep -qF "<binary>$program</binary>" "${files[0]}" || fail "the metainfo does not provide $program"
   done
+  grep -qF "<project_license>GPL-3.0-or-later</project_license>" "${files[0]}" ||
+    fail "the metainfo does not give the licence GPL-3.0-or-later"
+  grep -qE "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\">" "${files[0]}" ||
+    fail "the metainfo lists no release $version with its date"
   command -v appstreamcli >/dev/null || { echo "note: no appstreamcli; the metainfo is not validated"; return; }
   metainfo_is_clean "${files[0]}" "the installed $(basename "${files[0]}")"
   local with_screenshot=$work/screenshot.metainfo.xml list
@@ -120,6 +134,7 @@ check_manual() {  # check_manual PREFIX PROGRAM DATA_FOLDER
   command -v man >/dev/null || { echo "note: no man program; the manual page is not rendered"; return; }
   MANWIDTH=100 man --warnings -l "$page" >"$work/manual" 2>"$work/manual.err"
   [ -s "$work/manual.err" ] && { fail "$2.6 renders with warnings:"; cat "$work/manual.err"; }
+  tail -1 "$work/manual" | grep -q "^Gaffer $version " || fail "$2.6 is not of Gaffer $version: '$(tail -1 "$work/manual")'"
   for section in NAME SYNOPSIS DESCRIPTION OPTIONS CONTROLS FILES "THE HEADLESS RUNNER" "EXIT STATUS"; do
     grep -q "^$section\$" "$work/manual" || fail "$2.6 has no section $section"
   done
