@@ -22,8 +22,8 @@ check_text() {
 GAME_SHOT=""
 game_screenshot() {
   GAME_SHOT=$(session_screenshot) || session_fail "no screenshot"
-  [[ "$(xdotool getwindowname "$1")" == "$GAME_TITLE - screenshot saved: $GAME_SHOT" ]] ||
-    session_fail "after F12 the title is '$(xdotool getwindowname "$1")'"
+  # The program names the file on its output, then in the title.
+  wait_title "$1" "$GAME_TITLE - screenshot saved: $GAME_SHOT" 30
 }
 
 # wait_text WINDOW STATUS SECONDS TEXT...: screenshots until the checker gives STATUS

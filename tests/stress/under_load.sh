@@ -5,26 +5,35 @@
 # browser test. A CPU hog (stress-ng, one worker a core) runs all the while unless
 # --no-load. Any failure counts: there is no second try here.
 #
-# usage: tests/stress/under_load.sh [--runs N] [--web-runs M] [--no-load] [--jobs J]
+# usage: tests/stress/under_load.sh [--runs N] [--web-runs M] [--no-load] [--jobs J] [--cores C]
 #   --runs N      runs of the window tests (default 20; 0: none)
 #   --web-runs M  runs of the browser test (default 10; 0: none)
 #   --no-load     no CPU hog, for a figure to set beside
 #   --jobs J      window tests side by side (default: the cores, as ./test)
+#   --cores C     the tests and the hog on the first C cores alone (taskset), as on a
+#                 machine of C cores
 # It builds the default and web presets first (./test has installed what they need).
 # The log of each failed run is kept, and named at the end. Status 0 when no run failed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-runs=20 web_runs=10 load=yes jobs=$(nproc)
+runs=20 web_runs=10 load=yes jobs="" cores=""
 while (($#)); do
   case $1 in
     --runs) runs=$2; shift ;;
     --web-runs) web_runs=$2; shift ;;
     --no-load) load=no ;;
     --jobs) jobs=$2; shift ;;
-    *) echo "usage: $0 [--runs N] [--web-runs M] [--no-load] [--jobs J]" >&2; exit 2 ;;
+    --cores) cores=$2; shift ;;
+    *) echo "usage: $0 [--runs N] [--web-runs M] [--no-load] [--jobs J] [--cores C]" >&2; exit 2 ;;
   esac
   shift
 done
+if [[ -n "$cores" ]]; then
+  # From here on this shell and all it starts run on cores 0 to C-1 alone.
+  taskset -pc "0-$((cores - 1))" $$ >/dev/null
+fi
+cpus=$(nproc)  # what this shell may run on
+[[ -n "$jobs" ]] || jobs=$cpus
 
 logs=$(mktemp -d "${TMPDIR:-/tmp}/gaffer-under-load-XXXXXX")
 hog=""
@@ -36,11 +45,11 @@ trap stop_hog EXIT
 
 if [[ "$load" == yes ]]; then
   command -v stress-ng >/dev/null || scripts/ensure-packages stress-ng
-  stress-ng --cpu "$(nproc)" --quiet &
+  stress-ng --cpu "$cpus" --quiet &
   hog=$!
-  echo "under load: stress-ng --cpu $(nproc) (pid $hog)"
+  echo "under load: stress-ng --cpu $cpus (pid $hog) on $cpus cores"
 else
-  echo "with no load"
+  echo "with no load, on $cpus cores"
 fi
 
 declare -A failed=()  # test name -> failed runs
@@ -55,7 +64,7 @@ run_set() {
       echo "$kind run $run/$count: passed in $((SECONDS - started)) s"
       rm -f "$logs/$kind-$run.log"
     else
-      names=$(awk '/tests FAILED:/ { on = 1; next } on && NF >= 4 { print $3 }' "$logs/$kind-$run.log")
+      names=$(awk '/tests FAILED:/ { on = 1; next } on && $2 == "-" { print $3 }' "$logs/$kind-$run.log")
       [[ -n "$names" ]] || names="(ctest itself: see the log)"
       echo "$kind run $run/$count: FAILED in $((SECONDS - started)) s: $(echo $names) (log: $logs/$kind-$run.log)"
       local name
