@@ -143,20 +143,12 @@ int main(int argc, char** argv) {
   // A recording to play is read and checked before anything else is made.
   std::optional<host::record::Replay> replay;
   if (!options->replay.empty()) {
-    replay = host::record::Replay::load(options->replay, error);
+    // On the machine as it was recorded.
+    replay = host::record::open_replay(options->replay, game_program(config.adapter), config, error);
     if (!replay) {
       std::cerr << program << ": " << error << "\n";
       return 2;
     }
-    const auto here = host::record::describe_session(game_program(config.adapter), config);
-    if (const std::string why = host::record::mismatch(replay->header(), here); !why.empty()) {
-      std::cerr << program << ": cannot replay " << options->replay.string() << ": " << why << "\n";
-      return 2;
-    }
-    // The machine as it was recorded.
-    config.floppies = replay->header().floppies;
-    config.mouse = replay->header().mouse;
-    config.ticks_at_start = replay->header().ticks_at_start;
   }
 
   const bool headless = !options->headless_script.empty();

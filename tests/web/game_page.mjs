@@ -1,15 +1,28 @@
 // Drives the web page in Debian's Chromium, headless, through the DevTools protocol:
 // the page's own server, a fresh browser profile, and the game's screen read through
 // its own text reader (window.Gaffer). Used by the browser test and the web benchmark.
+//
+// Every wait is for a state of the page, never for a time. Its deadline is counted in
+// the game's frames (Gaffer.retraces: a busy machine makes them slower, and the wait
+// longer), with a generous backstop in real time for a slow, busy machine; a wait that
+// fails says what it saw last, what the screen shows, and where a screenshot of the
+// page is.
 
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const kWidth = 320;
 const kHeight = 200;
+// What a wait allows by default: ten minutes of the game's frames at 60 a second, and
+// three minutes of real time.
+const kFrames = 36000;
+const kMs = 180000;
+// Screenshots of failed waits go beside this file, in the build folder.
+const kFailureFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), 'failures');
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -26,14 +39,31 @@ export function findChromium() {
   throw new Error('no chromium on PATH (set CHROMIUM to its path)');
 }
 
-// Serves `folder` with scripts/serve-web on a free port; resolves to its address and a stop function.
+// Serves `folder` with scripts/serve-web on a free port; resolves to its address (the
+// first line it prints) and a stop function.
 export function serve(serveScript, folder) {
   return new Promise((resolve, reject) => {
     const server = spawn(process.execPath, [serveScript, folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.once('error', reject);
-    server.once('exit', (code) => reject(new Error('serve-web ended with ' + code)));
+    let printed = '';
+    const timer = setTimeout(() => {
+      server.kill();
+      reject(new Error(`serve-web printed no address in ${kMs / 1000} s, only ${JSON.stringify(printed)}`));
+    }, kMs);
+    server.once('error', (error) => {
+      clearTimeout(timer);
+      reject(error);
+    });
+    server.once('exit', (code) => {
+      clearTimeout(timer);
+      reject(new Error(`serve-web ended with ${code}, having printed ${JSON.stringify(printed)}`));
+    });
     server.stdout.setEncoding('utf8');
-    server.stdout.once('data', (line) => resolve({ address: line.trim(), stop: () => server.kill() }));
+    server.stdout.on('data', (text) => {
+      printed += text;
+      if (!printed.includes('\n')) return;
+      clearTimeout(timer);
+      resolve({ address: printed.slice(0, printed.indexOf('\n')).trim(), stop: () => server.kill() });
+    });
   });
 }
 
@@ -47,6 +77,7 @@ export async function launchBrowser() {
   const browser = await puppeteer.launch({
     executablePath: findChromium(),
     headless: true,
+    timeout: kMs,
     args,
     userDataDir: profile,
     defaultViewport: { width: 1000, height: 800 },
@@ -66,6 +97,8 @@ export async function launchBrowser() {
 export class GamePage {
   constructor(page) {
     this.page = page;
+    // Loads, reloads and puppeteer's own waits, on a busy machine.
+    page.setDefaultTimeout(kMs);
     this.problems = [];
     page.on('pageerror', (error) => this.problems.push('page error: ' + error.message));
     page.on('console', (message) => {
@@ -89,15 +122,78 @@ export class GamePage {
     await this.page.reload();
   }
 
-  // Resolves to {x, y} when the game shows `text` within `timeoutMs`; throws otherwise.
-  async until(text, timeoutMs = 20000) {
-    const end = Date.now() + timeoutMs;
+  // Frames the game has waited for so far (0 before it starts).
+  retraces() {
+    return this.page.evaluate(() => (window.Gaffer ? window.Gaffer.retraces : 0));
+  }
+
+  // Resolves to what `read()` gives once `done` holds for it. Throws once the game has
+  // gone through `frames` more frames, or `ms` of real time have passed, without it:
+  // `what` is what was waited for. `read` runs in this process (it may ask the page).
+  async waitFor(what, read, done, { frames = kFrames, ms = kMs, every = 50 } = {}) {
+    const start = Date.now();
+    const first = await this.retraces();
     for (;;) {
-      const place = await this.find(text);
-      if (place) return place;
-      if (Date.now() > end) throw new Error(`"${text}" was not shown within ${timeoutMs} ms`);
-      await sleep(50);
+      const seen = await read();
+      if (done(seen)) return seen;
+      const passed = (await this.retraces()) - first;
+      // A page that reported a problem (a fault, an error) is not waited for.
+      if (passed > frames || Date.now() - start > ms || this.problems.length > 0) {
+        const seconds = Math.round((Date.now() - start) / 1000);
+        throw new Error(`${what}: not so after ${passed} of the game's frames and ${seconds} s; ` +
+          `last seen: ${JSON.stringify(seen)}; problems: ${JSON.stringify(this.problems)}; ` +
+          await this.describe(what));
+      }
+      await sleep(every);
     }
+  }
+
+  // What the page shows, for a failure's message: the status line, the mark, the
+  // screen's lines of text, and a screenshot written under the build folder.
+  async describe(what = 'failure') {
+    const parts = [];
+    try {
+      const state = await this.page.evaluate(() => ({
+        status: document.getElementById('status').textContent,
+        mark: window.Gaffer ? window.Gaffer.mark : null,
+        hint: window.Gaffer ? window.Gaffer.hint : null,
+        ended: window.Gaffer ? window.Gaffer.ended : null,
+        retraces: window.Gaffer ? window.Gaffer.retraces : null,
+      }));
+      parts.push(`the page: ${JSON.stringify(state)}`);
+      parts.push(`the screen's text: ${JSON.stringify(await this.screenText())}`);
+    } catch (error) {
+      parts.push(`the page cannot be read (${error.message})`);
+    }
+    try {
+      fs.mkdirSync(kFailureFolder, { recursive: true });
+      const file = path.join(kFailureFolder, `${what.replace(/[^A-Za-z0-9]+/g, '_').slice(0, 60)}-${Date.now()}.png`);
+      await this.page.screenshot({ path: file });
+      parts.push(`screenshot ${file}`);
+    } catch (error) {
+      parts.push(`no screenshot (${error.message})`);
+    }
+    return parts.join('; ');
+  }
+
+  // Every line of text the game's font shows, top to bottom (EGA text stands in
+  // 8-pixel columns, CGA text in 4-pixel ones; other rows read as '?').
+  async screenText() {
+    const lines = await this.page.evaluate(async () => {
+      const reads = [];
+      for (let y = 0; y <= 192; ++y) for (const x of [0, 4]) reads.push(window.Gaffer.readText(x, y, 40 - x / 4));
+      return Promise.all(reads);
+    });
+    if (lines.every((line) => line === null)) return ['(the game is not running)'];
+    return lines.filter((line) => line && /[A-Z0-9].*[A-Z0-9].*[A-Z0-9]/.test(line.replace(/\?/g, '')))
+      .map((line) => line.replace(/\?+/g, '?').trim());
+  }
+
+  // Resolves to {x, y} once the game shows `text`. `limits`: as waitFor's, or a number
+  // of milliseconds.
+  until(text, limits = {}) {
+    const given = typeof limits === 'number' ? { ms: limits } : limits;
+    return this.waitFor(`"${text}" shown`, () => this.find(text), Boolean, given);
   }
 
   async find(text) {
@@ -109,11 +205,16 @@ export class GamePage {
   }
 
   async expect(text) {
-    if (!(await this.find(text))) throw new Error(`"${text}" is not shown`);
+    if (!(await this.find(text))) throw new Error(`"${text}" is not shown; ${await this.describe(`${text} shown`)}`);
   }
 
   async absent(text) {
-    if (await this.find(text)) throw new Error(`"${text}" is shown`);
+    if (await this.find(text)) throw new Error(`"${text}" is shown; ${await this.describe(`${text} absent`)}`);
+  }
+
+  // Once the game no longer shows `text`.
+  gone(text, limits = {}) {
+    return this.waitFor(`"${text}" gone`, () => this.find(text), (place) => !place, limits);
   }
 
   // The page point at the middle of game pixel (x, y), wherever the picture is.
@@ -176,15 +277,12 @@ export class GamePage {
     return this.click(160, 5);
   }
 
-  // From the season hub to the question before the first league game: the charity
-  // shield comes first, and each press of NEXT GAME is clicked through.
+  // From the season hub of a new game of LIVERPOOL to the question before its first
+  // league game: the first press of NEXT GAME passes the charity shield, in which
+  // LIVERPOOL do not play.
   async toFirstLeagueGame() {
-    const question = 'PLAY YOUR GAME:-';
-    for (let i = 0; i < 5 && !(await this.find(question)); ++i) {
-      await this.button(5);
-      for (let j = 0; j < 3 && !(await this.find(question)); ++j) await this.line(1);
-    }
-    return this.until(question);
+    await this.button(5);
+    return this.until('PLAY YOUR GAME:-');
   }
 
   // How many of the canvas's pixels differ from the game's whole picture drawn afresh
@@ -199,8 +297,21 @@ export class GamePage {
     return this.move(300, 190);
   }
 
+  // Once the game has waited for `count` more frames.
   async frames(count) {
-    const start = await this.page.evaluate(() => (window.Gaffer ? window.Gaffer.retraces : 0));
-    await this.page.waitForFunction((n) => window.Gaffer && window.Gaffer.retraces >= n, { polling: 'raf' }, start + count);
+    const start = await this.retraces();
+    try {
+      await this.page.waitForFunction((n) => window.Gaffer && window.Gaffer.retraces >= n,
+        { polling: 'raf', timeout: kMs }, start + count);
+    } catch (error) {
+      throw new Error(`${count} frames from frame ${start}: ${error.message}; ` +
+        await this.describe(`${count} frames`));
+    }
+  }
+
+  // Once the mark over the picture ("Paused ...", "Fast forward ...", or none: '')
+  // passes `test`; `what` names it for a failure.
+  markIs(test, what) {
+    return this.waitFor(what, () => this.page.evaluate(() => window.Gaffer.mark), test);
   }
 }

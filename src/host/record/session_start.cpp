@@ -49,6 +49,20 @@ Header describe_session(std::string_view program, const pc::MachineConfig& confi
   return h;
 }
 
+std::optional<Replay> open_replay(const std::filesystem::path& path, std::string_view program,
+                                  pc::MachineConfig& config, std::string& error) {
+  auto replay = Replay::load(path, error);
+  if (!replay) return std::nullopt;
+  if (const std::string why = mismatch(replay->header(), describe_session(program, config)); !why.empty()) {
+    error = "cannot replay " + path.string() + ": " + why;
+    return std::nullopt;
+  }
+  config.floppies = replay->header().floppies;
+  config.mouse = replay->header().mouse;
+  config.ticks_at_start = replay->header().ticks_at_start;
+  return replay;
+}
+
 std::vector<SavedFile> saved_files(std::span<const std::filesystem::path> drives, std::string& warning) {
   std::vector<SavedFile> saves;
   for (std::size_t drive = 0; drive < drives.size() && drive < 2; ++drive) {

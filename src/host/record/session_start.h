@@ -1,13 +1,16 @@
 #pragma once
-// What a session starts from on this computer, for a recording's header, and the
-// saved games of a recording put back on the drives for its replay.
+// What a session starts from on this computer, for a recording's header, and what a
+// replay starts from: the recording read and checked, the machine as it was recorded,
+// and its saved games put back on the drives.
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/record/replay.h"
 #include "host/record/session_file.h"
 #include "pc/machine.h"
 
@@ -16,6 +19,13 @@ namespace host::record {
 // The header of a session of `program` on a machine made from `config`: its build, its
 // machine and the checksum of every file of the data folder the game could open.
 Header describe_session(std::string_view program, const pc::MachineConfig& config);
+
+// The recording at `path`, to play in `program` on a machine made from `config`:
+// nullopt with the reason in `error` when it is no recording, or one made by another
+// build or with other data files. Otherwise `config` is now the machine as it was
+// recorded (its drives, mouse and clock at the start).
+std::optional<Replay> open_replay(const std::filesystem::path& path, std::string_view program,
+                                  pc::MachineConfig& config, std::string& error);
 
 // Every file on the drive folders that the game could open (a plain DOS name, at most
 // 4 MiB). `warning` names any that had to be left out.

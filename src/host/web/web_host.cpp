@@ -8,6 +8,7 @@
 #include "host/common/picture.h"
 #include "host/common/report.h"
 #include "host/common/screen_text.h"
+#include "host/record/replay_host.h"
 #include "host/web/browser.h"
 #include "host/web_input/key_codes.h"
 #include "pc/machine.h"
@@ -29,6 +30,11 @@ constexpr int kStillFrames = 30;
 // as it goes, the browser gets a frame this often to stay live.
 constexpr uint64_t kFastPresentUs = 16'667;
 constexpr uint64_t kFastYieldUs = 12'000;
+// A recording whose time jumps on by more than this (its page was hidden) is taken up
+// from there, and a replay further behind than this (this page was hidden, or the
+// computer is slow) goes on from where it is.
+constexpr uint64_t kLongestReplayGapUs = 1'000'000;
+constexpr uint64_t kLongestReplayLagUs = 100'000;
 // While paused, how often the page's input is looked at.
 constexpr double kPausedPollMs = 50;
 // A menu waiting for input with nothing new to show sleeps this long at most (input
@@ -56,8 +62,9 @@ std::string mark_text(bool paused, int speed) {
 
 }  // namespace
 
-WebHost::WebHost(session::Session& session, int fast_forward)
+WebHost::WebHost(session::Session& session, int fast_forward, record::Replay* replay)
     : session_(session),
+      replay_(replay),
       events_(kEventCapacity),
       fast_forward_(fast_forward),
       last_real_us_(real_us()) {
@@ -66,6 +73,7 @@ WebHost::WebHost(session::Session& session, int fast_forward)
     if (pc_key(usage)) browser::add_key(code, usage);
   }
   session_.set_end_listener(browser::game_ended);
+  input_.set_game_input(replay_ == nullptr);
 }
 
 uint64_t WebHost::real_us() const { return static_cast<uint64_t>(browser::now_ms() * 1000); }
@@ -127,7 +135,8 @@ bool WebHost::present(const pc::Machine& machine) {
 
 // What the page asked since the last retrace, and what it must know before the tab closes.
 void WebHost::answer_page(const pc::Machine& machine) {
-  if (const bool unsaved = session_.has_unsaved_changes(); unsaved != unsaved_changes_) {
+  // A replay plays on drives of its own: closing it loses nothing.
+  if (const bool unsaved = !replay_ && session_.has_unsaved_changes(); unsaved != unsaved_changes_) {
     unsaved_changes_ = unsaved;
     browser::set_unsaved_changes(unsaved);
   }
@@ -146,7 +155,21 @@ void WebHost::answer_page(const pc::Machine& machine) {
   if (browser::take_recording_request() && recording_) browser::offer_recording(recording_());
 }
 
+void WebHost::show_retrace(pc::Machine& machine) {
+  if (hint_.update(session_.waiting())) browser::show_hint(hint_.text());
+  const bool fast = clock_.speed() != 1;
+  if (!fast || real_us() - last_present_us_ >= kFastPresentUs) {
+    unchanged_frames_ = present(machine) ? 0 : std::min(unchanged_frames_ + 1, kStillFrames);
+  }
+  answer_page(machine);
+  wait_while_paused(machine);
+}
+
 void WebHost::retrace(pc::Machine& machine) {
+  if (replay_) {
+    replay_retrace(machine);
+    return;
+  }
   if (catch_up_frames_ > 0) {
     // A frame slept through: it passes at once, on the grid, with nothing new shown or taken.
     --catch_up_frames_;
@@ -159,13 +182,7 @@ void WebHost::retrace(pc::Machine& machine) {
   input_.new_frame(machine.mouse());
   take_input(machine);
   if (!paused_) input_.frame(machine);
-  if (hint_.update(session_.waiting())) browser::show_hint(hint_.text());
-  const bool fast = clock_.speed() != 1;
-  if (!fast || real_us() - last_present_us_ >= kFastPresentUs) {
-    unchanged_frames_ = present(machine) ? 0 : std::min(unchanged_frames_ + 1, kStillFrames);
-  }
-  answer_page(machine);
-  wait_while_paused(machine);
+  show_retrace(machine);
   // Frames keep to a 60 Hz grid of the game's time.
   const uint64_t next = next_frame_start(elapsed_us_);
   if (clock_.speed() == kFastest) {
@@ -195,7 +212,43 @@ void WebHost::retrace(pc::Machine& machine) {
   take_input(machine);
 }
 
-void WebHost::drive_changed(pc::Machine& /*machine*/) { browser::save_drives(); }
+// The machine's clock and input come from the recording alone; the page's own input
+// is still taken, for its pause and fast forward.
+void WebHost::replay_retrace(pc::Machine& machine) {
+  record::follow(replay_->retrace(machine), std::cerr);
+  take_input(machine);
+  show_retrace(machine);
+  pace_replay();
+  take_input(machine);
+}
+
+// A replay keeps to the recording's own time, at the chosen speed. Every recorded
+// retrace is played: while behind that time it runs on without waiting for the
+// browser's frames, giving the browser one now and then. After a gap in the
+// recording's time, or a delay here, it takes up its time from where it is rather than
+// rushing to catch up.
+void WebHost::pace_replay() {
+  const uint64_t target = replay_->clock_us();
+  const uint64_t real = real_us();
+  const uint64_t game = clock_.now(real);
+  if (clock_.speed() == kFastest || target > game + kLongestReplayGapUs || game > target + kLongestReplayLagUs) {
+    clock_.set_game_time(target, real);
+  }
+  const uint64_t wait_us = clock_.real_wait(target, real).value_or(0);
+  if (wait_us > 0) {
+    browser::wait_for_frame(browser::now_ms() + static_cast<double>(wait_us) / 1000, unchanged_frames_ >= kStillFrames);
+  } else if (real - last_yield_us_ >= kFastYieldUs) {
+    browser::wait_for_frame(browser::now_ms(), false);
+  } else {
+    return;
+  }
+  last_yield_us_ = real_us();
+}
+
+void WebHost::drive_changed(pc::Machine& /*machine*/) {
+  // A replay's drives are its own, in memory: nothing of them goes to the browser's storage.
+  if (!replay_) browser::save_drives();
+}
 
 void WebHost::data_file_problem(std::string_view message) {
   report_data_file_problem(std::cerr, message);

@@ -32,7 +32,12 @@ void PageInput::apply(std::span<const int32_t> fields, pc::Machine& machine) {
 }
 
 void PageInput::apply(const PageEvent& e, pc::Machine& machine) {
-  switch (static_cast<PageEventKind>(e.kind)) {
+  const auto kind = static_cast<PageEventKind>(e.kind);
+  if (!game_input_ && (kind == PageEventKind::KeyDown || kind == PageEventKind::PointerMove ||
+                       kind == PageEventKind::ButtonDown)) {
+    return;
+  }
+  switch (kind) {
     case PageEventKind::KeyDown: router_.key(e.a, true, machine.keyboard()); break;
     case PageEventKind::KeyUp: router_.key(e.a, false, machine.keyboard()); break;
     case PageEventKind::PointerMove: {

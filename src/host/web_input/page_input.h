@@ -49,7 +49,16 @@ class PageInput {
   // At each retrace: a pad's stick moves the pointer.
   void frame(pc::Machine& machine) { pad_.frame(router_, machine); }
   // While the host has the game paused, the pads' presses do not reach it.
-  void set_paused(bool paused) { pad_.set_paused(paused); }
+  void set_paused(bool paused) {
+    paused_ = paused;
+    pad_.set_paused(paused_ || !game_input_);
+  }
+  // Off while a recording plays: no press or move of the page's reaches the game
+  // (releases of what reached it still do); pause and fast forward are asked for as ever.
+  void set_game_input(bool on) {
+    game_input_ = on;
+    pad_.set_paused(paused_ || !game_input_);
+  }
 
   const PageRequests& requests() const { return requests_; }
   // The pause toggles asked for since the last call.
@@ -60,6 +69,8 @@ class PageInput {
   Gamepad pad_;  // all the page's pads: the browser's reports of them are merged
   PageRequests requests_;
   bool fast_forward_key_ = false;
+  bool paused_ = false;
+  bool game_input_ = true;
 };
 
 // The game pixel under a point of the picture, which the page shows at 4:3 whatever

@@ -20,6 +20,8 @@
 
   const params = new URLSearchParams(location.search);
   const display = params.get('display') === 'cga' ? 'cga' : 'ega';
+  // ?replay: the page plays a recording (Gaffer.replay) rather than a game of the player's.
+  const replaying = params.has('replay');
   const stage = document.getElementById('stage');
   const canvas = document.getElementById('screen');
   const statusLine = document.getElementById('status');
@@ -41,6 +43,7 @@
   const events = [];
   const usages = new Map(); // KeyboardEvent.code to USB usage ID, for the keys the game has
   const screenQuestions = []; // findText and readText calls waiting for a retrace
+  let started = false;
   let running = false;
   let saving = false;
   let saveAgain = false;
@@ -216,6 +219,14 @@
       setTimeout(() => URL.revokeObjectURL(link.href), 10000);
       this.recordingsOffered = (this.recordingsOffered || 0) + 1;
       this.lastRecording = bytes;
+    },
+
+    // Plays the recording `bytes` (a Uint8Array), once, on a page opened with ?replay:
+    // on drives of its own, in memory, never on the saved games kept in this browser.
+    replay(bytes) {
+      if (!replaying || started) throw new Error('a recording plays once, on a page opened with ?replay');
+      setStatus('Loading the game\u2026');
+      start(bytes);
     },
 
     addKey(code, usage) {
@@ -397,14 +408,17 @@
 
   // --- Start.
 
-  function start() {
+  // With `recording`, the game plays it back from a file of its own.
+  function start(recording) {
+    started = true;
     window.Module = {
       arguments: (display === 'cga' ? ['--cga'] : [])
-        .concat(['2', 'max'].includes(params.get('fast')) ? ['--fast-forward-' + params.get('fast')] : []),
+        .concat(['2', 'max'].includes(params.get('fast')) ? ['--fast-forward-' + params.get('fast')] : [])
+        .concat(recording ? ['--replay', '/recording'] : []),
       canvas,
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
-      preRun: [mountDrives],
+      preRun: [recording ? () => Module.FS.writeFile('/recording', recording) : mountDrives],
       onRuntimeInitialized: () => {
         running = true;
         canvas.focus();
@@ -417,8 +431,19 @@
     document.body.append(script);
   }
 
-  // Two pages on the same drives would overwrite each other's saved games: one plays.
-  if (navigator.locks) {
+  if (replaying) {
+    // A replay touches no saved game, so it needs no claim on the drives.
+    document.title = 'Gaffer - replay';
+    const chooser = document.createElement('input');
+    chooser.type = 'file';
+    chooser.id = 'replay-file';
+    chooser.addEventListener('change', async () => {
+      if (chooser.files.length === 1 && !started) Gaffer.replay(new Uint8Array(await chooser.files[0].arrayBuffer()));
+    });
+    setStatus('A recording to play: ');
+    statusLine.append(chooser);
+  } else if (navigator.locks) {
+    // Two pages on the same drives would overwrite each other's saved games: one plays.
     navigator.locks.request('gaffer-drives', { ifAvailable: true }, (lock) => {
       if (!lock) {
         setStatus('Gaffer is already open in another tab or window of this browser. Close it there to play here.', true);

@@ -1,5 +1,6 @@
 // What a recording starts from: the data folder's checksums, the saved games on the
-// drives, and those put back on empty drives for the replay.
+// drives, and those put back on empty drives for the replay; and a replay opened on
+// the machine it was recorded on.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,61 @@ TEST(SessionStart, ASavedFileTooLargeToRecordIsNamed) {
   const auto saves = host::record::saved_files(drives, warning);
   EXPECT_EQ(saves, (std::vector<host::record::SavedFile>{{0, "GAME.DAT", bytes_of("small")}}));
   EXPECT_EQ(warning, "not in the recording, so a replay will not find them: " + (drives[1] / "BIG.DAT").string());
+}
+
+TEST(SessionStart, AReplayOpensOnTheRecordedMachineOnlyForItsOwnBuildAndData) {
+  test::TempFolder root("gaffer-start-open");
+  put(root.path() / "data" / "SOCCER.DAT", "123456789");
+  pc::MachineConfig here;
+  here.adapter = pc::Adapter::Cga;
+  here.data_folder = root.path() / "data";
+  here.ticks_at_start = 5;
+  host::record::Header recorded = host::record::describe_session("soccer-cga", here);
+  recorded.floppies = 1;
+  recorded.mouse = false;
+  recorded.ticks_at_start = 1234567;
+  const auto write = [&](const std::string& name, const host::record::Header& header) {
+    const std::string text = host::record::encode_header(header, 0);
+    put(root.path() / name, text);
+    return root.path() / name;
+  };
+
+  pc::MachineConfig config = here;
+  std::string error;
+  const auto replay = host::record::open_replay(write("cga.rec", recorded), "soccer-cga", config, error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_EQ(replay->header().ticks_at_start, 1234567u);
+  EXPECT_EQ(config.floppies, 1);
+  EXPECT_FALSE(config.mouse);
+  EXPECT_EQ(config.ticks_at_start, 1234567u);
+
+  // Refused, and the machine is left as it was.
+  host::record::Header ega = recorded;
+  ega.program = "soccer-ega";
+  ega.build = pc::Adapter::Ega;
+  host::record::Header other_data = recorded;
+  other_data.data[0].crc ^= 1;
+  struct Case {
+    fs::path file;
+    std::string error;
+  };
+  const Case cases[] = {
+      {write("ega.rec", ega), "it was recorded with the EGA build (soccer-ega); this is the CGA build"},
+      {write("data.rec", other_data), "it was recorded with another SOCCER.DAT than the one in the data folder"},
+  };
+  for (const Case& c : cases) {
+    config = here;
+    EXPECT_FALSE(host::record::open_replay(c.file, "soccer-cga", config, error)) << c.file;
+    EXPECT_EQ(error, "cannot replay " + c.file.string() + ": " + c.error);
+    EXPECT_EQ(config.ticks_at_start, 5u);
+    EXPECT_EQ(config.floppies, here.floppies);
+  }
+  // No recording at all: the reader's own reason.
+  put(root.path() / "text.rec", "GAFFER SESSION");
+  EXPECT_FALSE(host::record::open_replay(root.path() / "text.rec", "soccer-cga", config, error));
+  EXPECT_EQ(error, "cannot replay " + (root.path() / "text.rec").string() + ": its header is cut short");
+  EXPECT_FALSE(host::record::open_replay(root.path() / "none.rec", "soccer-cga", config, error));
+  EXPECT_EQ(error, "cannot read the recording " + (root.path() / "none.rec").string() + ": not a file");
 }
 
 }  // namespace

@@ -268,4 +268,46 @@ TEST_F(PageInputTest, APausedGameGetsNoPadPressesAndLostFocusLetsThePadGo) {
   EXPECT_EQ(mouse().x, 160);  // nor its stick
 }
 
+TEST_F(PageInputTest, WhileARecordingPlaysOnlyPauseFastForwardAndReleasesGetThrough) {
+  const int a = *host::web::usb_usage("KeyA");
+  const int z = *host::web::usb_usage("KeyZ");
+  const int pad_a = static_cast<int>(host::PadButton::A);
+  const int start = static_cast<int>(host::PadButton::Start);
+  send(PageEventKind::KeyDown, a);  // held from before the replay began
+  EXPECT_EQ(bytes(), std::vector<int>{0x1E});
+  input_.set_game_input(false);
+  input_.new_frame(machine_.mouse());
+  send(PageEventKind::KeyDown, z);
+  send(PageEventKind::PointerMove, 0, 300, 180);
+  send(PageEventKind::ButtonDown, 0, 300, 180);
+  send(PageEventKind::PadButton, pad_a, 1);
+  send(PageEventKind::PadAxis, static_cast<int>(host::PadAxis::LeftX), 32767);
+  input_.frame(machine_);
+  input_.new_frame(machine_.mouse());
+  EXPECT_EQ(bytes(), std::vector<int>{});
+  EXPECT_EQ(mouse().buttons, 0);
+  EXPECT_EQ(mouse().x, 160);
+  EXPECT_EQ(mouse().y, 100);
+  // What the game had still comes up; what it never got does not.
+  send(PageEventKind::KeyUp, z);
+  send(PageEventKind::KeyUp, a);
+  send(PageEventKind::ButtonUp, 0, 300, 180);
+  EXPECT_EQ(bytes(), std::vector<int>{0x9E});
+  EXPECT_EQ(mouse().buttons, 0);
+  // The host's own requests, from the page's keys and the pad alike.
+  send(PageEventKind::Pause);
+  send(PageEventKind::PadButton, start, 1);
+  EXPECT_EQ(input_.take_pause_presses(), 2);
+  send(PageEventKind::FastForward, 0, 1);
+  EXPECT_TRUE(input_.requests().fast_forward);
+  // Paused and going on again does not turn the game's input back on.
+  input_.set_paused(true);
+  input_.set_paused(false);
+  send(PageEventKind::PadButton, pad_a, 0);
+  send(PageEventKind::PadButton, pad_a, 1);
+  send(PageEventKind::KeyDown, z);
+  EXPECT_EQ(mouse().buttons, 0);
+  EXPECT_EQ(bytes(), std::vector<int>{});
+}
+
 }  // namespace
