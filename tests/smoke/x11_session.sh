@@ -81,10 +81,17 @@ session_start() {
   session_require_tools
   SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/gaffer-smoke-XXXXXX")
   trap session_cleanup EXIT
-  mkdir -p "$SESSION_LOCKS" && chmod 1777 "$SESSION_LOCKS" 2>/dev/null
-  local number
+  # The folder and its locks are shared by every user's tests (one may run as root and
+  # the next as a user): anyone may make a lock there, and a lock is only read.
+  mkdir -p "$SESSION_LOCKS"
+  chmod 1777 "$SESSION_LOCKS" 2>/dev/null || true
+  local number lock
   for ((number = SESSION_FIRST_DISPLAY; number <= SESSION_LAST_DISPLAY; number++)); do
-    exec {SESSION_LOCK}>>"$SESSION_LOCKS/$number.lock"
+    lock=$SESSION_LOCKS/$number.lock
+    if [[ ! -e "$lock" ]]; then
+      : >>"$lock" 2>/dev/null && chmod 644 "$lock" 2>/dev/null
+    fi
+    command exec {SESSION_LOCK}<"$lock" 2>/dev/null || { SESSION_LOCK=""; continue; }
     if flock -n "$SESSION_LOCK" && session_try_display "$number" "$1"; then
       export DISPLAY=":$number"
       unset WAYLAND_DISPLAY

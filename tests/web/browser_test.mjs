@@ -106,6 +106,8 @@ function driveFiles(game, folder) {
 async function savesOutliveThePage(browser, address) {
   const game = await GamePage.open(browser, address + '?display=ega');
   await game.until('CHOOSE TEAM');
+  assert.equal(await game.page.$eval('#version', (v) => v.textContent), process.env.GAFFER_VERSION,
+    'the footer names the release');
   await game.line(4, 20); // LIVERPOOL
   await game.button(5);
   await game.until('MANAGERS RECORD');
