@@ -91,7 +91,8 @@ session_start() {
     if [[ ! -e "$lock" ]]; then
       : >>"$lock" 2>/dev/null && chmod 644 "$lock" 2>/dev/null
     fi
-    command exec {SESSION_LOCK}<"$lock" 2>/dev/null || { SESSION_LOCK=""; continue; }
+    # (The braces keep the error of a lock that cannot be read from the rest of the test.)
+    { command exec {SESSION_LOCK}<"$lock"; } 2>/dev/null || { SESSION_LOCK=""; continue; }
     if flock -n "$SESSION_LOCK" && session_try_display "$number" "$1"; then
       export DISPLAY=":$number"
       unset WAYLAND_DISPLAY
@@ -151,6 +152,13 @@ session_window_manager() {
     exit 77
   fi
   mkdir -p "$SESSION_DIR/wm"
+  # Where the system's font cache is stale (Debian can leave it so when fonts come in
+  # the same install as fontconfig, and only root may write it), openbox under a new
+  # cache never maps the first window it is asked to: its own cache is made first.
+  if command -v fc-cache >/dev/null; then
+    XDG_CACHE_HOME="$SESSION_DIR/wm" fc-cache >"$SESSION_DIR/fc-cache.log" 2>&1 ||
+      session_fail "fc-cache failed: $(cat "$SESSION_DIR/fc-cache.log")"
+  fi
   HOME="$SESSION_DIR/wm" XDG_CONFIG_HOME="$SESSION_DIR/wm" XDG_CACHE_HOME="$SESSION_DIR/wm" \
     openbox --sm-disable >"$SESSION_DIR/wm.log" 2>&1 &
   WM_PID=$!
