@@ -176,9 +176,28 @@ wait_title() {
   done
 }
 
+# wait_area WINDOW same|differs PICTURE "X Y W H" SECONDS: reads the window's picture
+# until that area of it is the same as in PICTURE, or differs from it; false if it is
+# not after SECONDS (the last picture read: area_shown.png).
+wait_area() {
+  local want deadline=$((SECONDS + $5)) shown
+  # shellcheck disable=SC2086
+  want=$("$GAME_CHECKER" area "$3" $4)
+  while :; do
+    game_picture "$1" "$SESSION_DIR/area_shown.png"
+    # shellcheck disable=SC2086
+    shown=$("$GAME_CHECKER" area "$SESSION_DIR/area_shown.png" $4)
+    if [[ "$2" == same && "$shown" == "$want" || "$2" == differs && "$shown" != "$want" ]]; then return 0; fi
+    ((SECONDS < deadline)) || return 1
+    session_alive || session_fail "the program ended while waiting for the picture"
+    sleep 0.05
+  done
+}
+
 # The main menu's header, its buttons under the top bar (right of where a new screen
-# puts the pointer, left of where the host's mark may be): their labels are not in the text area's colours, so wait_main_menu compares
-# the window's picture there with the main menu as the headless runner shows it.
+# puts the pointer, left of where the host's mark may be): their labels are not in the
+# text area's colours, so wait_main_menu compares the window's picture there with the
+# main menu as the headless runner shows it.
 readonly MENU_HEADER="16 10 224 15"
 MAIN_MENU=""
 
@@ -195,16 +214,7 @@ main_menu_reference() {
 # wait_main_menu WINDOW SECONDS: waits until the window shows the main menu, so that a
 # click goes to its buttons; fails after SECONDS, keeping what was shown.
 wait_main_menu() {
-  local want deadline=$((SECONDS + $2))
   [[ -n "$MAIN_MENU" ]] || session_fail "wait_main_menu needs main_menu_reference first"
-  # shellcheck disable=SC2086
-  want=$("$GAME_CHECKER" area "$MAIN_MENU" $MENU_HEADER)
-  while :; do
-    game_picture "$1" "$SESSION_DIR/menu_shown.png"
-    # shellcheck disable=SC2086
-    [[ "$("$GAME_CHECKER" area "$SESSION_DIR/menu_shown.png" $MENU_HEADER)" == "$want" ]] && return 0
-    ((SECONDS < deadline)) || session_fail "the main menu was not shown within $2 s (the window's last picture: menu_shown.png)"
-    session_alive || session_fail "the program ended while waiting for the main menu"
-    sleep 0.1
-  done
+  wait_area "$1" same "$MAIN_MENU" "$MENU_HEADER" "$2" ||
+    session_fail "the main menu was not shown within $2 s (the window's last picture: area_shown.png)"
 }

@@ -101,22 +101,6 @@ hold_until_moved() {
   echo "$now"
 }
 
-# wait_area_changes WINDOW PICTURE "X Y W H" SECONDS: waits until that area of the
-# window's picture differs from PICTURE's; false if it has not after SECONDS.
-wait_area_changes() {
-  local before deadline=$((SECONDS + $4))
-  # shellcheck disable=SC2086
-  before=$("$checker" area "$2" $3)
-  while :; do
-    game_picture "$1" "$SESSION_DIR/changed.png"
-    # shellcheck disable=SC2086
-    [[ "$("$checker" area "$SESSION_DIR/changed.png" $3)" != "$before" ]] && return 0
-    ((SECONDS < deadline)) || return 1
-    session_alive || session_fail "the program ended while waiting for the picture to change"
-    sleep 0.05
-  done
-}
-
 # status_of WINDOW: the title without the waiting hint at its end.
 status_of() {
   local title
@@ -287,7 +271,7 @@ live() {
     if check_text "$SESSION_DIR/cards.png" "MANAGERS RECORD"; then break; fi
     session_click "$wid" 160 28  # text line 1: the next card
     pointer_off "$wid"
-    wait_area_changes "$wid" "$SESSION_DIR/cards.png" "0 20 150 170" 10 || true
+    wait_area "$wid" differs "$SESSION_DIR/cards.png" "0 20 150 170" 10 || true
   done
   window_shows "$wid" 30 "MANAGERS RECORD"
   session_click "$wid" 160 5  # the top bar: the main menu
@@ -364,7 +348,7 @@ replay() {
   [[ -n "$minute" ]] && ((minute >= 6)) || session_fail "the hint went with the clock at '$minute', before the goalkeeper was sent on"
   # The pitch, above the score line, moves on.
   game_picture "$wid" "$SESSION_DIR/sent.png"
-  wait_area_changes "$wid" "$SESSION_DIR/sent.png" "0 $mark_rows 320 $((clock_y - mark_rows))" 30 ||
+  wait_area "$wid" differs "$SESSION_DIR/sent.png" "0 $mark_rows 320 $((clock_y - mark_rows))" 30 ||
     session_fail "the hint went, but the pitch stood as before for 30 s"
   echo "it went $(seconds_since "$waited") s later, at minute $minute, as the goalkeeper ran: play goes on"
   session_close "$wid" "$closer" 30

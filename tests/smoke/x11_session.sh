@@ -22,7 +22,7 @@ session_fail() {
   if [[ -n "$SESSION_DIR" ]] && find "$SESSION_DIR" -name '*.png' -print -quit | grep -q .; then
     local kept
     kept=$(mktemp -d "${TMPDIR:-/tmp}/gaffer-failed-XXXXXX")
-    find "$SESSION_DIR" -name '*.png' -newer "$SESSION_DIR/display" -exec cp -p {} "$kept" \; 2>/dev/null
+    find "$SESSION_DIR" -name '*.png' -exec cp -p {} "$kept" \;
     echo "--- the pictures the test saw are kept in $kept (the last: $(ls -t "$kept" | head -n 1))" >&2
   fi
   exit 1

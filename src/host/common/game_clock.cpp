@@ -39,6 +39,13 @@ std::optional<uint64_t> GameClock::real_wait(uint64_t game_us, uint64_t real_us)
   return (game_us - at + speed - 1) / speed;
 }
 
+void GameClock::follow_recording(uint64_t recording_us, uint64_t real_us) {
+  constexpr uint64_t kLongestGapUs = 1'000'000;
+  constexpr uint64_t kLongestLagUs = 100'000;
+  const uint64_t game = now(real_us);
+  if (recording_us > game + kLongestGapUs || game > recording_us + kLongestLagUs) set_game_time(recording_us, real_us);
+}
+
 uint64_t next_frame_start(uint64_t game_us) {
   const uint64_t frame = game_us * kFrameRate / 1'000'000 + 1;
   return (frame * 1'000'000 + kFrameRate - 1) / kFrameRate;

@@ -30,6 +30,10 @@ class GameClock {
   // has; nullopt while it stands (paused, or at the fastest speed, where only the host
   // moves it).
   std::optional<uint64_t> real_wait(uint64_t game_us, uint64_t real_us) const;
+  // A replay keeps to the recording's own time, `recording_us`: after a gap in it (the
+  // recorder's computer asleep, its page hidden) or a delay in playing it, the game's
+  // time takes up the recording's from where it is rather than rushing to catch up.
+  void follow_recording(uint64_t recording_us, uint64_t real_us);
 
  private:
   void anchor(uint64_t real_us);

@@ -405,16 +405,10 @@ void SdlHost::Impl::wait_for_game_time(pc::Machine& machine, uint64_t game_deadl
   }
 }
 
-// A replay keeps to the recording's own time, at the chosen speed. After a gap in it
-// (the player's machine asleep) or a delay here, it takes up its time from where it is
-// rather than rushing to catch up.
+// A replay keeps to the recording's own time, at the chosen speed.
 void SdlHost::Impl::pace_replay(pc::Machine& machine) {
-  constexpr uint64_t kLongestGapUs = 1'000'000;
-  constexpr uint64_t kLongestLagUs = 100'000;
   const uint64_t target = options.replay->clock_us();
-  const uint64_t now = real_us();
-  const uint64_t game = clock.now(now);
-  if (target > game + kLongestGapUs || game > target + kLongestLagUs) clock.set_game_time(target, now);
+  clock.follow_recording(target, real_us());
   wait_for_game_time(machine, target);
 }
 

@@ -30,11 +30,6 @@ constexpr int kStillFrames = 30;
 // as it goes, the browser gets a frame this often to stay live.
 constexpr uint64_t kFastPresentUs = 16'667;
 constexpr uint64_t kFastYieldUs = 12'000;
-// A recording whose time jumps on by more than this (its page was hidden) is taken up
-// from there, and a replay further behind than this (this page was hidden, or the
-// computer is slow) goes on from where it is.
-constexpr uint64_t kLongestReplayGapUs = 1'000'000;
-constexpr uint64_t kLongestReplayLagUs = 100'000;
 // While paused, how often the page's input is looked at.
 constexpr double kPausedPollMs = 50;
 // A menu waiting for input with nothing new to show sleeps this long at most (input
@@ -224,15 +219,15 @@ void WebHost::replay_retrace(pc::Machine& machine) {
 
 // A replay keeps to the recording's own time, at the chosen speed. Every recorded
 // retrace is played: while behind that time it runs on without waiting for the
-// browser's frames, giving the browser one now and then. After a gap in the
-// recording's time, or a delay here, it takes up its time from where it is rather than
-// rushing to catch up.
+// browser's frames, giving the browser one now and then. As fast as it goes, the
+// recording's time is the game's.
 void WebHost::pace_replay() {
   const uint64_t target = replay_->clock_us();
   const uint64_t real = real_us();
-  const uint64_t game = clock_.now(real);
-  if (clock_.speed() == kFastest || target > game + kLongestReplayGapUs || game > target + kLongestReplayLagUs) {
+  if (clock_.speed() == kFastest) {
     clock_.set_game_time(target, real);
+  } else {
+    clock_.follow_recording(target, real);
   }
   const uint64_t wait_us = clock_.real_wait(target, real).value_or(0);
   if (wait_us > 0) {

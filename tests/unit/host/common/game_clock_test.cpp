@@ -142,4 +142,29 @@ TEST(GameClock, TheNextFrameAlwaysStartsInTheFrameAfter) {
   EXPECT_EQ(host::next_frame_start(week + 16'667), week + 33'334);
 }
 
+// A replay keeps to its recording's time, but a gap in the recording of more than a
+// second, or a replay more than a tenth of a second late, is taken up from where it is.
+TEST(GameClock, FollowingARecordingTakesUpOnlyGapsAndDelays) {
+  struct Case {
+    uint64_t recording_us;  // with the game's time at 10 s
+    uint64_t game_us_after;
+  };
+  const Case cases[] = {
+      {10'000'000, 10'000'000},  // in step
+      {10'500'000, 10'000'000},  // ahead by half a second: waited for as usual
+      {11'000'000, 10'000'000},  // a second ahead: still waited for
+      {11'000'001, 11'000'001},  // a longer gap: taken up at once
+      {9'900'000, 10'000'000},   // the replay a tenth of a second late: it catches up
+      {9'899'999, 9'899'999},    // later still: it goes on from where the recording is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.recording_us);
+    GameClock clock(5'000'000);
+    clock.set_game_time(10'000'000, 5'000'000);
+    clock.follow_recording(c.recording_us, 5'000'000);
+    EXPECT_EQ(clock.now(5'000'000), c.game_us_after);
+    EXPECT_EQ(clock.now(5'000'100), c.game_us_after + 100);  // and runs on with the real clock
+  }
+}
+
 }  // namespace
