@@ -83,10 +83,7 @@ void deal_squads(game::Game& g) {
 }
 
 uint8_t draw_until_not_negative(game::Game& g, uint16_t (*draw)(game::Game&)) {
-  int v;
-  do v = draw(g) - 1;
-  while (v < 0);
-  return byte_of(v);
+  return byte_of(shell::draw_until(g, [&] { return draw(g) - 1; }, [](int v) { return v >= 0; }));
 }
 
 struct PoolRules {
@@ -111,10 +108,8 @@ void generate_pool_player(game::Game& g, data::PlayerRecord p, const PoolRules& 
   p.side() = draw_until_not_negative(g, random_below_4);
   p.contract_games() = static_cast<uint16_t>(random_below_16(g) + 87);
   p.contract_rate() = 0;
-  int position;
-  do position = random_below_4(g) + random_below_8(g);
-  while (position == 0);
-  p.position() = byte_of(position);
+  p.position() = byte_of(shell::draw_until(g, [&] { return random_below_4(g) + random_below_8(g); },
+                                            [](int position) { return position != 0; }));
   switch (p.position()) {
     case data::kGoalkeeper: p.career_goals() = 0; break;
     case data::kLeftBack: case data::kRightBack:

@@ -92,10 +92,7 @@ bool all_arrived(game::Game& g) {
 }
 
 int pick_outfield_player(game::Game& g) {
-  for (;;) {
-    const int v = shell::random_below_16(g);
-    if (v >= 1 && v <= 10) return v;
-  }
+  return shell::draw_until(g, [&] { return shell::random_below_16(g); }, [](uint16_t v) { return v >= 1 && v <= 10; });
 }
 
 bool near_ball(game::Game& g, const MatchObject& player) {

@@ -68,7 +68,7 @@ void Machine::set_cga_palette(uint8_t palette) { cga().bios_select_palette(palet
 
 uint32_t Machine::tick_count() const {
   const uint64_t ticks = elapsed_us_ * kTimerHz / kTimerDivisor / 1'000'000;
-  return static_cast<uint32_t>((ticks_at_start_ + ticks) % kTicksPerDay);
+  return static_cast<uint32_t>((ticks_at_start_ + ticks_during_loops_ + ticks) % kTicksPerDay);
 }
 
 void Machine::print_string(std::string_view text) {

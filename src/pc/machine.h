@@ -65,6 +65,9 @@ class Machine {
   void set_cga_palette(uint8_t palette);                     // interrupt 10h, function 0Bh, BH = 1
   uint8_t video_mode() const { return video_mode_; }
   uint32_t tick_count() const;                               // timer ticks at 0040:006Ch
+  // The timer ticks once more than the elapsed time says: between two retraces the
+  // clock stands still, but a real PC's timer goes on ticking through a long loop.
+  void tick_during_loop() { ++ticks_during_loops_; }
 
   // DOS.
   void print_string(std::string_view text);                  // function 09h
@@ -103,6 +106,7 @@ class Machine {
   uint16_t equipment_;
   uint8_t video_mode_ = 0x03;
   uint32_t ticks_at_start_;
+  uint32_t ticks_during_loops_ = 0;
   uint64_t elapsed_us_ = 0;
   uint64_t retraces_ = 0;
   std::vector<InterruptHandler> vectors_;

@@ -29,9 +29,8 @@ game::FixturePair& play_game(game::Game& g, data::ClubIndex home, data::ClubInde
   game::MatchRecord& match = g.season.match;
   prepare_match(g, data::number_of(home), data::number_of(away), pair);
   if (random_strength) {
-    uint16_t strength;
-    do strength = shell::random_percent(g);
-    while (strength < g.season.strength_floor);
+    const uint16_t strength = shell::draw_until(g, [&] { return shell::random_percent(g); },
+                                                [&](uint16_t s) { return s >= g.season.strength_floor; });
     (home == g.world.managed_club() ? match.away_strength : match.home_strength) = strength;
   }
   simulate_result(g);

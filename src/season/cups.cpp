@@ -14,25 +14,16 @@ bool within(data::ClubIndex club, int base, int rounds) { return club.value >= b
 void draw_cups(game::Game& g) {
   data::World& w = g.world;
   const data::ClubIndex managed = w.managed_club();
-  uint16_t base;
+  const auto below_16 = [&] { return shell::random_below_16(g); };
+  const auto below_64 = [&] { return shell::random_below_64(g); };
   // The league cup's six and the FA cup's five opponents never include the managed club.
-  do base = shell::random_below_16(g);
-  while (base > 12 || within(managed, base, 6));
-  w.cup_base(kLeagueCupBase) = base;
+  w.cup_base(kLeagueCupBase) = shell::draw_until(g, below_16, [&](uint16_t base) { return base <= 12 && !within(managed, base, 6); });
   // The UEFA cup's seven opponents come from clubs 0-31, so they could include the
   // managed club; that draw is repeated too, so the club never meets itself.
-  do base = shell::random_below_64(g);
-  while (base > 25 || within(managed, base, 7));
-  w.cup_base(kUefaCupBase) = base;
-  do base = shell::random_below_64(g);
-  while (base >= 31);
-  w.cup_base(kEfaCupBase) = static_cast<uint16_t>(base + 20);
-  do base = shell::random_below_64(g);
-  while (base >= 25);
-  w.cup_base(kEuropeanCupBase) = static_cast<uint16_t>(base + 20);
-  do base = shell::random_below_16(g);
-  while (base > 12 || within(managed, base, 5));
-  w.cup_base(kFaCupBase) = base;
+  w.cup_base(kUefaCupBase) = shell::draw_until(g, below_64, [&](uint16_t base) { return base <= 25 && !within(managed, base, 7); });
+  w.cup_base(kEfaCupBase) = static_cast<uint16_t>(shell::draw_until(g, below_64, [](uint16_t base) { return base < 31; }) + 20);
+  w.cup_base(kEuropeanCupBase) = static_cast<uint16_t>(shell::draw_until(g, below_64, [](uint16_t base) { return base < 25; }) + 20);
+  w.cup_base(kFaCupBase) = shell::draw_until(g, below_16, [&](uint16_t base) { return base <= 12 && !within(managed, base, 5); });
   for (int i = 0; i < 6; ++i) w.cup_game_index(i) = 0;
 }
 

@@ -16,28 +16,22 @@ struct GameFigures {
 
 // The league position is the 16-bit word it is stored as; the figures wrap as 16-bit sums do.
 GameFigures home_figures(game::Game& g, uint16_t position) {
+  const auto below_4 = [&] { return shell::random_below_4(g); };
   GameFigures f;
-  uint16_t draw;
-  do draw = shell::random_below_4(g);
-  while (draw == 2);
-  f.gate_receipt = static_cast<uint16_t>((draw + 2) * (23 - position) + 10);
+  const uint16_t gate = shell::draw_until(g, below_4, [](uint16_t d) { return d != 2; });
+  f.gate_receipt = static_cast<uint16_t>((gate + 2) * (23 - position) + 10);
   f.adverts = static_cast<uint16_t>(shell::random_percent(g) / 10);
-  do draw = shell::random_below_8(g);
-  while (draw >= 5);
-  f.food = static_cast<uint16_t>(draw + 1);
+  f.food = static_cast<uint16_t>(shell::draw_until(g, [&] { return shell::random_below_8(g); }, [](uint16_t d) { return d < 5; }) + 1);
   f.ground = 2;
-  do draw = static_cast<uint16_t>(shell::random_below_4(g) + 1);
-  while (draw == 4);
-  f.police = static_cast<uint16_t>(draw + 1);
+  const uint16_t police = shell::draw_until(g, [&] { return static_cast<uint16_t>(below_4() + 1); }, [](uint16_t d) { return d != 4; });
+  f.police = static_cast<uint16_t>(police + 1);
   return f;
 }
 
 GameFigures away_figures(game::Game& g, uint16_t position) {
   GameFigures f;
-  uint16_t draw;
-  do draw = shell::random_below_4(g);
-  while (draw > 2);
-  f.gate_receipt = static_cast<uint16_t>((draw + 1) * (22 - position));
+  const uint16_t gate = shell::draw_until(g, [&] { return shell::random_below_4(g); }, [](uint16_t d) { return d <= 2; });
+  f.gate_receipt = static_cast<uint16_t>((gate + 1) * (22 - position));
   return f;
 }
 

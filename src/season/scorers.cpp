@@ -14,9 +14,6 @@ namespace {
 
 constexpr uint8_t kNobodyPlaysHere = 11;  // a code no player has: the draw is repeated
 constexpr int kForeignPoolSize = data::kLastForeign - data::kFirstForeign + 1;
-// The clock stands still while a game is decided, and the generator can then run in
-// a short cycle that never gives the draw wanted: the search gives up after this many.
-constexpr int kMostDraws = 1000;
 
 struct Run {
   int last_percent;
@@ -70,12 +67,10 @@ data::PlayerRef first_division_scorer(game::Game& g, data::ClubIndex club) {
   // Without a picked player in a scoring position the draw would repeat for ever:
   // such a goal has no scorer and its line stays blank.
   if (!has_possible_scorer(g, record)) return data::kNoPlayer;
-  for (int draw = 0; draw < kMostDraws; ++draw) {
-    const uint16_t percent = shell::random_percent(g);
-    const data::PlayerRef ref = picked_in(g, record, kScorerPositions[percent]);
-    if (ref != data::kNoPlayer) return ref;
-  }
-  return data::kNoPlayer;
+  const auto scorer = shell::draw_until_or_none(
+      g, [&] { return picked_in(g, record, kScorerPositions[shell::random_percent(g)]); },
+      [](data::PlayerRef ref) { return ref != data::kNoPlayer; });
+  return scorer.value_or(data::kNoPlayer);
 }
 
 // The pool's entry `index`, counted from its first record.
@@ -87,15 +82,13 @@ data::PlayerRef foreign_scorer(game::Game& g) {
   for (int i = 0; i < kForeignPoolSize; ++i) any_free = any_free || free_international(g, i);
   // A pool with every record under contract (only from a damaged saved game) has nobody to draw.
   if (!any_free) return data::kNoPlayer;
-  for (int draw = 0; draw < kMostDraws; ++draw) {
-    const int index = shell::random_below_64(g);
-    if (index >= kForeignPoolSize || !free_international(g, index)) continue;
-    const data::PlayerRecord p = g.world.record(international(index));
-    p.season_games() += 1;
-    p.career_games() += 1;
-    return data::ref_of(international(index));
-  }
-  return data::kNoPlayer;
+  const auto index = shell::draw_until_or_none(g, [&] { return static_cast<int>(shell::random_below_64(g)); },
+                                               [&](int i) { return i < kForeignPoolSize && free_international(g, i); });
+  if (!index) return data::kNoPlayer;
+  const data::PlayerRecord p = g.world.record(international(*index));
+  p.season_games() += 1;
+  p.career_games() += 1;
+  return data::ref_of(international(*index));
 }
 
 void credit_goal(const data::PlayerRecord& p) {

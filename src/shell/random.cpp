@@ -17,10 +17,7 @@ uint16_t random_word(game::Game& g) {
 }
 
 uint16_t random_percent(game::Game& g) {
-  for (;;) {
-    const uint16_t v = random_word(g) & 127;
-    if (v < 100) return v;
-  }
+  return draw_until(g, [&] { return static_cast<uint16_t>(random_word(g) & 127); }, [](uint16_t v) { return v < 100; });
 }
 
 }  // namespace shell

@@ -2,6 +2,8 @@
 // The one 16-bit pseudo-random generator of the game and its narrowing routines.
 
 #include <cstdint>
+#include <optional>
+#include <type_traits>
 
 #include "game/game.h"
 
@@ -15,6 +17,37 @@ inline uint16_t random_below_32(game::Game& g) { return random_word(g) & 31; }
 inline uint16_t random_below_64(game::Game& g) { return random_word(g) & 63; }
 // 0-99, each value equally likely.
 uint16_t random_percent(game::Game& g);
+
+// Draws repeated until one fits. Between two retraces the clock stands still, and the
+// generator then follows a fixed course from its state: a draw that has not fitted
+// after more tries than the generator has states is going round a cycle it can never
+// leave. A real PC's timer would have ticked long before, so the machine's clock moves
+// on a tick then, and again after as many tries more; no draw that fits sooner changes.
+inline constexpr uint32_t kTriesBeforeTheClockMoves = uint32_t{1} << 17;  // twice the states
+
+// The first value `draw()` gives that `fits`.
+template <typename Draw, typename Fits>
+auto draw_until(game::Game& g, Draw draw, Fits fits) {
+  for (uint32_t tries = 1;; ++tries) {
+    const auto v = draw();
+    if (fits(v)) return v;
+    if (tries % kTriesBeforeTheClockMoves == 0) g.pc.tick_during_loop();
+  }
+}
+
+// The same for a draw whose fitting values the game's data decide (a squad): a few of
+// the generator's cycles never consult the clock and could miss them all, so after the
+// clock has moved this many times there is no value.
+inline constexpr int kClockMovesBeforeGivingUp = 16;
+template <typename Draw, typename Fits>
+auto draw_until_or_none(game::Game& g, Draw draw, Fits fits) -> std::optional<std::invoke_result_t<Draw>> {
+  for (uint32_t tries = 1; tries <= kTriesBeforeTheClockMoves * kClockMovesBeforeGivingUp; ++tries) {
+    const auto v = draw();
+    if (fits(v)) return v;
+    if (tries % kTriesBeforeTheClockMoves == 0) g.pc.tick_during_loop();
+  }
+  return std::nullopt;
+}
 
 // One step of the generator from state `s`, with `timer` standing in for a
 // degenerate product.

@@ -191,6 +191,42 @@ TEST(CupDraw, TheManagedClubIsNeverAmongItsOwnCupOpponents) {
   }
 }
 
+TEST(CupDraw, EachCupsDrawCaughtInACycleEndsOnceTheClockMoves) {
+  // Generator states, clock readings and managed clubs that leave one cup's draw
+  // going round values it refuses while the clock stands still.
+  const struct {
+    uint16_t state;
+    uint32_t ticks;
+    int managed;
+    const char* cup;
+  } cases[] = {
+      {20224, 82, 4, "league cup"}, {243, 3153, 16, "UEFA cup"},    {243, 3153, 17, "UEFA cup"},
+      {243, 3153, 18, "UEFA cup"},  {243, 3153, 19, "UEFA cup"},    {18515, 2008, 0, "EFA cup"},
+      {11536, 1697, 0, "European cup"}, {57862, 82, 4, "FA cup"},
+  };
+  for (const auto& c : cases) {
+    test::TestRig rig;
+    game::Game& g = rig.game();
+    g.world.managed_club() = data::ClubIndex(c.managed);
+    test::set_tick_count(rig.machine(), c.ticks);
+    g.random_state = c.state;
+    season::draw_cups(g);
+    const std::string label = std::string(c.cup) + ", club " + std::to_string(c.managed);
+    EXPECT_GT(rig.machine().tick_count(), c.ticks) << label << ": the draw never needed the clock";
+    const auto base = [&](season::CupBase b) { return static_cast<int>(g.world.cup_base(b)); };
+    EXPECT_LE(base(season::kLeagueCupBase), 12) << label;
+    EXPECT_LE(base(season::kFaCupBase), 12) << label;
+    EXPECT_LE(base(season::kUefaCupBase), 25) << label;
+    EXPECT_GE(base(season::kEfaCupBase), 20) << label;
+    EXPECT_LE(base(season::kEfaCupBase), 50) << label;
+    EXPECT_GE(base(season::kEuropeanCupBase), 20) << label;
+    EXPECT_LE(base(season::kEuropeanCupBase), 44) << label;
+    for (const auto& [b, rounds] : {std::pair{season::kLeagueCupBase, 6}, {season::kFaCupBase, 5}, {season::kUefaCupBase, 7}}) {
+      EXPECT_FALSE(c.managed >= base(b) && c.managed < base(b) + rounds) << label;
+    }
+  }
+}
+
 TEST(LeagueTable, RankingBreaksTiesByGoalDifferenceThenClubIndex) {
   test::TestRig rig;
   game::Game& g = rig.game();

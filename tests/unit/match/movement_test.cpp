@@ -231,6 +231,14 @@ TEST(MatchHelpers, NearBallKeepInsideAndTheOutfieldPick) {
     ++seen[static_cast<std::size_t>(slot)];
   }
   for (int slot = 1; slot <= 10; ++slot) EXPECT_GT(seen[static_cast<std::size_t>(slot)], 0) << slot;
+  // From state 140 with the clock at 522 ticks the generator goes round values that
+  // name no outfield player; the clock moving on breaks the cycle.
+  test::set_tick_count(r.rig().machine(), 522);
+  r.g().random_state = 140;
+  const int slot = match::pick_outfield_player(r.g());
+  EXPECT_GE(slot, 1);
+  EXPECT_LE(slot, 10);
+  EXPECT_GT(r.rig().machine().tick_count(), 522u);
 }
 
 }  // namespace

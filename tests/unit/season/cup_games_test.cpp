@@ -243,6 +243,18 @@ TEST_F(CupGames, OnlyTheFaCupsHomeGamesKeepTheOpponentsOwnStrength) {
   }
 }
 
+TEST_F(CupGames, AStrengthDrawCaughtInACycleEndsOnceTheClockMoves) {
+  // From state 11008 with the clock at 122 ticks every percent drawn is below the
+  // UEFA cup's floor of 60 while the clock stands still.
+  start(Cup::UefaCup, 0, 11008);
+  test::set_tick_count(s_.rig().machine(), 122);
+  const bool away = entry(Cup::UefaCup, 0).venue == season::kAway;
+  season::play_cup_game(s_.g(), Cup::UefaCup);
+  const game::MatchRecord& m = s_.g().season.match;
+  EXPECT_GE(away ? m.home_strength : m.away_strength, 60);
+  EXPECT_GT(s_.rig().machine().tick_count(), 122u);
+}
+
 TEST_F(CupGames, ACupTheClubIsNotInPlaysNothing) {
   start(Cup::UefaCup, 3, 1);
   s_.w().competition_flags() = data::kLeagueCupFlag | data::kFaCupFlag;

@@ -121,18 +121,22 @@ TEST_F(Scorers, AClubWithNobodyWhoCanScoreGivesNoScorer) {
   EXPECT_EQ(season::pick_scorer(g(), kEuropeanClub), data::kNoPlayer);
 }
 
-// Whether the generator is caught in a short cycle that never gives a percent of 0 or 1.
-bool never_draws_a_left_back(game::Game& g) {
-  for (int n = 0; n < 5000; ++n) {
-    if (shell::random_percent(g) <= 1) return false;
-  }
-  return true;
+TEST_F(Scorers, ASearchGoingRoundACycleEndsOnceTheClockMoves) {
+  // Only a left back could score; from state 34 with the clock at 5 ticks the
+  // generator never draws his percents (0 and 1) while the clock stands still.
+  test::give_squad(g(), kFirstDivisionClub, 1, {{data::kGoalkeeper}, {data::kLeftBack}});
+  test::set_tick_count(rig_.machine(), 5);
+  g().random_state = 34;
+  EXPECT_EQ(season::pick_scorer(g(), kFirstDivisionClub), data::ref_of(data::RecordNumber(2)));
+  EXPECT_EQ(w().record(data::RecordNumber(2)).season_goals(), 1);
+  EXPECT_GT(rig_.machine().tick_count(), 5u);
 }
 
-TEST_F(Scorers, ASearchThatCannotSucceedWhileTheClockStandsStillGivesUp) {
-  // Only a left back could score, and the generator never draws his percents.
+TEST_F(Scorers, ASearchThatNoClockCanHelpGivesUp) {
+  // 8380 lies on a cycle of four states that never consults the clock: its percents
+  // are 60, 70, 85 and 87, and only a left back (0 or 1) could score.
   test::give_squad(g(), kFirstDivisionClub, 1, {{data::kGoalkeeper}, {data::kLeftBack}});
-  g().random_state = test::state_giving(never_draws_a_left_back);
+  g().random_state = 8380;
   EXPECT_EQ(season::pick_scorer(g(), kFirstDivisionClub), data::kNoPlayer);
   EXPECT_EQ(w().record(data::RecordNumber(2)).season_goals(), 0);
 }

@@ -74,6 +74,12 @@ std::optional<host::TextPlace> find_text(const host::Picture& page, const game::
   return host::find_text(page, host::TextFont{g.display.font, text::kCharacterMap}, text);
 }
 
+void set_tick_count(pc::Machine& machine, uint32_t ticks) {
+  // The timer ticks 1,193,182 / 65,536 times a second.
+  machine.set_elapsed_us((uint64_t{ticks} * 65536 * 1'000'000 + 1193181) / 1193182);
+  ASSERT_EQ(machine.tick_count(), ticks);
+}
+
 uint16_t state_giving(const std::function<bool(game::Game&)>& wanted) {
   TestRig scratch;
   for (unsigned state = 0; state <= 0xFFFF; ++state) {

@@ -73,6 +73,9 @@ std::string read_cells(const host::Picture& page, const game::Game& g, int x, in
 // Where `text` is drawn in the game's font on the page, if anywhere.
 std::optional<host::TextPlace> find_text(const host::Picture& page, const game::Game& g, std::string_view text);
 
+// Sets the machine's clock to the first moment the BIOS tick count reads `ticks`.
+void set_tick_count(pc::Machine& machine, uint32_t ticks);
+
 // The first of the generator's 65536 states from which the draws satisfy `wanted`,
 // tried on a scratch game, so that a test chooses its dice; a failure if none does.
 uint16_t state_giving(const std::function<bool(game::Game&)>& wanted);
