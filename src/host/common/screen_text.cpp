@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "pc/machine.h"
@@ -41,6 +42,16 @@ Cell expand(const TextFont& font, std::size_t glyph) {
 }
 
 bool cell_matches(const Picture& pixels, const Cell& cell, int x, int y, const std::optional<Covered>& covered) {
+  if (!covered) {
+    // Nothing covered: a row at a time (a whole screen is searched for a text often).
+    for (int r = 0; r < kCell; ++r) {
+      uint64_t shown, drawn;
+      std::memcpy(&shown, &pixels[static_cast<std::size_t>((y + r) * kWidth + x)], kCell);
+      std::memcpy(&drawn, &cell.colour[static_cast<std::size_t>(r * kCell)], kCell);
+      if (shown != drawn) return false;
+    }
+    return true;
+  }
   bool ink_seen = false;
   for (int r = 0; r < kCell; ++r) {
     for (int c = 0; c < kCell; ++c) {
