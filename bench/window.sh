@@ -34,8 +34,9 @@ font=$data/FONT.EGA title=Gaffer
 walk_on_frames=180 steady_from=420 steady_frames=600
 
 now_ns() { date +%s%N; }
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%d", t }'; }
-wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { printf "%d", n }'; }
+# Sums are printed with %.0f: mawk's %d stops at 2^31 (2.1 s of CPU time in nanoseconds).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%.0f", t }'; }
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { printf "%.0f", n }'; }
 # The counts of the GAFFER_FRAME_STATS file: "RETRACES PICTURES" (0 0 before the first write).
 frame_counts() {
   local r=0 p=0 key value
