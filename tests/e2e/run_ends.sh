@@ -42,7 +42,7 @@ end_with() {
   wait "$1" 2>/dev/null || status=$?
 }
 # saves_of DRIVES: every file on the drives with its checksum.
-saves_of() { (cd "$1" && find A B -type f -print0 2>/dev/null | sort -z | xargs -0r sha256sum); }
+saves_of() { (cd "$1" && { find A B -type f -print0 2>/dev/null || true; } | sort -z | xargs -0r sha256sum); }
 # plays_to_its_end WHAT REC: the recording plays again, without a window, to its end.
 plays_to_its_end() {
   local replayed=0
