@@ -4,14 +4,13 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace host::sdl {
@@ -32,15 +31,9 @@ pid_t parent_of(pid_t pid) {
   return static_cast<pid_t>(std::atoi(line.c_str() + name_end + 4));
 }
 
-// A fork that has not run another program since has the same executable as this one.
-bool runs_this_program(pid_t pid) {
-  std::error_code a, b;
-  const auto mine = std::filesystem::read_symlink("/proc/self/exe", a);
-  const auto theirs = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", b);
-  return !a && !b && mine == theirs;
-}
+}  // namespace
 
-std::vector<pid_t> children() {
+std::vector<pid_t> child_processes() {
   std::vector<pid_t> found;
   DIR* proc = ::opendir("/proc");
   if (!proc) return found;
@@ -55,33 +48,31 @@ std::vector<pid_t> children() {
   return found;
 }
 
-// Through a pidfd, taken before the child is looked at again: the pid cannot have gone
-// to another process between the look and the signal. (By system call: glibc 2.36's
+namespace {
+
+// SIGKILL: a fork shares the program's handlers, which only take a note. Through a
+// pidfd, taken before the child is looked at again, so that the pid cannot have gone to
+// another process between the look and the signal. (By system call: glibc 2.36's
 // header declares its wrappers without C linkage.) Kernels older than 5.3 have none.
-bool end_child(pid_t pid) {
+void end_child(pid_t pid) {
   const long fd = ::syscall(SYS_pidfd_open, pid, 0);
-  if (fd < 0 && errno != ENOSYS) return false;
-  bool ended = false;
-  if (parent_of(pid) == ::getpid() && runs_this_program(pid)) {
-    ended = fd < 0 ? ::kill(pid, SIGKILL) == 0
-                   : ::syscall(SYS_pidfd_send_signal, static_cast<int>(fd), SIGKILL, nullptr, 0) == 0;
+  if (fd < 0 && errno != ENOSYS) return;
+  if (parent_of(pid) == ::getpid()) {
+    if (fd < 0) {
+      ::kill(pid, SIGKILL);
+    } else {
+      ::syscall(SYS_pidfd_send_signal, static_cast<int>(fd), SIGKILL, nullptr, 0);
+    }
   }
   if (fd >= 0) ::close(static_cast<int>(fd));
-  return ended;
 }
 
 }  // namespace
 
-int end_forked_copies() {
-  int ended = 0;
-  for (const pid_t pid : children()) {
-    if (end_child(pid)) ++ended;
-  }
-  return ended;
-}
-
 QuestionWatch::QuestionWatch(std::function<int()> stop) : stop_(std::move(stop)) {
-  if (stop_) thread_ = std::thread([this] { watch(); });
+  if (!stop_) return;
+  before_ = child_processes();
+  thread_ = std::thread([this] { watch(); });
 }
 
 QuestionWatch::~QuestionWatch() {
@@ -95,11 +86,14 @@ QuestionWatch::~QuestionWatch() {
 }
 
 // Until the question returns; once a signal has come, every look ends what the question
-// has forked (it may not have forked yet when the signal comes).
+// has started (it may not have started it yet when the signal comes).
 void QuestionWatch::watch() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!answered_.wait_for(lock, kLookEvery, [this] { return done_; })) {
-    if (stop_() != 0) end_forked_copies();
+    if (stop_() == 0) continue;
+    for (const pid_t pid : child_processes()) {
+      if (std::find(before_.begin(), before_.end(), pid) == before_.end()) end_child(pid);
+    }
   }
 }
 

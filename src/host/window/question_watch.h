@@ -1,14 +1,18 @@
 #pragma once
 // A native question (SDL's message box) holds the program until it is answered: SDL
-// shows it from a process of its own and waits for that, taking no signal for an
-// answer. A signal that asks the program to end must not wait for the player, so while
-// the question is open a thread watches for one and, once it comes, ends the
-// question's process; the question then returns unanswered and the program ends.
+// shows it from a process of its own (under X11 a fork, under Wayland zenity) and waits
+// for that through any signal. A signal that asks the program to end must not wait for
+// the player, so while the question is open a thread watches for one and, once it
+// comes, ends the processes started since the question opened; the question then
+// returns unanswered and the program ends.
 
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace host::sdl {
 
@@ -25,15 +29,14 @@ class QuestionWatch {
   void watch();
 
   std::function<int()> stop_;
+  std::vector<pid_t> before_;  // the children there were before the question
   std::mutex mutex_;
   std::condition_variable answered_;
   bool done_ = false;
   std::thread thread_;
 };
 
-// Ends (SIGKILL: they share the program's handlers, which only take a note) the
-// processes this one has forked and that still run as copies of it, which are the
-// question's; returns how many.
-int end_forked_copies();
+// The processes this one has started that still run (or have ended unwaited for).
+std::vector<pid_t> child_processes();
 
 }  // namespace host::sdl

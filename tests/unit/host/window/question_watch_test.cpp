@@ -1,6 +1,7 @@
 // The close question's watch: a signal that asks the program to end ends the process
-// the question waits on (as SDL's does, retrying its wait whatever signal comes), and
-// nothing else: no process while no signal has come, no child running another program.
+// the question waits on (as SDL's does, retrying its wait whatever signal comes), a
+// fork or another program, and nothing else: no process while no signal has come, no
+// child that was there before the question.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -47,62 +48,59 @@ int wait_through_signals(pid_t pid) {
   }
 }
 
-TEST(QuestionWatch, ASignalEndsTheQuestionsProcessSoItsWaitReturns) {
-  std::atomic<int> signal{0};
-  const pid_t child = waiting_copy();
-  ASSERT_GT(child, 0);
-  int status = 0;
-  {
-    const host::sdl::QuestionWatch watch([&] { return signal.load(); });
-    signal = SIGTERM;
-    status = wait_through_signals(child);
-  }
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), SIGKILL);
-}
-
-// The watch must have looked several times, finding no signal, and ended nothing.
-TEST(QuestionWatch, WithoutASignalTheQuestionStays) {
-  std::atomic<int> looks{0};
-  const pid_t child = waiting_copy();
-  ASSERT_GT(child, 0);
-  {
-    const host::sdl::QuestionWatch watch([&] {
-      ++looks;
-      return 0;
-    });
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (looks < 5 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
-  }
-  EXPECT_GE(looks.load(), 5);
-  int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the child ended: " << status;
-  ::kill(child, SIGKILL);
-  ::waitpid(child, &status, 0);
-}
-
-TEST(QuestionWatch, AChildRunningAnotherProgramIsNoQuestionsAndStays) {
-  const pid_t child = ::fork();
-  if (child == 0) {
+// A child running another program, as zenity shows SDL's question under Wayland.
+pid_t other_program() {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
     ::execl("/bin/sleep", "sleep", "600", static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  ASSERT_GT(child, 0);
-  // Until the exec is done: the child's program is no longer this one.
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
-  char exe[256] = {};
-  const std::string link = "/proc/" + std::to_string(child) + "/exe";
-  while (std::chrono::steady_clock::now() < deadline) {
-    const ssize_t n = ::readlink(link.c_str(), exe, sizeof exe - 1);
-    if (n > 0 && std::string(exe, static_cast<std::size_t>(n)).find("sleep") != std::string::npos) break;
-    std::this_thread::sleep_for(5ms);
+  return pid;
+}
+
+TEST(QuestionWatch, ASignalEndsTheQuestionsProcessSoItsWaitReturns) {
+  for (pid_t (*question)() : {waiting_copy, other_program}) {
+    std::atomic<int> signal{0};
+    int status = 0;
+    {
+      const host::sdl::QuestionWatch watch([&] { return signal.load(); });
+      const pid_t child = question();
+      ASSERT_GT(child, 0);
+      signal = SIGTERM;
+      status = wait_through_signals(child);
+    }
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
   }
-  ASSERT_NE(std::string(exe).find("sleep"), std::string::npos) << "the child never ran sleep: " << exe;
-  EXPECT_EQ(host::sdl::end_forked_copies(), 0);
+}
+
+// The watch must have looked several times, finding no signal, and ended nothing; nor,
+// once a signal has come, a child that was there before the question opened.
+TEST(QuestionWatch, WithoutASignalTheQuestionStaysAndAChildFromBeforeStaysAlways) {
+  std::atomic<int> looks{0};
+  std::atomic<int> signal{0};
+  const pid_t before = waiting_copy();
+  ASSERT_GT(before, 0);
+  pid_t question = 0;
   int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the child ended: " << status;
-  ::kill(child, SIGKILL);
-  ::waitpid(child, &status, 0);
+  {
+    const host::sdl::QuestionWatch watch([&] {
+      ++looks;
+      return signal.load();
+    });
+    question = waiting_copy();
+    ASSERT_GT(question, 0);
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (looks < 5 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    EXPECT_GE(looks.load(), 5);
+    EXPECT_EQ(::waitpid(question, &status, WNOHANG), 0) << "the question ended with no signal: " << status;
+    signal = SIGINT;
+    status = wait_through_signals(question);
+  }
+  EXPECT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(::waitpid(before, &status, WNOHANG), 0) << "the child from before the question ended: " << status;
+  ::kill(before, SIGKILL);
+  ::waitpid(before, &status, 0);
 }
 
 }  // namespace
