@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -15,12 +13,6 @@ namespace app {
 
 namespace {
 
-// Set by the signal handler and read by the run: a signal can reach nothing else.
-volatile std::sig_atomic_t g_stop_signal = 0;
-
-extern "C" void note_stop(int signal) { g_stop_signal = signal; }
-
-constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr const char* kClaimFile = ".in-use";
 
 // A lock on the whole claim file. Open file description locks: they go with this open
@@ -37,35 +29,7 @@ std::string unusable(const std::filesystem::path& drives, const std::string& why
   return "cannot use the drive folders in " + drives.string() + ": " + why + "; " + consequence;
 }
 
-std::filesystem::path temporary_root() {
-  std::error_code ec;
-  if (const char* dir = std::getenv("TMPDIR"); dir && *dir) {
-    const std::filesystem::path root(dir);
-    if (root.is_absolute() && std::filesystem::is_directory(root, ec)) return root;
-  }
-  return "/tmp";
-}
-
 }  // namespace
-
-std::filesystem::path make_temporary_folder() {
-  std::string pattern = (temporary_root() / "gaffer-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
-
-TemporaryFolder::TemporaryFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
-  for (const int s : kStopSignals) std::signal(s, note_stop);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(folder_, ec);
-  for (const int s : kStopSignals) std::signal(s, SIG_DFL);
-}
-
-bool stop_requested() { return g_stop_signal != 0; }
-int stop_signal() { return g_stop_signal; }
 
 DriveClaim::DriveClaim(const std::filesystem::path& drives, const std::vector<std::filesystem::path>& drive_folders) {
   std::error_code ec;

@@ -1,34 +1,13 @@
 #pragma once
-// The host folders behind the drives: a temporary pair for a headless run, the claim
-// on a pair that every copy of the game holds while it runs, and the clearing of
-// temporary files that a save killed midway left behind.
+// The host folders behind the drives: the claim on a pair that every copy of the game
+// holds while it runs, and the clearing of temporary files that a save killed midway
+// left behind. (A script's or a replay's own pair: temporary_folder.h.)
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace app {
-
-// A fresh folder under $TMPDIR (or /tmp when TMPDIR is unset, relative, missing or not
-// a folder); empty when none can be made.
-std::filesystem::path make_temporary_folder();
-
-// Removes the folder when it goes, and on SIGTERM, SIGINT or SIGHUP: the signal asks
-// the run to end (`stop_requested`), the run ends, and the folder goes with it.
-class TemporaryFolder {
- public:
-  explicit TemporaryFolder(std::filesystem::path folder);
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
- private:
-  std::filesystem::path folder_;
-};
-// True once a terminating signal has arrived.
-bool stop_requested();
-// The signal that asked the run to end (0 if none).
-int stop_signal();
 
 // Held for as long as the program runs: every copy of the game on a pair of drive
 // folders claims them. A copy that starts while no other holds a claim removes the

@@ -12,6 +12,8 @@
 #include "app/drives.h"
 #include "app/options.h"
 #include "app/settings.h"
+#include "app/stop_signals.h"
+#include "app/temporary_folder.h"
 #include "program/program.h"
 #include "host/common/picture.h"
 #include "host/headless/headless_host.h"
@@ -131,6 +133,7 @@ int main(int argc, char** argv) {
   }
   // A file-size limit then fails a write (EFBIG) as a full disk does, not the whole game.
   std::signal(SIGXFSZ, SIG_IGN);
+  app::catch_stop_signals();
 
   pc::MachineConfig config;
 #ifdef GAFFER_CGA
@@ -172,6 +175,7 @@ int main(int argc, char** argv) {
     try {
       host::sdl::SdlOptions o = window_options(*options, settings.settings);
       if (replay) o.replay = &*replay;
+      o.stop = app::stop_signal;
       window_host.emplace(o, session);
     } catch (const host::sdl::NoDisplay& e) {
       std::cerr << program << ": cannot open a window: " << e.what() << "\n"
@@ -194,12 +198,14 @@ int main(int argc, char** argv) {
   if (drives.empty()) {
     // A script and a replay play on drives of their own, never on the player's saves.
     if (headless || replay) {
-      drives = app::make_temporary_folder();
+      const std::filesystem::path root = app::temporary_root();
+      app::remove_abandoned_temporary_folders(root);
+      temporary.emplace(root);
+      drives = temporary->path();
       if (drives.empty()) {
         std::cerr << program << ": cannot make a temporary folder for the drives\n";
         return 2;
       }
-      temporary.emplace(drives);
     } else {
       drives = app::default_drives_folder();
     }

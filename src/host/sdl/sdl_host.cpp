@@ -22,6 +22,7 @@
 #include "host/sdl/sdl_window.h"
 #include "host/sdl/x11_errors.h"
 #include "host/window/frame_stats.h"
+#include "host/window/question_watch.h"
 #include "host/window/screenshot.h"
 #include "host/window/video_drivers.h"
 #include "host/window/window_modes.h"
@@ -66,7 +67,9 @@ void skip_unreachable_wayland() {
   if (!others.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
-void start_video() {
+void start_video(bool signals_are_ours) {
+  // The program's handlers take the signals: SDL's would turn them into a plain quit.
+  if (signals_are_ours) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   // A game in a window should not switch the desktop's compositor off (SDL's default).
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -97,8 +100,9 @@ std::string frame_stats_file() {
   return file ? file : "";
 }
 
-// The native question before a close loses the season in play: true to quit.
-bool quit_agreed(SDL_Window* parent, const std::string& title) {
+// The native question before a close loses the season in play: true to quit. A signal
+// that asks the program to end (`stop`) ends the question too: false, unanswered.
+bool quit_agreed(SDL_Window* parent, const std::string& title, const std::function<int()>& stop) {
   std::vector<SDL_MessageBoxButtonData> buttons;
   for (std::size_t i = 0; i < kCloseAnswers.size(); ++i) {
     const CloseAnswer& answer = kCloseAnswers[i];
@@ -112,7 +116,13 @@ bool quit_agreed(SDL_Window* parent, const std::string& title) {
                                "Quit without saving it?",
                                static_cast<int>(buttons.size()), buttons.data(), nullptr};
   int chosen = -1;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+  int failed = 0;
+  {
+    const QuestionWatch watch(stop);
+    failed = SDL_ShowMessageBox(&box, &chosen);
+  }
+  if (stop && stop() != 0) return false;
+  if (failed != 0) {
     std::cerr << "gaffer: cannot ask before quitting (" << SDL_GetError() << "); quitting\n";
     return true;
   }
@@ -126,7 +136,7 @@ bool quit_agreed(SDL_Window* parent, const std::string& title) {
 struct SdlHost::Impl {
   Impl(const SdlOptions& o, const session::Session& s)
       : options(o), session(s), start(Clock::now()), stats(frame_stats_file()) {
-    start_video();
+    start_video(static_cast<bool>(options.stop));
     video_started = true;
     // Without game controllers (no joystick support here) the game plays on without them.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads.emplace();
@@ -141,6 +151,11 @@ struct SdlHost::Impl {
     if (!options.replay) machine.set_elapsed_us(game_us());
   }
   bool paused() const { return paused_by_player || paused_by_minimise; }
+  // A signal has asked the program to end: the session ends at once.
+  void stop_if_asked() const {
+    if (!options.stop) return;
+    if (const int signal = options.stop()) throw pc::HostExit{128 + signal};
+  }
   void open_window(pc::Adapter adapter);
   void dispatch(const SDL_Event& event, pc::Machine& machine);
   void pump(pc::Machine& machine);
@@ -221,8 +236,11 @@ void SdlHost::Impl::close_window() {
 
 void SdlHost::Impl::close_requested() {
   // A replay plays on drives of its own: closing it loses nothing.
-  if (!options.replay && session.has_unsaved_changes() && !quit_agreed(window ? window->sdl() : nullptr, title)) {
-    return;
+  if (!options.replay && session.has_unsaved_changes()) {
+    stop_if_asked();
+    const bool agreed = quit_agreed(window ? window->sdl() : nullptr, title, options.stop);
+    stop_if_asked();  // the question ended by a signal, not answered
+    if (!agreed) return;
   }
   throw pc::HostExit{0};
 }
@@ -335,6 +353,7 @@ bool SdlHost::Impl::may_sleep() const {
 // Returns when the frame ends: at once when input came within it, else on the grid.
 uint64_t SdlHost::Impl::sleep_until_input(uint64_t frame_end_us) {
   SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
+  stop_if_asked();  // the sleep's bound is how long a signal may wait
   const uint64_t now = game_us();
   if (now < frame_end_us) return now;
   catch_up_frames = (now - frame_end_us) * kFrameRate / 1'000'000;
@@ -357,6 +376,7 @@ bool SdlHost::Impl::end_frame_early() {
 // answers: the host's keys, a close, a redraw.
 void SdlHost::Impl::wait_while_paused(pc::Machine& machine) {
   while (paused()) {
+    stop_if_asked();
     if (title_until_us != 0 && real_us() >= title_until_us) note_title({});
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 250)) {
@@ -370,6 +390,7 @@ void SdlHost::Impl::wait_while_paused(pc::Machine& machine) {
 // the wait and is handled at once, but the retrace still ends on the deadline.
 void SdlHost::Impl::wait_for_game_time(pc::Machine& machine, uint64_t game_deadline_us) {
   for (;;) {
+    stop_if_asked();
     if (paused()) wait_while_paused(machine);
     if (end_frame_early()) return;
     const uint64_t now = real_us();
@@ -429,6 +450,7 @@ SdlHost::~SdlHost() = default;
 
 void SdlHost::retrace(pc::Machine& machine) {
   Impl& host = *impl_;
+  host.stop_if_asked();
   host.stats.count_retrace();
   if (host.catch_up_frames > 0) {
     // A frame slept through: it passes at once, on the grid, with nothing new shown or taken.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,10 @@ struct SdlOptions {
   int fast_forward = 4;                    // the speed while fast forward is held: 2, 4, 0 = as fast as it goes
   bool pause_when_minimised = true;
   record::Replay* replay = nullptr;        // plays this back; the player's own input does not reach the game
+  // The signal that asks the program to end (0 if none): looked at in every frame and
+  // every wait, the close question's too, it ends the session with 128 + the signal.
+  // Given, SDL keeps its own signal handlers away (they would make it a plain quit).
+  std::function<int()> stop;
 };
 
 // The window as it was last, for the settings file (while fullscreen: the window it
