@@ -101,8 +101,14 @@ Replay::Step Replay::retrace(pc::Machine& machine) {
 }
 
 std::string Replay::check_end(int status, uint64_t retraces, bool ended_by_host) const {
-  if (ended_by_host) return {};
   const auto& end = coverage_.end;
+  if (ended_by_host) {
+    // A host may stop a replay before the recording's end; one that stopped it later
+    // stopped a game that went on where the recorded one had ended.
+    if (!end || retraces <= end->last_retrace) return {};
+    return "the host ended the replay at retrace " + std::to_string(retraces) + ", past the recorded end at retrace " +
+           std::to_string(end->last_retrace) + ": it does not play as it was recorded";
+  }
   const std::string ended =
       "the game ended at retrace " + std::to_string(retraces) + " with status " + std::to_string(status);
   const std::string differs = ": it does not play as it was recorded";

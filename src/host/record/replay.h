@@ -42,9 +42,9 @@ class Replay {
   uint64_t clock_us() const { return clock_us_; }
 
   // After the session ended with `status` at retrace `retraces`: empty when that is
-  // how the recording ended, else what differs. Only a game that ended by itself is
-  // judged: a host that ended it (at the recording's end, where the recording breaks,
-  // on a signal, its window closed) chose to.
+  // how the recording ended, else what differs. A host may end a replay (at the
+  // recording's end, where the recording breaks, on a signal, its window closed) up to
+  // the recording's last retrace, not after it.
   std::string check_end(int status, uint64_t retraces, bool ended_by_host) const;
 
  private:

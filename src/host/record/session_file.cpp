@@ -267,6 +267,11 @@ Framed read_framed(Source& source, uint64_t& at, uint32_t largest, uint8_t& type
   const uint32_t length = get_u32(std::span(head).subspan(1));
   if (length > largest) return Framed::Damaged;
   if (left - head.size() < uint64_t{length} + 4) return Framed::Cut;
+  if (payload.capacity() < length) {
+    // Exactly as large, the old one gone first: not twice a record's size, as growing would.
+    payload = {};
+    payload.reserve(length);
+  }
   payload.resize(length);
   std::array<uint8_t, 4> crc{};
   if (!source.read(at + head.size(), payload) || !source.read(at + head.size() + length, crc)) {
