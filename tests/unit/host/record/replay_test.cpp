@@ -357,6 +357,40 @@ TEST(Replay, ARecordingMadeWithAnotherBuildOrOtherDataIsNotPlayed) {
             "it was recorded with a data file FONT.EGA that the data folder lacks");
 }
 
+// The file is read again, a chunk at a time, as the replay comes to each: one damaged
+// after it was checked stops the replay there, saying so.
+TEST(Replay, AChunkDamagedAfterTheFileWasCheckedStopsTheReplayThere) {
+  test::TempFolder folder("gaffer-replay-changed");
+  const std::string text = host::record::encode_header(header_here(), 0);
+  std::vector<uint8_t> bytes(text.begin(), text.end());
+  const auto append = [&](const std::vector<uint8_t>& more) { bytes.insert(bytes.end(), more.begin(), more.end()); };
+  append(host::record::encode_chunk(0, 59, std::vector<Event>{{.retrace = 59, .kind = Kind::Clock, .clock_us = 7}}, 0));
+  const std::size_t second = bytes.size();
+  append(host::record::encode_chunk(60, 119, std::vector<Event>{{.retrace = 60, .kind = Kind::Clock, .clock_us = 9}}, 7));
+  append(host::record::encode_end({119, true, 0}));
+  const auto path = folder.path() / "changing.rec";
+  const auto write = [&] {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  write();
+  std::string error;
+  auto replay = Replay::load(path, error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_EQ(replay->coverage().end, (End{119, true, 0}));
+  bytes[second + 8] ^= 0x40;
+  write();
+  pc::Machine machine{pc::MachineConfig{}};
+  ReplayingHost host(*replay);
+  run(machine, host, 60);
+  ASSERT_EQ(host.steps.size(), 60u);
+  EXPECT_EQ(host.steps[58].kind, Step::Go);
+  EXPECT_EQ(machine.elapsed_us(), 7u);
+  EXPECT_EQ(host.steps[59].kind, Step::Broken);
+  EXPECT_EQ(host.steps[59].message,
+            "the recording changed while it was replayed: the recording is damaged after retrace 59");
+}
+
 TEST(Replay, LoadReadsARecordingAndSaysWhyNotWhenItIsNone) {
   test::TempFolder folder("gaffer-replay");
   const auto put = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
