@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -113,10 +114,7 @@ int run_session(const app::Options& options, pc::Machine& machine, session::Sess
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::string program = std::filesystem::path(argv[0]).filename().string();
+int run(const std::string& program, int argc, char** argv) {
   std::string error;
   const auto options = app::parse_options(argc, argv, error);
   if (!options) {
@@ -246,4 +244,17 @@ int main(int argc, char** argv) {
   std::cerr << program << ": built without a window; use --headless SCRIPT or --replay FILE --no-window\n";
   return 2;
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string program = std::filesystem::path(argv[0]).filename().string();
+  try {
+    return run(program, argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Under a limit on its memory the program says so and cleans up, rather than abort.
+    std::cerr << program << ": there is not enough memory to go on\n";
+    return 2;
+  }
 }

@@ -1,8 +1,11 @@
 #include "pc/keyboard.h"
 
+#include <cstdint>
+
 namespace pc {
 
 void Keyboard::send(uint8_t code, bool extended) {
+  if (pending_.size() + (extended ? 2 : 1) > kMostPending) return;
   if (extended) pending_.push_back(kExtendedPrefix);
   pending_.push_back(code);
 }
@@ -22,9 +25,16 @@ void Keyboard::release(uint8_t code, bool extended) {
 
 void Keyboard::advance(uint64_t now_us) {
   now_us_ = now_us;
-  while (repeating_ && repeating_->next_repeat_us <= now_us_) {
-    send(repeating_->code, repeating_->extended);
-    repeating_->next_repeat_us += kRepeatPeriodUs;
+  if (!repeating_ || repeating_->next_repeat_us > now_us_) return;
+  // Every repeat due by now, counted rather than stepped through: a clock that jumps by
+  // years must not take years.
+  const uint64_t periods = (now_us_ - repeating_->next_repeat_us) / kRepeatPeriodUs;
+  for (uint64_t i = 0; i <= periods && pending_.size() < kMostPending; ++i) send(repeating_->code, repeating_->extended);
+  const uint64_t last = repeating_->next_repeat_us + periods * kRepeatPeriodUs;  // not after now
+  if (last > UINT64_MAX - kRepeatPeriodUs) {
+    repeating_.reset();  // the clock can go no further: no repeat is ever due again
+  } else {
+    repeating_->next_repeat_us = last + kRepeatPeriodUs;
   }
 }
 

@@ -3,6 +3,7 @@
 // the data port, each raising the keyboard interrupt. The host reports physical
 // presses and releases; the keyboard itself makes the typematic repeat.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -17,6 +18,10 @@ class Keyboard {
   static constexpr uint64_t kRepeatPeriodUs = 33'333;  // about 30 repeats a second
   static constexpr uint8_t kExtendedPrefix = 0xE0;
   static constexpr uint8_t kReleaseBit = 0x80;
+  // Bytes waiting for the machine to take them, at most; the keyboard drops those that
+  // come when it is full. Far more than any typing brings, so that a flood of keys (a
+  // damaged recording's) cannot take the memory.
+  static constexpr std::size_t kMostPending = 4096;
 
   // Host side. `code` is the make code (01h-7Fh); extended keys send E0h first.
   void press(uint8_t code, bool extended);

@@ -1,7 +1,7 @@
 #include "host/record/replay.h"
 
-#include <fstream>
-#include <iterator>
+#include <new>
+#include <utility>
 
 namespace host::record {
 
@@ -15,41 +15,74 @@ const char* build_name(pc::Adapter a) { return a == pc::Adapter::Cga ? "CGA" : "
 
 std::optional<Replay> Replay::load(const std::filesystem::path& path, std::string& error) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = "cannot read the recording " + path.string() + ": not a file";
-    return std::nullopt;
-  }
-  if (std::filesystem::file_size(path, ec) > kLargestRecording) {
+  if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > kLargestRecording) {
     error = "the recording " + path.string() + " is too large to be one";
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "cannot read the recording " + path.string();
-    return std::nullopt;
-  }
+  auto source = FileSource::open(path, error);
+  if (!source) return std::nullopt;
   std::string why;
-  auto recording = parse_recording(bytes, why);
-  if (!recording) {
-    error = "cannot replay " + path.string() + ": " + why;
+  auto replay = read(std::move(source), why);
+  if (!replay) error = "cannot replay " + path.string() + ": " + why;
+  return replay;
+}
+
+std::optional<Replay> Replay::read(std::unique_ptr<Source> source, std::string& error) {
+  try {
+    auto start = read_start(*source, error);
+    if (!start) return std::nullopt;
+    // Every chunk checked now, so that the replay knows where the file stops and how.
+    ChunkReader check(*source, start->chunks_at);
+    while (check.next() == ChunkReader::Next::Chunk) {
+    }
+    return Replay(std::move(source), std::move(*start), check.coverage());
+  } catch (const std::bad_alloc&) {
+    error = "there is not enough memory to read it";
     return std::nullopt;
   }
-  return Replay(std::move(*recording));
+}
+
+Replay::Replay(std::unique_ptr<Source> source, Start start, Coverage coverage)
+    : source_(std::move(source)),
+      start_(std::move(start)),
+      coverage_(std::move(coverage)),
+      chunks_(*source_, start_.chunks_at) {}
+
+std::string Replay::read_chunk() {
+  const std::string changed = "the recording changed while it was replayed: ";
+  try {
+    if (chunks_.next() == ChunkReader::Next::Chunk) {
+      chunks_to_ = chunks_.coverage().covered_to;
+      return {};
+    }
+  } catch (const std::bad_alloc&) {
+    const auto& to = chunks_.coverage().covered_to;
+    return "there is not enough memory to read the recording " +
+           (to ? "after retrace " + std::to_string(*to) : std::string("at its start"));
+  }
+  const std::string& problem = chunks_.coverage().problem;
+  return changed + (problem.empty() ? "it ends after retrace " + std::to_string(chunks_to_.value_or(0)) : problem);
 }
 
 Replay::Step Replay::retrace(pc::Machine& machine) {
   const uint64_t now = machine.retraces();
-  const auto& end = recording_.end;
-  const auto& covered = recording_.covered_to;
+  const auto& end = coverage_.end;
+  const auto& covered = coverage_.covered_to;
   if (end && now > end->last_retrace) {
     return {Step::Broken, "the replay went on past the end of the recording at retrace " +
                               std::to_string(end->last_retrace) + ": it does not play as it was recorded"};
   }
-  if (!end && (!covered || now > *covered)) return {Step::Broken, recording_.problem};
-  const auto& events = recording_.events;
-  for (; next_ < events.size() && events[next_].retrace <= now; ++next_) {
-    const Event& e = events[next_];
+  if (!end && (!covered || now > *covered)) return {Step::Broken, coverage_.problem};
+  while (true) {
+    if (!next_) next_ = chunks_.next_event();
+    if (!next_) {
+      // The chunks after the one read last hold later retraces only.
+      if (chunks_to_ && *chunks_to_ >= now) break;
+      if (const std::string failed = read_chunk(); !failed.empty()) return {Step::Broken, failed};
+      continue;
+    }
+    if (next_->retrace > now) break;
+    const Event e = *std::exchange(next_, std::nullopt);
     switch (e.kind) {
       case Event::Kind::Clock:
         machine.set_elapsed_us(e.clock_us);
@@ -68,8 +101,14 @@ Replay::Step Replay::retrace(pc::Machine& machine) {
 }
 
 std::string Replay::check_end(int status, uint64_t retraces, bool ended_by_host) const {
-  if (ended_by_host) return {};
-  const auto& end = recording_.end;
+  const auto& end = coverage_.end;
+  if (ended_by_host) {
+    // A host may stop a replay before the recording's end; one that stopped it later
+    // stopped a game that went on where the recorded one had ended.
+    if (!end || retraces <= end->last_retrace) return {};
+    return "the host ended the replay at retrace " + std::to_string(retraces) + ", past the recorded end at retrace " +
+           std::to_string(end->last_retrace) + ": it does not play as it was recorded";
+  }
   const std::string ended =
       "the game ended at retrace " + std::to_string(retraces) + " with status " + std::to_string(status);
   const std::string differs = ": it does not play as it was recorded";
@@ -84,7 +123,7 @@ std::string Replay::check_end(int status, uint64_t retraces, bool ended_by_host)
   }
   // Cut short or damaged: the recorded game went on at least to the last whole retrace,
   // and may have ended at it.
-  const auto& covered = recording_.covered_to;
+  const auto& covered = coverage_.covered_to;
   if (covered && retraces < *covered) {
     return ended + ", the recorded one went on to retrace " + std::to_string(*covered) + differs;
   }

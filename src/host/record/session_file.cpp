@@ -1,6 +1,8 @@
 #include "host/record/session_file.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -14,7 +16,6 @@ constexpr uint8_t kEndRecord = 'E';
 // Bounds on what a file may claim, so that a damaged one cannot ask for the memory.
 constexpr std::size_t kLongestHeader = 64 * 1024;
 constexpr uint32_t kLargestRecord = 64u * 1024 * 1024;
-constexpr std::size_t kMostSavedFiles = 64;
 
 // Chunk operations.
 enum Op : uint8_t { kNextRetraces = 0, kClock = 1, kKeyDown = 2, kKeyUp = 3, kMove = 4, kButton = 5 };
@@ -61,6 +62,7 @@ class Reader {
  public:
   explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
   bool done() const { return at_ == bytes_.size(); }
+  std::size_t position() const { return at_; }
   std::optional<uint8_t> byte() {
     if (at_ >= bytes_.size()) return std::nullopt;
     return bytes_[at_++];
@@ -207,29 +209,6 @@ bool parse_header(std::string_view text, Header& h, std::size_t& saves, std::str
   }
 }
 
-// The next record: its type and payload; nullopt when the bytes end inside it or its
-// CRC does not match (`cut` tells which).
-struct Record {
-  uint8_t type;
-  std::span<const uint8_t> payload;
-};
-std::optional<Record> next_record(Reader& r, bool& cut) {
-  cut = true;
-  const auto head = r.take(5);
-  if (!head) return std::nullopt;
-  const uint32_t length = get_u32(head->subspan(1));
-  cut = false;
-  if (length > kLargestRecord) return std::nullopt;
-  cut = true;
-  const auto payload = r.take(length);
-  const auto crc = r.take(4);
-  if (!payload || !crc) return std::nullopt;
-  cut = false;
-  const uint32_t sum = crc32(*payload, crc32(*head));
-  if (sum != get_u32(*crc)) return std::nullopt;
-  return Record{(*head)[0], *payload};
-}
-
 std::optional<SavedFile> parse_saved_file(std::span<const uint8_t> payload) {
   Reader r(payload);
   const auto drive = r.byte();
@@ -244,33 +223,232 @@ std::optional<SavedFile> parse_saved_file(std::span<const uint8_t> payload) {
   return f;
 }
 
-// A chunk's events appended to `out`; false when it does not make sense.
-bool parse_chunk(std::span<const uint8_t> payload, uint64_t expected_first, uint64_t& last, uint64_t& clock,
-                 std::vector<Event>& out) {
-  Reader r(payload);
-  const auto first = r.varint();
-  const auto to = r.varint();
-  if (!first || !to || *first != expected_first || *to < *first) return false;
-  uint64_t retrace = *first;
-  const std::size_t start = out.size();
+std::string upper_case(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+// Two saved files the game's DOS, which upper-cases names, takes for one; empty when
+// `file` is none of those before it.
+std::string same_file(std::span<const SavedFile> before, const SavedFile& file) {
+  const std::string drive = file.drive == 0 ? "A:" : "B:";
+  for (const SavedFile& earlier : before) {
+    if (earlier.drive != file.drive || upper_case(earlier.name) != upper_case(file.name)) continue;
+    if (earlier.name == file.name) return "its saved games hold " + file.name + " on drive " + drive + " twice";
+    return "its saved games hold both " + earlier.name + " and " + file.name + " on drive " + drive +
+           ", one file to the game";
+  }
+  return {};
+}
+
+// Bytes in memory that the caller keeps.
+class SpanSource : public Source {
+ public:
+  explicit SpanSource(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  uint64_t size() const override { return bytes_.size(); }
+  bool read(uint64_t offset, std::span<uint8_t> out) override {
+    if (offset > bytes_.size() || bytes_.size() - offset < out.size()) return false;
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), out.size(), out.begin());
+    return true;
+  }
+
+ private:
+  std::span<const uint8_t> bytes_;
+};
+
+// The bytes of a record at `at`: its type, length, payload and CRC. Whole with the type
+// and payload when its CRC matches; Cut when the bytes end inside it.
+enum class Framed { Whole, Cut, Damaged, Unreadable };
+Framed read_framed(Source& source, uint64_t& at, uint32_t largest, uint8_t& type, std::vector<uint8_t>& payload) {
+  const uint64_t left = source.size() - std::min(at, source.size());
+  std::array<uint8_t, 5> head{};
+  if (left < head.size()) return Framed::Cut;
+  if (!source.read(at, head)) return Framed::Unreadable;
+  const uint32_t length = get_u32(std::span(head).subspan(1));
+  if (length > largest) return Framed::Damaged;
+  if (left - head.size() < uint64_t{length} + 4) return Framed::Cut;
+  if (payload.capacity() < length) {
+    // Exactly as large, the old one gone first: not twice a record's size, as growing would.
+    payload = {};
+    payload.reserve(length);
+  }
+  payload.resize(length);
+  std::array<uint8_t, 4> crc{};
+  if (!source.read(at + head.size(), payload) || !source.read(at + head.size() + length, crc)) {
+    return Framed::Unreadable;
+  }
+  at += head.size() + length + crc.size();
+  if (crc32(payload, crc32(head)) != get_u32(crc)) return Framed::Damaged;
+  type = head[0];
+  return Framed::Whole;
+}
+
+// A saved file's record holds its drive, its name's length and name, and its bytes.
+constexpr uint32_t kLargestSavedFileRecord = 2 + 255 + kLargestSavedFile;
+
+}  // namespace
+
+bool MemorySource::read(uint64_t offset, std::span<uint8_t> out) { return SpanSource(bytes_).read(offset, out); }
+
+std::unique_ptr<FileSource> FileSource::open(const std::filesystem::path& path, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "cannot read the recording " + path.string() + ": not a file";
+    return nullptr;
+  }
+  const auto size = std::filesystem::file_size(path, ec);
+  std::ifstream in(path, std::ios::binary);
+  if (ec || !in) {
+    error = "cannot read the recording " + path.string();
+    return nullptr;
+  }
+  return std::unique_ptr<FileSource>(new FileSource(std::move(in), size));
+}
+
+bool FileSource::read(uint64_t offset, std::span<uint8_t> out) {
+  if (offset > size_ || size_ - offset < out.size()) return false;
+  in_.clear();
+  in_.seekg(static_cast<std::streamoff>(offset));
+  in_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  return in_.good() || (in_.eof() && static_cast<std::size_t>(in_.gcount()) == out.size());
+}
+
+std::optional<Start> read_start(Source& source, std::string& error) {
+  Start start;
+  std::string text(static_cast<std::size_t>(std::min<uint64_t>(source.size(), kLongestHeader)), '\0');
+  if (!source.read(0, std::span(reinterpret_cast<uint8_t*>(text.data()), text.size()))) {
+    error = "it cannot be read";
+    return std::nullopt;
+  }
+  const std::size_t crc_line = text.find("\ncrc ");
+  const std::size_t header_end = crc_line == std::string::npos ? std::string::npos : text.find('\n', crc_line + 1);
+  std::size_t saves = 0;
+  const std::string_view header = header_end == std::string::npos ? std::string_view(text)
+                                                                   : std::string_view(text).substr(0, header_end + 1);
+  if (!parse_header(header, start.header, saves, error)) return std::nullopt;
+  uint64_t at = header_end + 1;
+  std::size_t total = 0;
+  std::vector<uint8_t> payload;
+  for (std::size_t i = 0; i < saves; ++i) {
+    uint8_t type = 0;
+    const Framed read = read_framed(source, at, kLargestSavedFileRecord, type, payload);
+    auto file = read == Framed::Whole && type == kSavedFileRecord ? parse_saved_file(payload) : std::nullopt;
+    if (!file) {
+      error = read == Framed::Cut          ? "it is cut short in its saved games"
+              : read == Framed::Unreadable ? "its saved games cannot be read"
+                                           : "its saved games are damaged";
+      return std::nullopt;
+    }
+    if (file->bytes.size() > kLargestSavedFile || (total += file->bytes.size()) > kLargestSavedGames) {
+      error = "its saved games hold more than a recording does";
+      return std::nullopt;
+    }
+    if (const std::string twice = same_file(start.saves, *file); !twice.empty()) {
+      error = twice;
+      return std::nullopt;
+    }
+    start.saves.push_back(std::move(*file));
+  }
+  start.chunks_at = at;
+  return start;
+}
+
+ChunkReader::Read ChunkReader::read_record(uint8_t& type) {
+  switch (read_framed(*source_, at_, kLargestRecord, type, payload_)) {
+    case Framed::Whole: return Read::Whole;
+    case Framed::Cut: return Read::Cut;
+    case Framed::Damaged: return Read::Damaged;
+    case Framed::Unreadable: return Read::Unreadable;
+  }
+  return Read::Damaged;
+}
+
+ChunkReader::Next ChunkReader::stop(std::string problem) {
+  stopped_ = true;
+  in_chunk_ = false;
+  coverage_.problem = std::move(problem);
+  payload_ = {};
+  return Next::Stop;
+}
+
+ChunkReader::Next ChunkReader::next() {
+  if (stopped_) return coverage_.end ? Next::End : Next::Stop;
+  in_chunk_ = false;
+  const auto& covered = coverage_.covered_to;
+  const std::string where = covered ? "after retrace " + std::to_string(*covered) : "at its start";
+  uint8_t type = 0;
+  switch (read_record(type)) {
+    case Read::Whole: break;
+    case Read::Cut: return stop("the recording is cut short " + where);
+    case Read::Damaged: return stop("the recording is damaged " + where);
+    case Read::Unreadable: return stop("the recording cannot be read " + where);
+  }
+  Reader r(payload_);
+  if (type == kChunkRecord) {
+    // It follows on from the chunk before, covers no more retraces than a chunk does,
+    // and every event of it makes sense.
+    const auto first = r.varint();
+    const auto last = r.varint();
+    const uint64_t expected = covered ? *covered + 1 : 0;
+    if (first && last && *first == expected && *last >= *first && *last - *first < kChunkRetraces) {
+      const Cursor start{r.position(), *first, *last, clock_};
+      Cursor check = start;
+      Event e;
+      Got got;
+      while ((got = decode(check, e)) == Got::Event) {
+      }
+      if (got == Got::Done) {
+        cursor_ = start;
+        in_chunk_ = true;
+        clock_ = check.clock;
+        coverage_.covered_to = *last;
+        return Next::Chunk;
+      }
+    }
+  } else if (type == kEndRecord) {
+    const auto at = r.varint();
+    const auto how = r.byte();
+    const auto status = r.varint();
+    if (at && how && *how <= 1 && status && r.done() && covered && *at == *covered &&
+        unzigzag(*status) >= INT32_MIN && unzigzag(*status) <= INT32_MAX) {
+      coverage_.end = End{*at, *how == 1, static_cast<int>(unzigzag(*status))};
+      stopped_ = true;
+      payload_ = {};
+      return Next::End;
+    }
+  }
+  return stop("the recording is damaged " + where);
+}
+
+std::optional<Event> ChunkReader::next_event() {
+  if (!in_chunk_) return std::nullopt;
+  Event e;
+  if (decode(cursor_, e) == Got::Event) return e;
+  in_chunk_ = false;  // checked whole when it was read: Done
+  return std::nullopt;
+}
+
+// The next event from `c`, which it moves on past it.
+ChunkReader::Got ChunkReader::decode(Cursor& c, Event& e) const {
+  Reader r(std::span<const uint8_t>(payload_).subspan(c.at));
   while (!r.done()) {
     const auto op = r.byte();
-    Event e{};
-    e.retrace = retrace;
+    e = Event{};
+    e.retrace = c.retrace;
     bool ok = true;
     switch (*op) {
       case kNextRetraces: {
         const auto n = r.varint();
-        ok = n && *n > 0 && *n <= *to - retrace;
-        if (ok) retrace += *n;
+        ok = n && *n > 0 && *n <= c.last - c.retrace;
+        if (ok) c.retrace += *n;
         break;
       }
       case kClock: {
         const auto d = r.varint();
-        ok = d && *d > 0 && *d <= std::numeric_limits<uint64_t>::max() - clock;
-        if (ok) clock += *d;
+        ok = d && *d > 0 && *d <= std::numeric_limits<uint64_t>::max() - c.clock;
+        if (ok) c.clock += *d;
         e.kind = Event::Kind::Clock;
-        e.clock_us = clock;
+        e.clock_us = c.clock;
         break;
       }
       case kKeyDown:
@@ -309,17 +487,15 @@ bool parse_chunk(std::span<const uint8_t> payload, uint64_t expected_first, uint
       }
       default: ok = false;
     }
-    if (!ok) {
-      out.resize(start);
-      return false;
+    if (!ok) return Got::Bad;
+    if (*op != kNextRetraces) {
+      c.at += r.position();
+      return Got::Event;
     }
-    if (*op != kNextRetraces) out.push_back(e);
   }
-  last = *to;
-  return true;
+  c.at += r.position();
+  return Got::Done;
 }
-
-}  // namespace
 
 uint32_t crc32(std::span<const uint8_t> bytes, uint32_t crc) {
   static const std::array<uint32_t, 256> table = make_crc_table();
@@ -394,55 +570,19 @@ std::vector<uint8_t> encode_end(const End& end) {
 }
 
 std::optional<Recording> parse_recording(std::span<const uint8_t> bytes, std::string& error) {
+  SpanSource source(bytes);
+  auto start = read_start(source, error);
+  if (!start) return std::nullopt;
   Recording rec;
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), std::min(bytes.size(), kLongestHeader));
-  const std::size_t crc_line = text.find("\ncrc ");
-  const std::size_t header_end = crc_line == std::string_view::npos ? std::string_view::npos : text.find('\n', crc_line + 1);
-  std::size_t saves = 0;
-  if (!parse_header(header_end == std::string_view::npos ? text : text.substr(0, header_end + 1), rec.header, saves,
-                    error)) {
-    return std::nullopt;
+  rec.header = std::move(start->header);
+  rec.saves = std::move(start->saves);
+  ChunkReader chunks(source, start->chunks_at);
+  while (chunks.next() == ChunkReader::Next::Chunk) {
+    while (const auto e = chunks.next_event()) rec.events.push_back(*e);
   }
-  Reader r(bytes.subspan(header_end + 1));
-  for (std::size_t i = 0; i < saves; ++i) {
-    bool cut = false;
-    const auto record = next_record(r, cut);
-    auto file = record && record->type == kSavedFileRecord ? parse_saved_file(record->payload) : std::nullopt;
-    if (!file) {
-      error = cut ? "it is cut short in its saved games" : "its saved games are damaged";
-      return std::nullopt;
-    }
-    rec.saves.push_back(std::move(*file));
-  }
-  uint64_t clock = 0;
-  while (true) {
-    const uint64_t first = rec.covered_to ? *rec.covered_to + 1 : 0;
-    const std::string where = rec.covered_to ? "after retrace " + std::to_string(*rec.covered_to) : "at its start";
-    bool cut = false;
-    const auto record = next_record(r, cut);
-    if (!record) {
-      rec.problem = cut ? "the recording is cut short " + where : "the recording is damaged " + where;
-      break;
-    }
-    uint64_t last = 0;
-    if (record->type == kChunkRecord && parse_chunk(record->payload, first, last, clock, rec.events)) {
-      rec.covered_to = last;
-      continue;
-    }
-    if (record->type == kEndRecord) {
-      Reader p(record->payload);
-      const auto at = p.varint();
-      const auto how = p.byte();
-      const auto status = p.varint();
-      if (at && how && *how <= 1 && status && p.done() && rec.covered_to && *at == *rec.covered_to &&
-          unzigzag(*status) >= INT32_MIN && unzigzag(*status) <= INT32_MAX) {
-        rec.end = End{*at, *how == 1, static_cast<int>(unzigzag(*status))};
-        break;
-      }
-    }
-    rec.problem = "the recording is damaged " + where;
-    break;
-  }
+  rec.covered_to = chunks.coverage().covered_to;
+  rec.end = chunks.coverage().end;
+  rec.problem = chunks.coverage().problem;
   return rec;
 }
 

@@ -3,9 +3,13 @@
 // program, its build, the machine, the data files' checksums), then binary records,
 // each with its own CRC-32: the saved games found at the start, the input of the
 // session in chunks of about a second, and an end mark. A file cut short or damaged is
-// known at the first record that is not whole, and plays up to there.
+// known at the first record that is not whole, and plays up to there. It is read a
+// record at a time, so that a recording of any size needs the memory of one record.
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,8 +21,12 @@
 namespace host::record {
 
 inline constexpr std::string_view kFirstLine = "GAFFER SESSION RECORDING 1";
-// A chunk covers this many retraces, unless the session ends first.
+// A chunk covers this many retraces, unless the session ends first; never more.
 inline constexpr uint64_t kChunkRetraces = 60;
+// The saved games a recording holds at most: files, the bytes of one, of all together.
+inline constexpr std::size_t kMostSavedFiles = 64;
+inline constexpr std::size_t kLargestSavedFile = 4u * 1024 * 1024;
+inline constexpr std::size_t kLargestSavedGames = 32u * 1024 * 1024;
 
 struct DataFile {
   std::string name;
@@ -75,7 +83,98 @@ std::vector<uint8_t> encode_saved_file(const SavedFile& file);
 std::vector<uint8_t> encode_chunk(uint64_t first, uint64_t last, std::span<const Event> events, uint64_t clock_us);
 std::vector<uint8_t> encode_end(const End& end);
 
-// A recording as read: whatever of it is whole.
+// Where a recording's bytes are read from.
+class Source {
+ public:
+  virtual ~Source() = default;
+  virtual uint64_t size() const = 0;
+  // All of `out` from `offset` on; false when they cannot be read.
+  virtual bool read(uint64_t offset, std::span<uint8_t> out) = 0;
+};
+
+// Bytes in memory (the page's, a test's), kept by the source.
+class MemorySource : public Source {
+ public:
+  explicit MemorySource(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  uint64_t size() const override { return bytes_.size(); }
+  bool read(uint64_t offset, std::span<uint8_t> out) override;
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// A file, read where asked.
+class FileSource : public Source {
+ public:
+  // nullptr with `error` when it is no file that can be read.
+  static std::unique_ptr<FileSource> open(const std::filesystem::path& path, std::string& error);
+  uint64_t size() const override { return size_; }
+  bool read(uint64_t offset, std::span<uint8_t> out) override;
+
+ private:
+  FileSource(std::ifstream in, uint64_t size) : in_(std::move(in)), size_(size) {}
+  std::ifstream in_;
+  uint64_t size_;
+};
+
+// The start of a recording: its header and saved games, and where its chunks begin.
+struct Start {
+  Header header;
+  std::vector<SavedFile> saves;
+  uint64_t chunks_at = 0;
+};
+
+// Reads the start. Without a whole header and saved games the bytes are no recording:
+// nullopt, with the reason in `error`.
+std::optional<Start> read_start(Source& source, std::string& error);
+
+// How much of a recording is whole.
+struct Coverage {
+  // Every retrace up to this one is in the chunks (those with no events had none);
+  // nullopt when not even the first chunk is whole.
+  std::optional<uint64_t> covered_to;
+  std::optional<End> end;  // set when the end mark was read: the recording is complete
+  std::string problem;     // without an end mark: why the chunks stop where they do
+};
+
+// A recording's chunks one after the other from `at` (a Start's chunks_at), holding
+// one record at a time. Each chunk is checked whole before its events are given out.
+class ChunkReader {
+ public:
+  ChunkReader(Source& source, uint64_t at) : source_(&source), at_(at) {}
+  enum class Next { Chunk, End, Stop };
+  // The next record: a whole chunk that follows on from the last (its events then come
+  // from next_event), the end mark that agrees with the chunks, or neither, where the
+  // recording stops (coverage().problem says why). After End or Stop it stays there.
+  Next next();
+  // The next event of the chunk read last; nullopt when it has no more.
+  std::optional<Event> next_event();
+  const Coverage& coverage() const { return coverage_; }
+
+ private:
+  struct Cursor {
+    std::size_t at = 0;  // in the payload
+    uint64_t retrace = 0;
+    uint64_t last = 0;
+    uint64_t clock = 0;
+  };
+  enum class Read { Whole, Cut, Damaged, Unreadable };
+  Read read_record(uint8_t& type);
+  Next stop(std::string problem);
+  enum class Got { Event, Done, Bad };
+  Got decode(Cursor& c, Event& e) const;
+
+  Source* source_;
+  uint64_t at_;
+  std::vector<uint8_t> payload_;  // of the record read last
+  Cursor cursor_;                 // in payload_, a chunk's
+  bool in_chunk_ = false;
+  uint64_t clock_ = 0;  // after the last whole chunk
+  bool stopped_ = false;
+  Coverage coverage_;
+};
+
+// A recording as read all at once: whatever of it is whole.
 struct Recording {
   Header header;
   std::vector<SavedFile> saves;
@@ -87,8 +186,8 @@ struct Recording {
   std::string problem;     // without an end mark: why the events stop where they do
 };
 
-// Reads a recording. Without a whole header and saved games it is nothing: nullopt,
-// with the reason in `error`.
+// Reads a recording in memory, every event of it. Without a whole header and saved
+// games it is nothing: nullopt, with the reason in `error`.
 std::optional<Recording> parse_recording(std::span<const uint8_t> bytes, std::string& error);
 
 }  // namespace host::record

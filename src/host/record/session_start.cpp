@@ -1,6 +1,7 @@
 #include "host/record/session_start.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -10,8 +11,6 @@
 namespace host::record {
 
 namespace {
-
-constexpr std::uintmax_t kLargestSavedFile = 4u * 1024 * 1024;
 
 std::optional<std::vector<uint8_t>> read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -63,17 +62,41 @@ std::optional<Replay> open_replay(const std::filesystem::path& path, std::string
   return replay;
 }
 
+std::string upper_case(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+// Whether the game's DOS, which upper-cases names, takes `path` for another of `files`
+// that it reads rather than this one (the upper-case name, else the first).
+bool shadowed(const std::filesystem::path& path, std::span<const std::filesystem::path> files) {
+  const std::string name = path.filename().string();
+  const std::string upper = upper_case(name);
+  if (name == upper) return false;
+  for (const auto& other : files) {
+    const std::string theirs = other.filename().string();
+    if (theirs == name) return false;  // the first of those that are not upper-case
+    if (upper_case(theirs) == upper) return true;
+  }
+  return false;
+}
+
 std::vector<SavedFile> saved_files(std::span<const std::filesystem::path> drives, std::string& warning) {
   std::vector<SavedFile> saves;
+  std::size_t total = 0;
   for (std::size_t drive = 0; drive < drives.size() && drive < 2; ++drive) {
-    for (const auto& path : plain_files(drives[drive])) {
+    const auto files = plain_files(drives[drive]);
+    for (const auto& path : files) {
       std::error_code ec;
       const auto size = std::filesystem::file_size(path, ec);
-      const auto bytes = ec || size > kLargestSavedFile ? std::nullopt : read_file(path);
+      const bool fits = !ec && size <= kLargestSavedFile && total + size <= kLargestSavedGames &&
+                        saves.size() < kMostSavedFiles && !shadowed(path, files);
+      const auto bytes = fits ? read_file(path) : std::nullopt;
       if (!bytes) {
         warning += (warning.empty() ? "" : ", ") + path.string();
         continue;
       }
+      total += bytes->size();
       saves.push_back({static_cast<int>(drive), path.filename().string(), *bytes});
     }
   }

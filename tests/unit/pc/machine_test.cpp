@@ -87,6 +87,41 @@ TEST(Keyboard, ExtendedKeysSendAPrefixAndHeldKeysRepeatAfterTheDelay) {
   EXPECT_EQ(kb.take_byte(), std::nullopt);
 }
 
+// What a keyboard holds for the machine: every byte up to its buffer's size, none past
+// it; and a held key's repeats over a clock that jumps by years come at once, counted.
+TEST(Keyboard, AFloodOfKeysOrAClockThatJumpsFillsItsBufferAndNoMore) {
+  const auto drain = [](pc::Keyboard& kb) {
+    std::size_t n = 0;
+    while (kb.take_byte()) ++n;
+    return n;
+  };
+  pc::Keyboard presses;
+  for (std::size_t i = 0; i < 3 * pc::Keyboard::kMostPending; ++i) presses.press(0x1E, false);
+  EXPECT_EQ(drain(presses), pc::Keyboard::kMostPending);
+  presses.press(0x1E, false);  // room again once taken
+  EXPECT_EQ(drain(presses), 1u);
+
+  struct Case {
+    uint64_t jump_to;
+    std::size_t bytes;  // the make code and its repeats, E0h-prefixed
+  };
+  const uint64_t period = pc::Keyboard::kRepeatPeriodUs;
+  const Case cases[] = {
+      {pc::Keyboard::kRepeatDelayUs + 9 * period, 2 * (1 + 10)},
+      {1'000'000'000'000'000ULL, pc::Keyboard::kMostPending},
+      {UINT64_MAX, pc::Keyboard::kMostPending},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.jump_to);
+    pc::Keyboard kb;
+    kb.press(0x48, true);
+    kb.advance(c.jump_to);
+    EXPECT_EQ(drain(kb), c.bytes);
+    kb.advance(c.jump_to);  // nothing more is due at the same time
+    EXPECT_EQ(drain(kb), 0u);
+  }
+}
+
 TEST(Mouse, ResetReportsPresenceAndRangesClampEveryPosition) {
   pc::MouseDriver absent(false);
   EXPECT_EQ(absent.reset(), 0);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -57,6 +58,36 @@ Recording recording(std::vector<Event> events, std::optional<uint64_t> covered, 
   return r;
 }
 
+host::record::Header header_here();
+
+// The recording `r` describes, as a file would hold it, read back for a replay: chunks
+// of events covering retraces 0 to its end mark's (or to covered_to), then the end mark;
+// without one the file is cut short there, or a record is damaged when the problem says so.
+Replay replay_of(const Recording& r) {
+  const std::string text = host::record::encode_header(header_here(), 0);
+  std::vector<uint8_t> bytes(text.begin(), text.end());
+  const auto append = [&](const std::vector<uint8_t>& more) { bytes.insert(bytes.end(), more.begin(), more.end()); };
+  const std::optional<uint64_t> covered = r.end ? std::optional(r.end->last_retrace) : r.covered_to;
+  uint64_t clock = 0;
+  for (uint64_t first = 0; covered && first <= *covered; first += host::record::kChunkRetraces) {
+    const uint64_t last = std::min(*covered, first + host::record::kChunkRetraces - 1);
+    std::vector<Event> in_chunk;
+    for (const Event& e : r.events) {
+      if (e.retrace >= first && e.retrace <= last) in_chunk.push_back(e);
+    }
+    append(host::record::encode_chunk(first, last, in_chunk, clock));
+    for (const Event& e : in_chunk) {
+      if (e.kind == Kind::Clock) clock = e.clock_us;
+    }
+  }
+  if (r.end) append(host::record::encode_end(*r.end));
+  if (!r.end && r.problem.find("damaged") != std::string::npos) append({'C', 1, 0, 0, 0, 0, 0, 0, 0, 0});
+  std::string error;
+  auto replay = Replay::read(std::make_unique<host::record::MemorySource>(bytes), error);
+  EXPECT_TRUE(replay) << error;
+  return std::move(*replay);
+}
+
 // The host's replay played on a fresh machine for `retraces` retraces.
 std::vector<After> run(pc::Machine& machine, ReplayingHost& host, int retraces) {
   machine.attach(host);
@@ -84,7 +115,7 @@ const std::vector<Event> kEvents = {
 };
 
 TEST(Replay, HandsTheMachineEachEventAtItsRetrace) {
-  Replay replay(recording(kEvents, 8, End{8, true, 0}));
+  Replay replay = replay_of(recording(kEvents, 8, End{8, true, 0}));
   pc::Machine machine{pc::MachineConfig{}};
   ReplayingHost host(replay);
   const auto after = run(machine, host, 8);
@@ -117,7 +148,7 @@ TEST(Replay, HandsTheMachineEachEventAtItsRetrace) {
 
 TEST(Replay, EventsOfTheSameRetraceComeInTheirOrder) {
   // A press, a release and a press again in one retrace, two moves in another.
-  Replay replay(recording({{.retrace = 1, .kind = Kind::Key, .code = 0x1C, .down = true},
+  Replay replay = replay_of(recording({{.retrace = 1, .kind = Kind::Key, .code = 0x1C, .down = true},
                            {.retrace = 1, .kind = Kind::Key, .code = 0x1C, .down = false},
                            {.retrace = 1, .kind = Kind::Key, .code = 0x1C, .down = true},
                            {.retrace = 2, .kind = Kind::Move, .x = 5, .y = 6},
@@ -155,7 +186,7 @@ TEST(Replay, StopsWhereTheRecordingStops) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Replay replay(c.rec);
+    Replay replay = replay_of(c.rec);
     pc::Machine machine{pc::MachineConfig{}};
     ReplayingHost host(replay);
     run(machine, host, c.go + 1);
@@ -165,7 +196,7 @@ TEST(Replay, StopsWhereTheRecordingStops) {
     EXPECT_EQ(host.steps.back().message, c.message);
   }
   // What was covered of a cut recording is handed over before it stops.
-  Replay replay(recording(kEvents, 5, std::nullopt, "cut"));
+  Replay replay = replay_of(recording(kEvents, 5, std::nullopt, "cut"));
   pc::Machine machine{pc::MachineConfig{}};
   ReplayingHost host(replay);
   const auto after = run(machine, host, 6);
@@ -189,6 +220,9 @@ TEST(Replay, TheEndOfTheGameIsCheckedAgainstTheRecordedOne) {
       {"the game quit a retrace early", End{8, false, 3}, false, 3, 7, true},
       {"the replay ended where the host did", End{8, true, 0}, true, 0, 8, false},
       {"the host stopped the replay early", End{8, false, 3}, true, 130, 5, false},
+      {"its window closed at the last retrace of a game that quit", End{8, false, 3}, true, 0, 8, false},
+      {"its window closed after the game had quit in the recording", End{8, false, 3}, true, 0, 9, true},
+      {"its window closed after the recording's host had ended it", End{8, true, 0}, true, 0, 9, true},
       {"the game quit in a session its host ended", End{8, true, 0}, false, 0, 5, true},
       {"the game quit before the retraces a cut recording covers", std::nullopt, false, 0, 3, true},
       {"the game quit where a cut recording ends, as it may have", std::nullopt, false, 0, 4, false},
@@ -196,7 +230,7 @@ TEST(Replay, TheEndOfTheGameIsCheckedAgainstTheRecordedOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Replay replay(recording({}, 4, c.end, "cut"));
+    const Replay replay = replay_of(recording({}, 4, c.end, "cut"));
     const std::string differs = replay.check_end(c.status, c.retraces, c.by_host);
     EXPECT_EQ(!differs.empty(), c.differs) << differs;
     if (c.differs) {
@@ -219,7 +253,7 @@ std::optional<int> exit_of(Call call) {
 
 TEST(ReplayHost, EndsTheSessionWhereTheReplayStopsAndOnASignal) {
   // Ended: status 0, in silence; broken: status 2, saying why.
-  Replay replay(recording(kEvents, 3, std::nullopt, "the recording is cut short after retrace 3"));
+  Replay replay = replay_of(recording(kEvents, 3, std::nullopt, "the recording is cut short after retrace 3"));
   std::ostringstream messages;
   host::record::ReplayHost host(replay, messages);
   pc::Machine machine{pc::MachineConfig{}};
@@ -230,7 +264,7 @@ TEST(ReplayHost, EndsTheSessionWhereTheReplayStopsAndOnASignal) {
   EXPECT_EQ(exit_of([&] { machine.wait_vertical_retrace(); }), 2);
   EXPECT_EQ(messages.str(), "gaffer: the replay stops: the recording is cut short after retrace 3\n");
 
-  Replay whole(recording(kEvents, 2, End{2, true, 5}));
+  Replay whole = replay_of(recording(kEvents, 2, End{2, true, 5}));
   std::ostringstream quiet;
   int signal = 0;
   host::record::ReplayHost stoppable(whole, quiet, [&] { return signal; });
@@ -240,7 +274,7 @@ TEST(ReplayHost, EndsTheSessionWhereTheReplayStopsAndOnASignal) {
   EXPECT_EQ(exit_of([&] { other.wait_vertical_retrace(); }), 0);  // the host's end, whatever its status was
   EXPECT_EQ(quiet.str(), "");
   // A signal stops it at once, before the retrace's input.
-  Replay again(recording(kEvents, 8, End{8, true, 0}));
+  Replay again = replay_of(recording(kEvents, 8, End{8, true, 0}));
   host::record::ReplayHost signalled(again, quiet, [&] { return signal; });
   pc::Machine third{pc::MachineConfig{}};
   third.attach(signalled);
@@ -323,6 +357,40 @@ TEST(Replay, ARecordingMadeWithAnotherBuildOrOtherDataIsNotPlayed) {
             "it was recorded with a data file FONT.EGA that the data folder lacks");
 }
 
+// The file is read again, a chunk at a time, as the replay comes to each: one damaged
+// after it was checked stops the replay there, saying so.
+TEST(Replay, AChunkDamagedAfterTheFileWasCheckedStopsTheReplayThere) {
+  test::TempFolder folder("gaffer-replay-changed");
+  const std::string text = host::record::encode_header(header_here(), 0);
+  std::vector<uint8_t> bytes(text.begin(), text.end());
+  const auto append = [&](const std::vector<uint8_t>& more) { bytes.insert(bytes.end(), more.begin(), more.end()); };
+  append(host::record::encode_chunk(0, 59, std::vector<Event>{{.retrace = 59, .kind = Kind::Clock, .clock_us = 7}}, 0));
+  const std::size_t second = bytes.size();
+  append(host::record::encode_chunk(60, 119, std::vector<Event>{{.retrace = 60, .kind = Kind::Clock, .clock_us = 9}}, 7));
+  append(host::record::encode_end({119, true, 0}));
+  const auto path = folder.path() / "changing.rec";
+  const auto write = [&] {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  write();
+  std::string error;
+  auto replay = Replay::load(path, error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_EQ(replay->coverage().end, (End{119, true, 0}));
+  bytes[second + 8] ^= 0x40;
+  write();
+  pc::Machine machine{pc::MachineConfig{}};
+  ReplayingHost host(*replay);
+  run(machine, host, 60);
+  ASSERT_EQ(host.steps.size(), 60u);
+  EXPECT_EQ(host.steps[58].kind, Step::Go);
+  EXPECT_EQ(machine.elapsed_us(), 7u);
+  EXPECT_EQ(host.steps[59].kind, Step::Broken);
+  EXPECT_EQ(host.steps[59].message,
+            "the recording changed while it was replayed: the recording is damaged after retrace 59");
+}
+
 TEST(Replay, LoadReadsARecordingAndSaysWhyNotWhenItIsNone) {
   test::TempFolder folder("gaffer-replay");
   const auto put = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -339,8 +407,8 @@ TEST(Replay, LoadReadsARecordingAndSaysWhyNotWhenItIsNone) {
   const auto replay = Replay::load(put("good.rec", good), error);
   ASSERT_TRUE(replay) << error;
   EXPECT_EQ(replay->header().data, header_here().data);
-  EXPECT_EQ(replay->recording().covered_to, 3u);
-  EXPECT_EQ(replay->recording().problem, "the recording is cut short after retrace 3");
+  EXPECT_EQ(replay->coverage().covered_to, 3u);
+  EXPECT_EQ(replay->coverage().problem, "the recording is cut short after retrace 3");
 
   const auto png = put("shot.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
   EXPECT_FALSE(Replay::load(png, error));

@@ -450,6 +450,76 @@ TEST(SessionFile, ChunksThatDoNotFollowOnOrSayNonsenseAreDamage) {
   }
 }
 
+TEST(SessionFile, AChunkCoversNoMoreRetracesThanTheRecorderWritesToOne) {
+  // Each after a whole chunk of retraces 0-59: the next chunk's range, and the end mark at its last.
+  struct Case {
+    uint64_t first, last;
+    bool whole;
+  };
+  const Case cases[] = {
+      {60, 60, true},
+      {60, 119, true},  // 60 retraces, as the recorder writes
+      {60, 120, false},
+      {60, 1ULL << 40, false},
+      {60, UINT64_MAX, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + "-" + std::to_string(c.last));
+    std::vector<uint8_t> bytes;
+    append(bytes, host::record::encode_header(sample_header(), 0));
+    append(bytes, host::record::encode_chunk(0, 59, {}, 0));
+    append(bytes, host::record::encode_chunk(c.first, c.last, std::vector<Event>{clock(c.last, 5)}, 0));
+    append(bytes, host::record::encode_end({c.last, true, 0}));
+    std::string error;
+    const auto rec = parse(bytes, error);
+    ASSERT_TRUE(rec) << error;
+    EXPECT_EQ(rec->covered_to, c.whole ? c.last : 59u);
+    EXPECT_EQ(rec->end.has_value(), c.whole);
+    EXPECT_EQ(rec->problem, c.whole ? "" : "the recording is damaged after retrace 59");
+  }
+}
+
+TEST(SessionFile, SavedFilesThatTheGamesDosTakesForOneOrTooLargeAreRefused) {
+  const std::vector<uint8_t> big(host::record::kLargestSavedFile, 7);
+  struct Case {
+    std::vector<SavedFile> saves;
+    std::string error;  // empty: read
+  };
+  std::vector<Case> cases = {
+      {{{0, "GAME.DAT", {1}}, {1, "GAME.DAT", {2}}}, ""},  // one on each drive
+      {{{0, "GAME.DAT", {1}}, {0, "GAME.DAT", {2}}}, "its saved games hold GAME.DAT on drive A: twice"},
+      {{{1, "game.dat", {1}}, {1, "GAME.DAT", {2}}},
+       "its saved games hold both game.dat and GAME.DAT on drive B:, one file to the game"},
+      {{{0, "A.DAT", big}}, ""},
+      {{{0, "A.DAT", std::vector<uint8_t>(big.size() + 1)}}, "its saved games hold more than a recording does"},
+  };
+  // Together no more than a recording holds.
+  Case many;
+  for (std::size_t i = 0; i * big.size() <= host::record::kLargestSavedGames; ++i) {
+    many.saves.push_back({0, "F" + std::to_string(i) + ".DAT", big});
+  }
+  many.error = "its saved games hold more than a recording does";
+  cases.push_back(many);
+  many.saves.pop_back();
+  many.error = "";
+  cases.push_back(many);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saves.size() > 1 ? c.saves[0].name + " " + c.saves[1].name : c.saves[0].name);
+    std::vector<uint8_t> bytes;
+    append(bytes, host::record::encode_header(sample_header(), c.saves.size()));
+    for (const SavedFile& f : c.saves) append(bytes, host::record::encode_saved_file(f));
+    append(bytes, host::record::encode_chunk(0, 0, {}, 0));
+    append(bytes, host::record::encode_end({0, true, 0}));
+    std::string error;
+    const auto rec = parse(bytes, error);
+    EXPECT_EQ(rec.has_value(), c.error.empty()) << error;
+    EXPECT_EQ(error, c.error);
+    if (rec) {
+      EXPECT_EQ(rec->saves, c.saves);
+    }
+  }
+}
+
 TEST(SessionFile, AnEndMarkThatDisagreesWithTheChunksIsRefused) {
   struct Case {
     const char* what;

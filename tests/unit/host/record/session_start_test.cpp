@@ -93,6 +93,29 @@ TEST(SessionStart, ASavedFileTooLargeToRecordIsNamed) {
   EXPECT_EQ(warning, "not in the recording, so a replay will not find them: " + (drives[1] / "BIG.DAT").string());
 }
 
+// The game's DOS upper-cases every name: of names that differ only in case, the one it
+// opens is recorded (the upper-case one, else the first), so that the recording can be
+// read; the others are named. So are files past the count and size a recording holds.
+TEST(SessionStart, OnlyFilesARecordingCanHoldAreRecordedAndTheRestNamed) {
+  test::TempFolder root("gaffer-start-twins");
+  const std::vector<fs::path> drives = {root.path() / "A", root.path() / "B"};
+  for (const char* name : {"game.dat", "GAME.DAT", "Game.Dat", "notes.txt", "Team.dat", "team.DAT"}) put(drives[0] / name, name);
+  for (std::size_t i = 0; i < host::record::kMostSavedFiles; ++i) put(drives[1] / ("F" + std::to_string(i) + ".DAT"), "");
+  std::string warning;
+  const auto saves = host::record::saved_files(drives, warning);
+  ASSERT_EQ(saves.size(), host::record::kMostSavedFiles);
+  EXPECT_EQ(saves[0], (host::record::SavedFile{0, "GAME.DAT", bytes_of("GAME.DAT")}));
+  EXPECT_EQ(saves[1], (host::record::SavedFile{0, "Team.dat", bytes_of("Team.dat")}));
+  EXPECT_EQ(saves[2].name, "notes.txt");  // a DOS name with no twin, never opened but kept
+  EXPECT_EQ(saves[3].drive, 1);
+  std::string left_out;
+  for (const fs::path& path : {drives[0] / "Game.Dat", drives[0] / "game.dat", drives[0] / "team.DAT"}) {
+    left_out += (left_out.empty() ? "" : ", ") + path.string();
+  }
+  EXPECT_EQ(warning.rfind("not in the recording, so a replay will not find them: " + left_out + ", ", 0), 0u) << warning;
+  EXPECT_NE(warning.find("F9.DAT"), std::string::npos) << warning;  // sorted F0, F1, F10, ...: F9 is among the last
+}
+
 TEST(SessionStart, AReplayOpensOnTheRecordedMachineOnlyForItsOwnBuildAndData) {
   test::TempFolder root("gaffer-start-open");
   put(root.path() / "data" / "SOCCER.DAT", "123456789");
