@@ -17,6 +17,7 @@
 #include "app/temporary_folder.h"
 #include "program/program.h"
 #include "host/common/picture.h"
+#include "host/common/report.h"
 #include "host/headless/headless_host.h"
 #include "host/png/png_writer.h"
 #include "host/record/end_watch.h"
@@ -249,7 +250,13 @@ int run(const std::string& program, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string program = std::filesystem::path(argv[0]).filename().string();
+  std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
+#ifdef GAFFER_CGA
+  if (program.empty()) program = game_program(pc::Adapter::Cga);
+#else
+  if (program.empty()) program = game_program(pc::Adapter::Ega);
+#endif
+  host::set_program_name(program);  // the hosts' messages start with it too
   try {
     return run(program, argc, argv);
   } catch (const std::bad_alloc&) {

@@ -144,7 +144,7 @@ done
 # A damaged data folder is reported on standard error, as the window does.
 mkdir "$work/no-data"
 "$binary" --headless "$work/short.script" --data "$work/no-data" --drives "$work/d" 2>"$work/err" >/dev/null
-grep -q "^gaffer: TITLE.$ext: cannot open" "$work/err" || fail "missing data files were not reported ($(cat "$work/err"))"
+grep -q "^$(basename "$binary"): TITLE.$ext: cannot open" "$work/err" || fail "missing data files were not reported ($(cat "$work/err"))"
 
 [ "$failures" -eq 0 ] && echo "PASS"
 exit $((failures > 0))

@@ -9,7 +9,7 @@ void follow(const Replay::Step& step, std::ostream& messages) {
     case Replay::Step::Go: return;
     case Replay::Step::Ended: throw pc::HostExit{0};
     case Replay::Step::Broken:
-      messages << "gaffer: the replay stops: " << step.message << "\n";
+      messages << message_start() << "the replay stops: " << step.message << "\n";
       throw pc::HostExit{2};
   }
 }

@@ -123,7 +123,7 @@ bool quit_agreed(SDL_Window* parent, const std::string& title, const std::functi
   }
   if (stop && stop() != 0) return false;
   if (failed != 0) {
-    std::cerr << "gaffer: cannot ask before quitting (" << SDL_GetError() << "); quitting\n";
+    std::cerr << message_start() << "cannot ask before quitting (" << SDL_GetError() << "); quitting\n";
     return true;
   }
   // None chosen (-1) when the question's own window was closed: that goes on too.
@@ -221,7 +221,7 @@ void SdlHost::Impl::open_window(pc::Adapter adapter) {
     shown_title = settings.title;
     window->set_badge({paused(), paused() ? 1 : clock.speed()});
   } catch (const WindowError& e) {
-    std::cerr << "gaffer: " << e.what() << "\n";
+    std::cerr << message_start() << e.what() << "\n";
     throw pc::HostExit{1};
   }
   shown.forget();
@@ -440,7 +440,7 @@ void SdlHost::Impl::take_screenshot(pc::Machine& machine) {
     std::cout << shot.file.string() << std::endl;
     note_title(shot.file.string());
   } else {
-    std::cerr << "gaffer: screenshot not saved: " << shot.error << "\n";
+    std::cerr << message_start() << "screenshot not saved: " << shot.error << "\n";
   }
 }
 
