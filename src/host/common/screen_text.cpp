@@ -104,8 +104,17 @@ std::optional<TextPlace> find_text(const Picture& pixels, const TextFont& font, 
                                    std::optional<Covered> covered) {
   const auto cells = cells_of(font, text);
   if (!cells) return std::nullopt;
+  // Where nothing is covered, the first character's top row must be there as it is:
+  // most places are passed over on those eight pixels.
+  uint64_t top_row;
+  std::memcpy(&top_row, cells->front().colour.data(), kCell);
   for (int y = 0; y + kCell <= kHeight; ++y) {
     for (int x = 0; x + static_cast<int>(cells->size()) * kCell <= kWidth; x += font.column) {
+      if (!covered) {
+        uint64_t shown;
+        std::memcpy(&shown, &pixels[static_cast<std::size_t>(y * kWidth + x)], kCell);
+        if (shown != top_row) continue;
+      }
       if (cells_match(pixels, *cells, x, y, covered)) return TextPlace{x, y};
     }
   }
