@@ -20,6 +20,12 @@
 // that the game waits, and it goes on once the goalkeeper runs. What the page records of
 // the replay is the recording it plays, record for record; the replay's file is on
 // drives of its own, and the game saved in the browser is as it was.
+//
+// Last, the storage beside that saved game is damaged in one way after another (a drive
+// stored as a file, an entry of no known kind, a date stored as a number, ...) before
+// a page starts: the page mends it, says what it did, and finds the sound files; where
+// a save failed before, the game saves, and a reload finds it kept with nothing to say.
+// A browser that refuses storage altogether is still said to keep nothing.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';

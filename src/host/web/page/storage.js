@@ -32,52 +32,59 @@ window.GafferStorage = (function () {
   // What is to be done to the records `records` ([{key, value}]) of the folder mounted
   // at `mount`: {drop: [key], put: [{key, value}], said: [what the player is told]}.
   function plan(mount, records) {
-    const drop = [];
+    const drop = new Map(); // key to why it cannot be kept
     const put = new Map(); // key to the record written in its place
     const said = [];
-    const kept = new Map(); // key to 'file' or 'folder', once sound or mended
     const place = new RegExp('^' + mount + '(/[^/]+)+$');
 
-    for (const { key, value } of records) {
+    const kept = records.filter(({ key, value }) => {
       const why = damage(key, value);
-      if (why) {
-        drop.push(key);
-        said.push(shown(mount, key) + ', a damaged ' + why + ', was dropped');
-        continue;
-      }
-      const folder = (value.mode & kTypeBits) === kFolderType;
-      kept.set(key, folder ? 'folder' : 'file');
+      if (why) drop.set(key, why);
+      return !why;
+    });
+    const isFolder = ({ value }) => (value.mode & kTypeBits) === kFolderType;
+    // The drives, and every folder that holds something kept, are folders.
+    const folders = new Set(kDrives.map((d) => mount + '/' + d).filter((d) => kept.some((r) => r.key === d)));
+    for (const { key } of kept) {
+      for (let at = key.lastIndexOf('/'); at > mount.length; at = key.lastIndexOf('/', at - 1)) folders.add(key.slice(0, at));
+    }
+
+    for (const [key, why] of drop) {
+      if (!folders.has(key)) said.push(shown(mount, key) + ', a damaged ' + why + ', was dropped');
+    }
+    for (const record of kept) {
+      const { key, value } = record;
+      if (folders.has(key) && !isFolder(record)) continue; // made a folder below
       let mended = null;
       if (!isDate(value.timestamp)) {
         mended = { ...value, timestamp: new Date() };
         said.push(shown(mount, key) + ' had a date that could not be read and was given today\'s');
       }
-      if (!usable(value.mode, folder)) {
-        mended = { ...(mended || value), mode: folder ? kFolderMode : kFileMode };
+      if (!usable(value.mode, isFolder(record))) {
+        mended = { ...(mended || value), mode: isFolder(record) ? kFolderMode : kFileMode };
         said.push(shown(mount, key) + ' did not let the game read and write it, and now does');
       }
       if (mended) put.set(key, mended);
     }
 
-    // The drives, and every folder that holds a file kept, are folders.
-    const folders = new Set(kDrives.filter((d) => kept.has(mount + '/' + d)).map((d) => mount + '/' + d));
-    for (const key of kept.keys()) {
-      for (let at = key.lastIndexOf('/'); at > mount.length; at = key.lastIndexOf('/', at - 1)) folders.add(key.slice(0, at));
-    }
     for (const folder of [...folders].sort()) {
-      const kind = kept.get(folder);
-      if (kind === 'folder') continue;
+      const record = kept.find((r) => r.key === folder);
+      if (record && isFolder(record)) continue;
       put.set(folder, { timestamp: new Date(), mode: kFolderMode });
-      if (kind === 'file') {
-        const name = shown(mount, folder);
-        said.push(name.startsWith('drive ')
-          ? name + ' was stored as a file, not a folder, so nothing could be saved on it: the file was dropped and the folder made again'
-          : name + ' was stored as a file where a folder belongs: the file was dropped and the folder made again');
+      const name = shown(mount, folder);
+      if (drop.has(folder)) {
+        said.push(name + ', a damaged ' + drop.get(folder) + ' where a folder belongs, was made a folder again');
+      } else if (!record) {
+        said.push((name.startsWith('drive ') ? name + '\'s folder' : 'the folder ' + name) +
+          ', missing under the files kept in it, was made again');
+      } else if (name.startsWith('drive ')) {
+        said.push(name + ' was stored as a file, not a folder, so nothing could be saved on it: the file was dropped ' +
+          'and the folder made again');
       } else {
-        said.push('the folder ' + shown(mount, folder) + ', missing under the files kept in it, was made again');
+        said.push(name + ' was stored as a file where a folder belongs: the file was dropped and the folder made again');
       }
     }
-    return { drop: drop.filter((key) => !put.has(key)), put: [...put].map(([key, value]) => ({ key, value })), said };
+    return { drop: [...drop.keys()].filter((key) => !put.has(key)), put: [...put].map(([key, value]) => ({ key, value })), said };
 
     // Why a record cannot be kept at all, or null.
     function damage(key, value) {
