@@ -20,6 +20,12 @@
 // that the game waits, and it goes on once the goalkeeper runs. What the page records of
 // the replay is the recording it plays, record for record; the replay's file is on
 // drives of its own, and the game saved in the browser is as it was.
+//
+// Last, the storage beside that saved game is damaged in one way after another (a drive
+// stored as a file, an entry of no known kind, a date stored as a number, ...) before
+// a page starts: the page mends it, says what it did, and finds the sound files; where
+// a save failed before, the game saves, and a reload finds it kept with nothing to say.
+// A browser that refuses storage altogether is still said to keep nothing.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -29,6 +35,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { GamePage, launchBrowser, serve } from './game_page.mjs';
 import { splitRecording } from './recording_file.mjs';
+import { readStoredDrives, storedFile, storedFolder, writeStoredDrives } from './stored_drives.mjs';
 
 const kPausedMark = 'Paused (Pause or F9 goes on)';
 const kScoreLine = 'LIVERPOOL      0   0    0 ARSENAL';
@@ -158,7 +165,7 @@ async function savesOutliveThePage(browser, address) {
   assert.deepEqual(game.problems, []);
   const firstFrameMs = await game.page.evaluate(() => window.Gaffer.firstFrameMs);
   await game.page.close();
-  return { firstFrameMs, saved };
+  return { firstFrameMs, saved, money };
 }
 
 // The score line's clock: "LIVERPOOL      0   2    0 ARSENAL" is at minute 2.
@@ -383,6 +390,204 @@ async function keptDrive(browser, address) {
   return files;
 }
 
+// --- Damaged records in the browser's storage, beside the saved game kept there.
+
+// What the page says when it mended the storage before the game started.
+const mended = (...items) => `This browser's saved games were mended: ${items.join('; ')}. ` +
+  'Every sound saved game is kept, and saving works.';
+const kDriveAFile = "drive A: was stored as a file, not a folder, so nothing could be saved on it: the file was " +
+  'dropped and the folder made again';
+const kJunk = new TextEncoder().encode('not a folder\n');
+const kOldFile = new TextEncoder().encode('kept since long ago\n');
+
+// The page's status line as the game shows its first screen: its words and its tone.
+async function statusAtStart(game) {
+  await game.until('CHOOSE TEAM');
+  return game.page.$eval('#status', (s) => ({ text: s.textContent, tone: s.className }));
+}
+
+// The game's files on both drives, by path in the drive and SHA-256, as the page's game
+// finds them (folders are gone into).
+async function gameFiles(game) {
+  const files = async (folder) => {
+    const found = await game.page.evaluate((top) => {
+      const FS = window.Module.FS;
+      const into = (at, shownAs) => FS.readdir(at).filter((n) => n !== '.' && n !== '..').sort().flatMap((name) => {
+        const whole = at + '/' + name;
+        return FS.isDir(FS.stat(whole).mode) ? into(whole, shownAs + name + '/')
+          : [[shownAs + name, Array.from(FS.readFile(whole))]];
+      });
+      return FS.analyzePath(top).exists ? into(top, '') : [];
+    }, folder);
+    return found.map(([name, bytes]) => [name, sha256(bytes)]);
+  };
+  return { A: await files('/drives/A'), B: await files('/drives/B') };
+}
+
+// A new game saved on A: (`over` the game saved there, once the game has asked), and
+// kept: a reload finds it there, with nothing to say.
+async function aSaveIsKept(game, { over = false } = {}) {
+  await game.line(4, 20); // LIVERPOOL
+  await game.button(5);
+  await game.until('MANAGERS RECORD');
+  await toMainMenu(game);
+  await onDriveA(game, 3, 'SAVE GAME');
+  if (over) {
+    const question = 'GAME FILE ALREADY EXISTS. OVERWRITE?';
+    await game.until(question);
+    const yes = await game.until('YES');
+    await game.click(yes.x + 8, yes.y + 3);
+    await game.rest();
+    await game.gone(question);
+    await game.absent('** DISK ERROR **');
+  }
+  await savedAndKept(game);
+}
+
+// The game saved before (a loan of 100000 taken) loads from A:, and is saved again, and kept.
+async function theSaveLoadsAndIsKept(game, money) {
+  await game.line(5, 20); // ARSENAL: a new game, not the saved one
+  await game.button(5);
+  await game.until('MANAGERS RECORD');
+  await toMainMenu(game);
+  await onDriveA(game, 2, 'LOAD GAME');
+  await game.button(5);
+  await game.until('MANAGERS RECORD');
+  assert.equal(await financesFromHub(game), money, 'the saved game loaded');
+  await toMainMenu(game);
+  await onDriveA(game, 3, 'SAVE GAME');
+  await savedAndKept(game);
+}
+
+async function savedAndKept(game) {
+  await game.waitFor('the game saved on A: and kept in the browser',
+    () => game.page.evaluate(() => ({
+      file: window.Module.FS.analyzePath('/drives/A/GAME.DAT').exists,
+      kept: window.Gaffer.drivesSaved,
+      unsaved: window.Gaffer.unsavedChanges,
+    })),
+    (s) => s.file && s.kept && !s.unsaved);
+  const saved = (await gameFiles(game)).A.find(([name]) => name === 'GAME.DAT');
+  await game.reload();
+  assert.deepEqual(await statusAtStart(game), { text: '', tone: '' }, 'after the save, a reload has nothing to say');
+  assert.deepEqual((await gameFiles(game)).A.find(([name]) => name === 'GAME.DAT'), saved, 'the save was kept');
+}
+
+// Each case: the records written over the sound ones (`sound`, as the first part left
+// them: A:, its GAME.DAT and B:), what the status line then says, the files the game
+// finds, the keys the storage holds once the page has mended it, and what is played then.
+function damageCases(sound, money) {
+  const gameDat = sound.find((r) => r.key === '/drives/A/GAME.DAT');
+  const savedFile = ['GAME.DAT', sha256(gameDat.value.contents.bytes)];
+  const soundKeys = sound.map((r) => r.key);
+  const withoutA = sound.filter((r) => r.key !== '/drives/A');
+  const dated = (record, timestamp) => ({ key: record.key, value: { ...record.value, timestamp } });
+  return [
+    {
+      name: 'drive A: stored as a file, with no saved game',
+      records: [storedFile('/drives/A', kJunk), storedFolder('/drives/B')],
+      status: mended(kDriveAFile),
+      files: { A: [], B: [] },
+      stored: ['/drives/A', '/drives/B'],
+      then: aSaveIsKept,
+    },
+    {
+      name: 'drive A: stored as a file over the saved game on it',
+      records: [...withoutA, storedFile('/drives/A', kJunk)],
+      status: mended(kDriveAFile),
+      files: { A: [savedFile], B: [] },
+      stored: soundKeys,
+    },
+    {
+      name: 'an entry of no known kind beside the saved game',
+      records: [...sound, { key: '/drives/B/JUNK', value: { timestamp: { date: Date.now() }, mode: 0 } }],
+      status: mended('B:\\JUNK, a damaged entry of no known kind, was dropped'),
+      files: { A: [savedFile], B: [] },
+      stored: soundKeys,
+      then: (game) => theSaveLoadsAndIsKept(game, money),
+    },
+    {
+      name: 'a file that holds no bytes, and the drives\' own folder stored as a file',
+      records: [...sound, { key: '/drives/B/NOTES.TXT', value: { timestamp: { date: Date.now() }, mode: 0o100666, contents: 42 } },
+        storedFile('/drives', kJunk)],
+      status: mended('/drives, a damaged entry that is no place on the drives, was dropped',
+        'B:\\NOTES.TXT, a damaged file that holds no bytes, was dropped'),
+      files: { A: [savedFile], B: [] },
+      stored: soundKeys,
+    },
+    {
+      // A date stored as a number is a key IDBFS reads, and then fails on at every save.
+      name: 'the saved game\'s date stored as a number',
+      records: [...sound.filter((r) => r !== gameDat), dated(gameDat, 1234567)],
+      status: mended('A:\\GAME.DAT had a date that could not be read and was given today\'s'),
+      files: { A: [savedFile], B: [] },
+      stored: soundKeys,
+      then: (game) => aSaveIsKept(game, { over: true }),
+    },
+    {
+      name: 'a file stored without its folder, and one with no date',
+      records: [...sound, storedFile('/drives/B/OLD/KEPT.TXT', kOldFile),
+        dated(storedFile('/drives/B/UNDATED.TXT', kOldFile), undefined)],
+      status: mended('B:\\UNDATED.TXT had a date that could not be read and was given today\'s',
+        'the folder B:\\OLD, missing under the files kept in it, was made again'),
+      files: { A: [savedFile], B: [['OLD/KEPT.TXT', sha256(kOldFile)], ['UNDATED.TXT', sha256(kOldFile)]] },
+      stored: [...soundKeys, '/drives/B/OLD', '/drives/B/OLD/KEPT.TXT', '/drives/B/UNDATED.TXT'],
+    },
+    {
+      name: 'drive A: stored as a folder the game may not write in',
+      records: [...withoutA, storedFolder('/drives/A', 0o40555)],
+      status: mended('drive A: did not let the game read and write it, and now does'),
+      files: { A: [savedFile], B: [] },
+      stored: soundKeys,
+      then: (game) => aSaveIsKept(game, { over: true }),
+    },
+  ];
+}
+
+async function damagedStorageIsMended(browser, address, money) {
+  const sound = await readStoredDrives(browser, address);
+  assert.deepEqual(sound.map((r) => r.key), ['/drives/A', '/drives/A/GAME.DAT', '/drives/B'],
+    'the storage as the saved game left it');
+  const seen = [];
+  for (const damage of damageCases(sound, money)) {
+    await writeStoredDrives(browser, address, damage.records);
+    const game = await GamePage.open(browser, address + '?display=ega');
+    try {
+      assert.deepEqual(await statusAtStart(game), { text: damage.status, tone: 'note' }, `${damage.name}: the status line`);
+      assert.deepEqual(await gameFiles(game), damage.files, `${damage.name}: the files the game finds`);
+      assert.deepEqual((await readStoredDrives(browser, address)).map((r) => r.key), [...damage.stored].sort(),
+        `${damage.name}: what the storage holds once mended`);
+      if (damage.then) await damage.then(game);
+      assert.deepEqual(game.problems, [], damage.name);
+    } finally {
+      await game.page.close();
+    }
+    seen.push(damage.name);
+  }
+  await writeStoredDrives(browser, address, sound);
+
+  // Where the browser gives no storage at all, the page says that, and nothing else.
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = () => {
+      throw new DOMException('refused by the test', 'SecurityError');
+    };
+  });
+  const game = new GamePage(page);
+  try {
+    await page.goto(address + '?display=ega');
+    assert.deepEqual(await statusAtStart(game), {
+      text: 'This browser keeps no saved games here (refused by the test): they last until the page closes.',
+      tone: 'problem',
+    }, 'the status line without storage');
+    assert.deepEqual(game.problems, []);
+  } finally {
+    await page.close();
+  }
+  seen.push('no storage at all');
+  return seen;
+}
+
 // Each part's time, for the log.
 let partStart = Date.now();
 const took = () => {
@@ -397,7 +602,7 @@ const chromium = await launchBrowser();
 try {
   const recording = recordGoalKick(work);
   console.log(`the goal kick recorded headless: ok (${took()})`);
-  const { firstFrameMs, saved } = await savesOutliveThePage(chromium.browser, server.address);
+  const { firstFrameMs, saved, money } = await savesOutliveThePage(chromium.browser, server.address);
   console.log(`saves outlive the page: ok (first frame ${Math.round(firstFrameMs)} ms after the page began ` +
     `loading; ${took()})`);
   const { clock, fastMs } = await aWatchedGameRuns(chromium.browser, server.address);
@@ -411,6 +616,8 @@ try {
   assert.equal(sha256(kept[0].bytes), sha256(saved.find((f) => f.name === 'GAME.DAT').bytes),
     'the saved game is as it was saved');
   console.log(`the replay left the saved games kept in the browser as they were: ok (${took()})`);
+  const cases = await damagedStorageIsMended(chromium.browser, server.address, money);
+  console.log(`damaged storage mended before the game starts, its saves kept: ok (${cases.join('; ')}; ${took()})`);
 } finally {
   await chromium.close();
   server.stop();

@@ -51,9 +51,14 @@
   let wakeStill = null; // ends a still wait early: input came
   const fastForwardHeld = new Set(); // of kFastForwardKeys
 
-  function setStatus(text, problem) {
+  // `tone`: 'problem' (it stays, and no hint takes its place), 'note' (it stays until
+  // a hint takes its place), or none (the first picture clears it).
+  let statusTone = '';
+  function setStatus(text, tone = '') {
     statusLine.textContent = text;
-    statusLine.classList.toggle('problem', Boolean(problem));
+    statusTone = tone;
+    statusLine.classList.toggle('problem', tone === 'problem');
+    statusLine.classList.toggle('note', tone === 'note');
   }
 
   // Game pixels (x, y) to (x + w, y + h) onto the canvas.
@@ -143,8 +148,8 @@
       for (let i = 0; i < rects.length; i += 4) drawPicture(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
       if (this.firstFrameMs === null) {
         this.firstFrameMs = performance.now();
-        // The loading line goes; a problem said while loading stays.
-        if (!statusLine.classList.contains('problem')) setStatus('');
+        // The loading line goes; a problem or a note said while loading stays.
+        if (statusTone === '') setStatus('');
       }
       ++this.pictures;
     },
@@ -160,7 +165,7 @@
       saving = true;
       Module.FS.syncfs(false, (error) => {
         saving = false;
-        if (error) setStatus('Saved games could not be kept in this browser (' + describe(error) + ').', true);
+        if (error) setStatus('Saved games could not be kept in this browser (' + describe(error) + ').', 'problem');
         if (saveAgain) {
           saveAgain = false;
           this.saveDrives();
@@ -172,7 +177,7 @@
 
     report(message) {
       console.error('gaffer: ' + message);
-      setStatus(message, true);
+      setStatus(message, 'problem');
     },
 
     gameEnded(status) {
@@ -196,10 +201,12 @@
       mark.hidden = text === '';
     },
 
-    // The status line says what the game waits for, unless it tells of a problem.
+    // The status line says what the game waits for, unless it tells of a problem; a
+    // note stays until there is something to say.
     showHint(text) {
       this.hint = text;
-      if (!statusLine.classList.contains('problem') && this.ended === null) setStatus(text ? 'The game waits: ' + text + '.' : '');
+      if (statusTone === 'problem' || this.ended !== null || (statusTone === 'note' && !text)) return;
+      setStatus(text ? 'The game waits: ' + text + '.' : '');
     },
 
     takeRecordingRequest() {
@@ -273,15 +280,28 @@
     return (error && (error.message || error.name || error.errno)) || String(error);
   }
 
-  // The drive folders come from the browser's storage before the game starts.
+  // The drive folders come from the browser's storage before the game starts, once
+  // any damage there is mended (storage.js).
   function mountDrives() {
     const FS = Module.FS;
+    const IDBFS = FS.filesystems.IDBFS;
     FS.mkdir('/drives');
-    FS.mount(FS.filesystems.IDBFS, {}, '/drives');
+    FS.mount(IDBFS, {}, '/drives');
     Module.addRunDependency('drives');
-    FS.syncfs(true, (error) => {
-      if (error) setStatus('This browser keeps no saved games here (' + describe(error) + '): they last until the page closes.', true);
-      Module.removeRunDependency('drives');
+    window.GafferStorage.mend(IDBFS, '/drives', (unchecked, told) => {
+      FS.syncfs(true, (error) => {
+        if (error && unchecked) {
+          setStatus('This browser keeps no saved games here (' + describe(unchecked) + '): they last until the page closes.', 'problem');
+        } else if (error) {
+          setStatus('A saved game kept in this browser could not be loaded (' + describe(error) + '); the others are here, ' +
+            'and new saves are kept.', 'problem');
+        } else if (unchecked) {
+          setStatus('The saved games kept in this browser could not be checked for damage (' + describe(unchecked) + ').', 'problem');
+        } else if (told) {
+          setStatus(told, 'note');
+        }
+        Module.removeRunDependency('drives');
+      });
     });
   }
 
@@ -423,11 +443,11 @@
         running = true;
         canvas.focus();
       },
-      onAbort: (what) => setStatus('The game stopped on a fault (' + what + '). Reload the page to play again.', true),
+      onAbort: (what) => setStatus('The game stopped on a fault (' + what + '). Reload the page to play again.', 'problem'),
     };
     const script = document.createElement('script');
     script.src = 'gaffer.js';
-    script.onerror = () => setStatus('The game could not be loaded (gaffer.js).', true);
+    script.onerror = () => setStatus('The game could not be loaded (gaffer.js).', 'problem');
     document.body.append(script);
   }
 
@@ -446,7 +466,7 @@
     // Two pages on the same drives would overwrite each other's saved games: one plays.
     navigator.locks.request('gaffer-drives', { ifAvailable: true }, (lock) => {
       if (!lock) {
-        setStatus('Gaffer is already open in another tab or window of this browser. Close it there to play here.', true);
+        setStatus('Gaffer is already open in another tab or window of this browser. Close it there to play here.', 'problem');
         return undefined;
       }
       start();
