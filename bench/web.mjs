@@ -32,7 +32,7 @@ const kSteadyMs = 8000;
 const kScoreLine = 'LIVERPOOL      0   0    0 ARSENAL';
 
 function sizes() {
-  for (const name of ['gaffer.wasm', 'gaffer.data', 'gaffer.js', 'page.js', 'index.html', 'page.css']) {
+  for (const name of ['gaffer.wasm', 'gaffer.data', 'gaffer.js', 'page.js', 'gamepad.js', 'storage.js', 'index.html', 'page.css']) {
     const bytes = fs.readFileSync(path.join(pageFolder, name));
     const gzipped = zlib.gzipSync(bytes, { level: 9 }).length;
     console.log(`  ${name.padEnd(12)} ${String(bytes.length).padStart(8)} bytes (${gzipped} gzipped)`);

@@ -1,5 +1,5 @@
 # The game as a web page, built with emscripten: build/web/page holds index.html,
-# page.js, page.css and the game (gaffer.js, gaffer.wasm, and gaffer.data with the data
+# page.js, gamepad.js, storage.js, page.css and the game (gaffer.js, gaffer.wasm, and gaffer.data with the data
 # files). The data files are made on the build machine by tools/make_assets, built
 # there as a project of its own.
 
