@@ -100,7 +100,7 @@ TEST(SessionStart, OnlyFilesARecordingCanHoldAreRecordedAndTheRestNamed) {
   test::TempFolder root("gaffer-start-twins");
   const std::vector<fs::path> drives = {root.path() / "A", root.path() / "B"};
   for (const char* name : {"game.dat", "GAME.DAT", "Game.Dat", "notes.txt", "Team.dat", "team.DAT"}) put(drives[0] / name, name);
-  for (std::size_t i = 0; i < host::record::kMostSavedFiles; ++i) put(drives[1] / ("F" + std::to_string(i) + ".DAT"), "");
+  for (std::size_t i = 0; i < host::record::kMostSavedFiles; ++i) put(drives[1] / (std::to_string(i).insert(0, 1, 'F') + ".DAT"), "");
   std::string warning;
   const auto saves = host::record::saved_files(drives, warning);
   ASSERT_EQ(saves.size(), host::record::kMostSavedFiles);
