@@ -25,28 +25,27 @@ uint16_t random_percent(game::Game& g);
 // on a tick then, and again after as many tries more; no draw that fits sooner changes.
 inline constexpr uint32_t kTriesBeforeTheClockMoves = uint32_t{1} << 17;  // twice the states
 
-// The first value `draw()` gives that `fits`.
+// The same for a draw whose fitting values the game's data decide (a squad): a few of
+// the generator's cycles never consult the clock and could miss them all, so after the
+// clock has moved `clock_moves` times (none: never) there is no value.
+inline constexpr int kClockMovesBeforeGivingUp = 16;
 template <typename Draw, typename Fits>
-auto draw_until(game::Game& g, Draw draw, Fits fits) {
-  for (uint32_t tries = 1;; ++tries) {
+auto draw_until_or_none(game::Game& g, Draw draw, Fits fits,
+                        std::optional<uint64_t> clock_moves = kClockMovesBeforeGivingUp)
+    -> std::optional<std::invoke_result_t<Draw>> {
+  for (uint64_t tries = 1;; ++tries) {
     const auto v = draw();
     if (fits(v)) return v;
-    if (tries % kTriesBeforeTheClockMoves == 0) g.pc.tick_during_loop();
+    if (tries % kTriesBeforeTheClockMoves != 0) continue;
+    g.pc.tick_during_loop();
+    if (clock_moves && tries / kTriesBeforeTheClockMoves == *clock_moves) return std::nullopt;
   }
 }
 
-// The same for a draw whose fitting values the game's data decide (a squad): a few of
-// the generator's cycles never consult the clock and could miss them all, so after the
-// clock has moved this many times there is no value.
-inline constexpr int kClockMovesBeforeGivingUp = 16;
+// The first value `draw()` gives that `fits`.
 template <typename Draw, typename Fits>
-auto draw_until_or_none(game::Game& g, Draw draw, Fits fits) -> std::optional<std::invoke_result_t<Draw>> {
-  for (uint32_t tries = 1; tries <= kTriesBeforeTheClockMoves * kClockMovesBeforeGivingUp; ++tries) {
-    const auto v = draw();
-    if (fits(v)) return v;
-    if (tries % kTriesBeforeTheClockMoves == 0) g.pc.tick_during_loop();
-  }
-  return std::nullopt;
+auto draw_until(game::Game& g, Draw draw, Fits fits) {
+  return *draw_until_or_none(g, draw, fits, std::nullopt);  // never none without a limit
 }
 
 // One step of the generator from state `s`, with `timer` standing in for a

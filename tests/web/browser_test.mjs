@@ -136,14 +136,7 @@ async function savesOutliveThePage(browser, address) {
   await toMainMenu(game);
 
   await onDriveA(game, 3, 'SAVE GAME');
-  // Saved once GAME.DAT is on A:, the browser's storage holds it, and the page knows.
-  await game.waitFor('the game saved on A: and kept in the browser',
-    () => game.page.evaluate(() => ({
-      file: window.Module.FS.analyzePath('/drives/A/GAME.DAT').exists,
-      kept: window.Gaffer.drivesSaved,
-      unsaved: window.Gaffer.unsavedChanges,
-    })),
-    (s) => s.file && s.kept && !s.unsaved);
+  await savedOnA(game);
   const saved = await driveFiles(game, '/drives/A');
 
   // A saved game closes without a question (a question would be a dialog: a problem).
@@ -459,7 +452,8 @@ async function theSaveLoadsAndIsKept(game, money) {
   await savedAndKept(game);
 }
 
-async function savedAndKept(game) {
+// Saved once GAME.DAT is on A:, the browser's storage holds it, and the page knows.
+async function savedOnA(game) {
   await game.waitFor('the game saved on A: and kept in the browser',
     () => game.page.evaluate(() => ({
       file: window.Module.FS.analyzePath('/drives/A/GAME.DAT').exists,
@@ -467,6 +461,10 @@ async function savedAndKept(game) {
       unsaved: window.Gaffer.unsavedChanges,
     })),
     (s) => s.file && s.kept && !s.unsaved);
+}
+
+async function savedAndKept(game) {
+  await savedOnA(game);
   const saved = (await gameFiles(game)).A.find(([name]) => name === 'GAME.DAT');
   await game.reload();
   assert.deepEqual(await statusAtStart(game), { text: '', tone: '' }, 'after the save, a reload has nothing to say');
