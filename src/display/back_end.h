@@ -23,6 +23,7 @@ struct MatchBackEnd {
   void (*redraw_own_kick_marker)(game::Game&);
   void (*show_frame)(game::Game&);
   void (*end)(game::Game&);
+  void (*show_menu_background)(game::Game&);
 };
 
 extern const MatchBackEnd kEgaMatch;
@@ -41,6 +42,7 @@ struct BackEnd {
   void (*pointer_idle)(game::Game&);
   // Runs once each frame has passed, before next_frame returns.
   void (*frame_passed)(game::Game&);
+  bool shown_after_frame;  // display.h: shown_after_frame
   const MatchBackEnd* match;
   std::span<const KeyEntry> keys;
   uint16_t (*text_cursor_at)(int x, int y);

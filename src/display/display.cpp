@@ -21,6 +21,7 @@ void load_files(game::Game& g) { back_end(g).load_files(g); }
 void show_menus(game::Game& g) { back_end(g).show_menus(g); }
 void draw_menus(game::Game& g) { back_end(g).draw_menus(g); }
 void show_menus_as_drawn(game::Game& g) { back_end(g).show_menus_as_drawn(g); }
+bool shown_after_frame(const game::Game& g) { return back_end(g).shown_after_frame; }
 
 void draw_pointer(game::Game& g) { back_end(g).draw_pointer(g); }
 void erase_pointer(game::Game& g) { back_end(g).erase_pointer(g); }

@@ -27,6 +27,10 @@ void show_menus(game::Game& g);
 void draw_menus(game::Game& g);
 // Text entry: the menus' picture on the screen as it is drawn, without the pointer.
 void show_menus_as_drawn(game::Game& g);
+// Whether a screen asked for (show_menus_as_drawn, end_match) goes up only once the
+// coming frame has passed, as the EGA's start address does; the CGA's one screen shows
+// it at once. A caller that needs it up before going on lets that frame pass.
+bool shown_after_frame(const game::Game& g);
 
 // The pointer. A zone wait shows it when it begins and takes it away when a zone is
 // chosen, so that the chosen zone's handler draws on a picture without it.

@@ -28,5 +28,6 @@ void redraw_own_kick_marker(game::Game& g) {
 
 void show_match_frame(game::Game& g) { match(g).show_frame(g); }
 void end_match(game::Game& g) { match(g).end(g); }
+void show_menu_background(game::Game& g) { match(g).show_menu_background(g); }
 
 }  // namespace display

@@ -39,8 +39,11 @@ void redraw_own_kick_marker(game::Game& g);
 // coming frame passes; the EGA shows its page once that frame has passed.
 void show_match_frame(game::Game& g);
 
-// Back to the menus: their background picture on the screen and drawing on the menus'
-// picture again (the caller adds the header strip).
+// Back to the menus, in two steps: end_match asks for the screen the menus are shown on;
+// once it is up (after the coming frame, where shown_after_frame says so), the menus'
+// background picture goes on it and drawing goes to the menus' picture again (the
+// caller adds the header strip).
 void end_match(game::Game& g);
+void show_menu_background(game::Game& g);
 
 }  // namespace display

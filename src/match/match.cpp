@@ -104,6 +104,9 @@ bool run_frame(game::Game& g) {
 
 void match_exit(game::Game& g) {
   MatchState& m = g.match;
+  end_drawing(g);
+  // The menus' screen is up before their picture is put on it.
+  if (display::shown_after_frame(g)) display::next_frame(g);
   restore_menu_display(g);
   const uint8_t ours = managed_goals(g), theirs = opponent_goals(g);
   uint8_t code = ours == theirs ? kDraw : ours > theirs ? kHomeWin : kAwayWin;

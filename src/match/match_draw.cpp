@@ -74,8 +74,10 @@ void blank_clock(game::Game& g) {
   });
 }
 
+void end_drawing(game::Game& g) { display::end_match(g); }
+
 void restore_menu_display(game::Game& g) {
-  display::end_match(g);
+  display::show_menu_background(g);
   shell::draw_header_strip(g, kMenuStrip);
 }
 

@@ -23,7 +23,9 @@ void blank_clock(game::Game& g);
 void draw_score_line(game::Game& g);
 void draw_clock(game::Game& g);
 void draw_team_sheet(game::Game& g);
-// Back to the menus: the background picture, header strip 1.
+// Back to the menus: the screen they are shown on asked for, then (once it is up) the
+// background picture and header strip 1.
+void end_drawing(game::Game& g);
 void restore_menu_display(game::Game& g);
 
 // The text positions, in layout half-columns and pixel rows.

@@ -53,6 +53,7 @@ char read_allowed_key(game::Game& g, EntryField& field, std::string_view allowed
 EntryField open_field(game::Game& g, int n) {
   EntryField field{std::string(static_cast<std::size_t>(n), ' '), 0};
   display::show_menus_as_drawn(g);
+  if (display::shown_after_frame(g)) display::next_frame(g);
   print_field(g, field);
   return field;
 }

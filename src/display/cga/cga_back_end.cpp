@@ -123,6 +123,7 @@ const BackEnd kCgaBackEnd = {
     .pointer_polled = cga::pointer_polled,
     .pointer_idle = cga::pointer_idle,
     .frame_passed = cga::frame_passed,
+    .shown_after_frame = false,
     .match = &kCgaMatch,
     .keys = cga::kKeys,
     .text_cursor_at = cga::text_cursor_at,

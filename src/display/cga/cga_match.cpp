@@ -85,7 +85,10 @@ void redraw_own_kick_marker(game::Game& g) { g.display.cga.marker_stale = true; 
 // On the screen now: the frame passes with it there.
 void show_frame(game::Game& g) { copy_rows(g, frame_row(g, kSpareRowsAbove), 0, kMatchRows); }
 
-void end(game::Game& g) { show_picture(g, g.display.picture); }
+// One screen: nothing to change before the menus' picture goes on it.
+void end(game::Game&) {}
+
+void show_menu_background(game::Game& g) { show_picture(g, g.display.picture); }
 
 }  // namespace
 
@@ -103,6 +106,7 @@ const MatchBackEnd kCgaMatch = {
     .redraw_own_kick_marker = cga::redraw_own_kick_marker,
     .show_frame = cga::show_frame,
     .end = cga::end,
+    .show_menu_background = cga::show_menu_background,
 };
 
 }  // namespace display

@@ -87,7 +87,7 @@ void pointer_idle(game::Game& g) {
   if (drawing_menus(g)) present_menu_frame(g);
 }
 
-void show_menus_as_drawn(game::Game& g) { set_display_start(g, kCompositionPage); }
+void show_menus_as_drawn(game::Game& g) { show_after_frame(g, kCompositionPage); }
 
 // A character cell is a byte of each of the 8 rows: x counts half-columns, so odd
 // values fall on the character column to their left.
@@ -122,6 +122,7 @@ const BackEnd kEgaBackEnd = {
     .pointer_polled = ega::pointer_polled,
     .pointer_idle = ega::pointer_idle,
     .frame_passed = apply_page_after_frame,
+    .shown_after_frame = true,
     .match = &kEgaMatch,
     .keys = {},
     .text_cursor_at = ega::text_cursor_at,

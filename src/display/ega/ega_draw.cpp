@@ -213,11 +213,6 @@ void draw_sprite_through_registers(game::Game& g, int frame, uint16_t x, int top
 
 void show_after_frame(game::Game& g, uint16_t page) { g.display.page_after_frame = page; }
 
-void set_display_start(game::Game& g, uint16_t page) {
-  show_after_frame(g, page);
-  next_frame(g);
-}
-
 void apply_page_after_frame(game::Game& g) {
   if (!g.display.page_after_frame) return;
   g.pc.ega().set_start_high(static_cast<uint8_t>(*g.display.page_after_frame >> 8));

@@ -34,9 +34,7 @@ void draw_sprite_through_registers(game::Game& g, int frame, uint16_t x, int top
 // The shown page changes once the coming frame has passed (the start address is
 // written after its retrace), so `page` is seen from the frame after that one.
 void show_after_frame(game::Game& g, uint16_t page);
-// Lets that frame pass: `page` is shown from the next one on.
-void set_display_start(game::Game& g, uint16_t page);
-// next_frame's step after each frame: the page asked for goes up.
+// The step after each frame has passed (BackEnd::frame_passed): the page asked for goes up.
 void apply_page_after_frame(game::Game& g);
 
 }  // namespace display

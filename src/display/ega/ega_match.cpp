@@ -36,8 +36,11 @@ void show_frame(game::Game& g) {
   g.display.draw_page ^= kDisplayPage1;
 }
 
-void end(game::Game& g) {
-  set_display_start(g, kDisplayPage0);
+// The first display page goes up once the coming frame has passed; the menus are put
+// on it after that frame.
+void end(game::Game& g) { show_after_frame(g, kDisplayPage0); }
+
+void show_menu_background(game::Game& g) {
   g.display.back_page = kDisplayPage1;
   g.display.draw_page = kCompositionPage;
   show_picture(g, g.display.picture, kDisplayPage0);
@@ -59,6 +62,7 @@ const MatchBackEnd kEgaMatch = {
     .redraw_own_kick_marker = nullptr,
     .show_frame = ega::show_frame,
     .end = ega::end,
+    .show_menu_background = ega::show_menu_background,
 };
 
 }  // namespace display

@@ -122,7 +122,10 @@ TEST(Pages, CopyPageShowPictureAndBlocksKeepToTheirPlaces) {
   EXPECT_EQ(rig.page(display::kDisplayPage1)[11 * 320 + 39], 9);
   EXPECT_EQ(rig.page(display::kDisplayPage1)[11 * 320 + 40], 8);
 
-  display::set_display_start(g, display::kDisplayPage1);
+  // The page asked for goes up only once the coming frame has passed.
+  display::show_after_frame(g, display::kDisplayPage1);
+  EXPECT_NE(g.pc.ega().start_address(), display::kDisplayPage1);
+  display::next_frame(g);
   EXPECT_EQ(g.pc.ega().start_address(), display::kDisplayPage1);
 }
 

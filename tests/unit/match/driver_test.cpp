@@ -7,6 +7,7 @@
 #include "match/pointer.h"
 #include "match/match_draw.h"
 #include "match/movement.h"
+#include "support/host_spy.h"
 #include "support/match_rig.h"
 #include "display/ega/ega_pages.h"
 
@@ -134,6 +135,34 @@ TEST(MatchOut, AwayFromHomeTheManagedClubStillAttacksToTheRightAndTheCodeIsFromT
     match::opponent_goals(q.g()) = c.theirs;
     match::match_exit(q.g());
     EXPECT_EQ(q.record().result, c.code) << c.home << " " << int(c.ours) << "-" << int(c.theirs);
+  }
+}
+
+// The EGA's first display page, which held the last frame, goes up again only after one
+// more frame, and the menus' background goes onto it once that frame has passed; the
+// CGA puts the background up at once.
+TEST(MatchExit, TheEgasLastFrameStaysUpOneFrameBeforeTheMenusTheCgaShowsThemAtOnce) {
+  for (const pc::Adapter adapter : {pc::Adapter::Ega, pc::Adapter::Cga}) {
+    const bool ega = adapter == pc::Adapter::Ega;
+    MatchRig r(true, 1, adapter);
+    // Two frames, so that the EGA's last one is on the page the menus come back to.
+    match::run_frame(r.g());
+    match::run_frame(r.g());
+    if (ega) {
+      ASSERT_EQ(r.g().pc.ega().start_address(), display::kDisplayPage0);
+    }
+    const host::Picture last = r.rig().shown();
+    // A background that differs from the match frame everywhere it is seen.
+    std::fill(r.g().display.picture.begin(), r.g().display.picture.end(), uint8_t{0xFF});
+    test::HostSpy spy(r.rig());
+    std::vector<host::Picture> at_retrace;
+    spy.on_retrace = [&] { at_retrace.push_back(r.rig().shown()); };
+    match::match_exit(r.g());
+    ASSERT_EQ(at_retrace.size(), ega ? 1u : 0u) << (ega ? "EGA" : "CGA");
+    if (ega) {
+      EXPECT_EQ(at_retrace[0], last);
+    }
+    EXPECT_NE(r.rig().shown(), last) << (ega ? "EGA" : "CGA");
   }
 }
 

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "pc/machine.h"
+#include "support/host_spy.h"
 #include "support/test_rig.h"
 #include "text/layout.h"
 #include "text/text_entry.h"
@@ -98,6 +101,29 @@ TEST(TextEntry, TheFieldIsEchoedInPlaceOnTheCompositionPageShownDirectly) {
   EXPECT_FALSE(g.world.system_flags() & data::kTextEntryWaiting);
   EXPECT_EQ(g.text.cursor, cursor);  // each print puts the cursor back
   EXPECT_EQ(rig.shown(), rig.page(display::kCompositionPage));
+}
+
+// The EGA shows its composition page from the frame after the one it is asked for in,
+// so the field waits for keys only once that frame has passed; the CGA's one screen
+// has the field up at once.
+TEST(TextEntry, TheFieldWaitsForKeysAfterTheEgasPageChangeAndAtOnceOnTheCga) {
+  struct Case {
+    pc::Adapter adapter;
+    std::size_t frames_before_waiting;
+  };
+  for (const Case c : {Case{pc::Adapter::Ega, 1}, Case{pc::Adapter::Cga, 0}}) {
+    test::TestRig rig(c.adapter, std::string(kSettle) + "key ESC\nwait 100000\n");
+    game::Game& g = rig.game();
+    test::take_over_input(g);
+    test::HostSpy spy(rig);
+    std::vector<bool> waiting;
+    spy.on_retrace = [&] { waiting.push_back(g.world.system_flags() & data::kTextEntryWaiting); };
+    text::set_text_position(g, kFieldX, kFieldY);
+    EXPECT_FALSE(text::enter_text(g, 12));
+    const auto first_wait = std::find(waiting.begin(), waiting.end(), true);
+    EXPECT_EQ(static_cast<std::size_t>(first_wait - waiting.begin()), c.frames_before_waiting)
+        << (c.adapter == pc::Adapter::Ega ? "EGA" : "CGA");
+  }
 }
 
 TEST(TextEntry, ReadKeyCharTranslatesTheAlphabetAndTheControlKeys) {
