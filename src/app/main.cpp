@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/drives.h"
 #include "app/options.h"
@@ -157,6 +158,8 @@ int run(const std::string& program, int argc, char** argv) {
   const bool windowless = headless || options->no_window;
   // What the game tells its host: made before the host, which keeps it.
   session::Session session;
+  // A data file the game could not load in full is said on standard error, whatever the host.
+  session.set_data_file_listener([](std::string_view message) { host::report_data_file_problem(std::cerr, message); });
 #ifdef GAFFER_HAVE_SDL
   // The display first: without one the program must say so at once, not run unseen.
   std::optional<host::sdl::SdlHost> window_host;

@@ -7,6 +7,7 @@
 // a replay's are in memory at /replay, made afresh from the recording.
 
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "app/drives.h"
 #include "host/common/bios_clock.h"
 #include "host/common/game_clock.h"
+#include "host/common/report.h"
 #include "host/record/recorder.h"
 #include "host/record/session_start.h"
 #include "host/web/browser.h"
@@ -70,6 +72,11 @@ int main(int argc, char** argv) {
   }
 
   session::Session session;
+  // A data file the game could not load in full: on the console and on the page's report line.
+  session.set_data_file_listener([](std::string_view message) {
+    host::report_data_file_problem(std::cerr, message);
+    host::web::browser::report(message);
+  });
   host::web::WebHost host(session, fast_forward, replay ? &*replay : nullptr);
   pc::Machine machine(config);
   machine.attach(host);

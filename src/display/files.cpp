@@ -8,7 +8,7 @@ namespace display {
 namespace {
 
 void report(game::Game& g, const char* name, const std::string& what) {
-  g.pc.report_data_file_problem(std::string(name[0] == '\\' ? name + 1 : name) + ": " + what);
+  g.session.report_data_file_problem(std::string(name[0] == '\\' ? name + 1 : name) + ": " + what);
 }
 
 // Where the files go: the buffers as the back-end has sized them, and the player database.

@@ -15,6 +15,7 @@
 #include "game/links.h"
 #include "match/state/match_state.h"
 #include "pc/machine.h"
+#include "session/session.h"
 
 namespace game {
 
@@ -95,11 +96,12 @@ struct SeasonState {
 using LeagueFixtureTable = std::array<std::array<std::array<data::ClubNumber, 2>, 10>, 38>;
 
 struct Game {
-  explicit Game(pc::Machine& machine);
+  Game(pc::Machine& machine, session::Session& session);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
   pc::Machine& pc;
+  session::Session& session;  // what the host hears beside the PC
   data::World world;
   display::DisplayState display;
   InputState input;

@@ -2,7 +2,6 @@
 // What the virtual PC needs from whatever runs it: a window or a script.
 
 #include <cstdint>
-#include <string_view>
 
 namespace pc {
 
@@ -19,8 +18,6 @@ class Host {
   virtual void video_mode_changed(Machine& /*machine*/, uint8_t /*mode*/) {}
   // A drive folder changed: a file was written, renamed or removed.
   virtual void drive_changed(Machine& /*machine*/) {}
-  // A game data file was missing or short at start-up; the game goes on regardless.
-  virtual void data_file_problem(std::string_view /*message*/) {}
 };
 
 // Thrown by a host to end the program: the window closed, the script ended.

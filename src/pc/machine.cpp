@@ -129,11 +129,3 @@ void Machine::set_elapsed_us(uint64_t us) {
 }
 
 }  // namespace pc
-
-namespace pc {
-
-void Machine::report_data_file_problem(std::string_view message) {
-  if (host_) host_->data_file_problem(message);
-}
-
-}  // namespace pc

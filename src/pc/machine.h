@@ -88,9 +88,6 @@ class Machine {
   uint64_t elapsed_us() const { return elapsed_us_; }
   uint64_t retraces() const { return retraces_; }
 
-  // Tells the host that a data file could not be loaded in full.
-  void report_data_file_problem(std::string_view message);
-
  private:
   void deliver_keyboard_interrupt();
 

@@ -58,7 +58,7 @@ int run_until_ended(pc::Machine& machine, session::Session& session) {
 }  // namespace
 
 int run_program(pc::Machine& machine, session::Session& session) {
-  const auto g = std::make_unique<game::Game>(machine);
+  const auto g = std::make_unique<game::Game>(machine, session);
   connect(*g);
   const GameInSession in_session(session, *g);
   start_up(*g, session);

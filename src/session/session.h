@@ -1,7 +1,8 @@
 #pragma once
 // What the program tells the host it runs on, beside the PC itself: whether a close
 // would lose changes to the game in play, the font to read the screen with, what the
-// game stands waiting for the player to do, and the game's end. The app makes one and hands it to both; the program writes, the host reads.
+// game stands waiting for the player to do, the data files it could not load, and the
+// game's end. The app makes one and hands it to both; the program writes, the host reads.
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,15 @@ class Session {
   std::span<const uint8_t> font_glyphs() const { return font_glyphs_; }
   std::string_view font_characters() const { return font_characters_; }
 
+  // A data file was missing or short at start-up; the game goes on regardless. The
+  // listener (the app's, or a host's) tells the player, one message a file.
+  void set_data_file_listener(std::function<void(std::string_view message)> listener) {
+    data_file_listener_ = std::move(listener);
+  }
+  void report_data_file_problem(std::string_view message) const {
+    if (data_file_listener_) data_file_listener_(message);
+  }
+
   // The game has ended with this exit status; a host may say so or offer another game.
   void set_end_listener(std::function<void(int status)> listener) { end_listener_ = std::move(listener); }
   void end(int status) {
@@ -61,6 +71,7 @@ class Session {
   std::function<bool()> menu_wait_;
   std::span<const uint8_t> font_glyphs_;
   std::string_view font_characters_;
+  std::function<void(std::string_view)> data_file_listener_;
   std::function<void(int)> end_listener_;
   std::optional<int> end_status_;
 };

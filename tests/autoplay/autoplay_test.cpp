@@ -106,7 +106,7 @@ class RandomGame {
   game::Game& game() { return *game_; }
   std::filesystem::path game_file() const { return drives_ / "A" / "GAME.DAT"; }
   int run() {
-    game_ = std::make_unique<game::Game>(machine_);
+    game_ = std::make_unique<game::Game>(machine_, session_);
     program::connect(*game_);
     player_.set_game(*game_);
     try {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "host/common/report.h"
 #include "host/png/png_writer.h"
 #include "pc/machine.h"
 
@@ -21,8 +20,6 @@ void HeadlessHost::retrace(pc::Machine& machine) {
   machine.set_elapsed_us(frame_ * 1'000'000 / kFramesPerSecond);
   if (!run_steps(machine)) throw pc::HostExit{0};
 }
-
-void HeadlessHost::data_file_problem(std::string_view message) { report_data_file_problem(messages_, message); }
 
 namespace {
 

@@ -23,8 +23,6 @@ class HeadlessHost : public pc::Host {
   using Stop = std::function<int()>;
   HeadlessHost(Script script, std::ostream& messages, const session::Session& session, Stop stop = {});
   void retrace(pc::Machine& machine) override;
-  // Data files that could not be loaded in full: one line each, as the window says them.
-  void data_file_problem(std::string_view message) override;
 
   // Frames run so far.
   uint64_t frames() const { return frame_; }

@@ -24,8 +24,4 @@ void EndWatch::drive_changed(pc::Machine& machine) {
   watch([&] { host_.drive_changed(machine); });
 }
 
-void EndWatch::data_file_problem(std::string_view message) {
-  watch([&] { host_.data_file_problem(message); });
-}
-
 }  // namespace host::record

@@ -16,7 +16,6 @@ class EndWatch : public pc::Host {
   void retrace(pc::Machine& machine) override;
   void video_mode_changed(pc::Machine& machine, uint8_t mode) override;
   void drive_changed(pc::Machine& machine) override;
-  void data_file_problem(std::string_view message) override;
   bool ended_by_host() const { return ended_by_host_; }
 
  private:

@@ -67,7 +67,6 @@ class Recorder : public pc::Host, public pc::InputTap {
   void retrace(pc::Machine& machine) override;
   void video_mode_changed(pc::Machine& machine, uint8_t mode) override { watch_.video_mode_changed(machine, mode); }
   void drive_changed(pc::Machine& machine) override { watch_.drive_changed(machine); }
-  void data_file_problem(std::string_view message) override { watch_.data_file_problem(message); }
 
   void clock_moved(uint64_t elapsed_us) override;
   void key(uint8_t code, bool extended, bool down) override;

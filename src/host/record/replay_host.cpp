@@ -24,6 +24,4 @@ void ReplayHost::retrace(pc::Machine& machine) {
   follow(replay_.retrace(machine), messages_);
 }
 
-void ReplayHost::data_file_problem(std::string_view message) { report_data_file_problem(messages_, message); }
-
 }  // namespace host::record

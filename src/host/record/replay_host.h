@@ -17,7 +17,6 @@ class ReplayHost : public pc::Host {
   using Stop = std::function<int()>;
   ReplayHost(Replay& replay, std::ostream& messages, Stop stop = {});
   void retrace(pc::Machine& machine) override;
-  void data_file_problem(std::string_view message) override;
 
  private:
   Replay& replay_;

@@ -521,6 +521,4 @@ std::optional<ShownWindow> SdlHost::shown_window() const {
   return impl_->last_shown;
 }
 
-void SdlHost::data_file_problem(std::string_view message) { report_data_file_problem(std::cerr, message); }
-
 }  // namespace host::sdl

@@ -53,7 +53,6 @@ class SdlHost : public pc::Host {
   ~SdlHost() override;
   void retrace(pc::Machine& machine) override;
   void video_mode_changed(pc::Machine& machine, uint8_t mode) override;
-  void data_file_problem(std::string_view message) override;
 
   void set_screenshot_folder(const std::filesystem::path& folder);
   // The window now, or as it was when it closed; nullopt if none was opened.

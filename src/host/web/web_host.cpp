@@ -6,7 +6,6 @@
 
 #include "host/common/key_table.h"
 #include "host/common/picture.h"
-#include "host/common/report.h"
 #include "host/common/screen_text.h"
 #include "host/record/replay_host.h"
 #include "host/web/browser.h"
@@ -243,11 +242,6 @@ void WebHost::pace_replay() {
 void WebHost::drive_changed(pc::Machine& /*machine*/) {
   // A replay's drives are its own, in memory: nothing of them goes to the browser's storage.
   if (!replay_) browser::save_drives();
-}
-
-void WebHost::data_file_problem(std::string_view message) {
-  report_data_file_problem(std::cerr, message);
-  browser::report(message);
 }
 
 }  // namespace host::web

@@ -30,7 +30,6 @@ class WebHost : public pc::Host {
   explicit WebHost(session::Session& session, int fast_forward = 4, record::Replay* replay = nullptr);
   void retrace(pc::Machine& machine) override;
   void drive_changed(pc::Machine& machine) override;
-  void data_file_problem(std::string_view message) override;
 
   // What the page's download of the session's recording hands over.
   void set_recording(std::function<std::vector<uint8_t>()> recording) { recording_ = std::move(recording); }

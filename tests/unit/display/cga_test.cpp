@@ -645,12 +645,12 @@ TEST(CgaStartUp, TheTitleIsUpInTheBiosPaletteWhileTheRestLoadsThenPaletteZeroAnd
   test::HostSpy spy(rig);
   std::vector<std::string> loaded;
   std::vector<std::string> wrong;  // what was on the screen that should not have been
-  spy.on_problem = [&](std::string_view message) {
+  rig.session().set_data_file_listener([&](std::string_view message) {
     const std::string name(message.substr(0, message.find(':')));
     if (!loaded.empty() && screen(g) != title) wrong.push_back("the title is not up while " + name + " loads");
     if (g.pc.cga().color_select() != 0x30) wrong.push_back("palette " + std::to_string(g.pc.cga().color_select()) + " at " + name);
     loaded.push_back(name);
-  };
+  });
   int title_frames = 0;
   spy.on_retrace = [&] {
     if (screen(g) != title) wrong.push_back("the title is not up at a retrace");

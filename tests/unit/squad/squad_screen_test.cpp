@@ -70,7 +70,7 @@ TEST(ReserveGame, ElevenChosenGainFitnessAndMoraleAndSomeSkill) {
   const auto after = ratings_of(g, 15);
 
   // The same draws, player by player: fitness 1-4, then a 1-in-8 chance for each skill in order.
-  game::Game replay(g.pc);
+  game::Game replay(g.pc, g.session);
   replay.random_state = seed;
   for (int s = 0; s < 11; ++s) {
     const Ratings& b = before[static_cast<std::size_t>(s)];

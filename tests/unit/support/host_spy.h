@@ -1,10 +1,8 @@
 #pragma once
 // A host put in front of a rig's own: it lets a test look at the machine at every
-// retrace and every data-file report, then hands each on to the rig's host, so the
-// script runs as before.
+// retrace, then hands each on to the rig's host, so the script runs as before.
 
 #include <functional>
-#include <string_view>
 
 #include "pc/host.h"
 #include "pc/machine.h"
@@ -24,13 +22,8 @@ class HostSpy : public pc::Host {
     rig_.host().retrace(machine);
   }
   void video_mode_changed(pc::Machine& machine, uint8_t mode) override { rig_.host().video_mode_changed(machine, mode); }
-  void data_file_problem(std::string_view message) override {
-    if (on_problem) on_problem(message);
-    rig_.host().data_file_problem(message);
-  }
 
   std::function<void()> on_retrace;
-  std::function<void(std::string_view)> on_problem;
 
  private:
   TestRig& rig_;

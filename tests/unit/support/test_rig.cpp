@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "display/display.h"
+#include "host/common/report.h"
 #include "support/cga_screen.h"
 #include "program/links.h"
 #include "shell/input.h"
@@ -185,7 +186,9 @@ TestRig::TestRig(pc::Adapter adapter, const std::string& script, int floppies, b
   if (!parsed) ADD_FAILURE() << error;
   host_ = std::make_unique<host::headless::HeadlessHost>(parsed ? std::move(*parsed) : host::headless::Script{}, messages_, session_);
   machine_->attach(*host_);
-  game_ = std::make_unique<game::Game>(*machine_);
+  // The data files' problems go with the script's messages, as on the command line.
+  session_.set_data_file_listener([this](std::string_view message) { host::report_data_file_problem(messages_, message); });
+  game_ = std::make_unique<game::Game>(*machine_, session_);
   program::connect(*game_);
   fill_test_font(*game_);
   // Start-up loads the real font into the same buffer, so the host reads that one then.

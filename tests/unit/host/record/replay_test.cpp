@@ -295,12 +295,9 @@ TEST(EndWatch, HearsAHostEndTheSessionFromAnyOfItsCalls) {
     void drive_changed(pc::Machine&) override {
       if (end_in == 3) throw pc::HostExit{3};
     }
-    void data_file_problem(std::string_view) override {
-      if (end_in == 4) throw pc::HostExit{4};
-    }
     int end_in = 0;
   };
-  for (int end_in = 0; end_in <= 4; ++end_in) {
+  for (int end_in = 0; end_in <= 3; ++end_in) {
     SCOPED_TRACE(end_in);
     Ending host;
     host.end_in = end_in;
@@ -309,7 +306,7 @@ TEST(EndWatch, HearsAHostEndTheSessionFromAnyOfItsCalls) {
     std::optional<int> status;
     for (const auto& call : std::vector<std::function<void()>>{
              [&] { watch.retrace(machine); }, [&] { watch.video_mode_changed(machine, 0x0D); },
-             [&] { watch.drive_changed(machine); }, [&] { watch.data_file_problem("TITLE.EGA"); }}) {
+             [&] { watch.drive_changed(machine); }}) {
       if (!status) status = exit_of(call);
     }
     EXPECT_EQ(status, end_in ? std::optional<int>(end_in) : std::nullopt);
