@@ -18,7 +18,7 @@ namespace match {
 
 namespace {
 
-constexpr uint8_t kHomeWin = 1, kDraw = 2, kAwayWin = 3;
+using data::kAwayWin, data::kDraw, data::kHomeWin;
 constexpr uint16_t kHalfTime = 45;
 constexpr uint16_t kFullTimeMinute = 90;
 
@@ -51,23 +51,23 @@ constexpr StateRoutine kStateRoutines[] = {
 }  // namespace
 
 uint8_t& managed_goals(game::Game& g) {
-  game::MatchRecord& r = *g.match.record;
+  data::MatchRecord& r = *g.match.record;
   return g.match.managed_is_home ? r.home_goals : r.away_goals;
 }
 
 uint8_t& opponent_goals(game::Game& g) {
-  game::MatchRecord& r = *g.match.record;
+  data::MatchRecord& r = *g.match.record;
   return g.match.managed_is_home ? r.away_goals : r.home_goals;
 }
 
-void match_view(game::Game& g, game::MatchRecord& record) {
+void match_view(game::Game& g, data::MatchRecord& record) {
   match_setup(g, record);
   while (run_frame(g)) {
   }
   match_exit(g);
 }
 
-void match_setup(game::Game& g, game::MatchRecord& record) {
+void match_setup(game::Game& g, data::MatchRecord& record) {
   MatchState& m = g.match;
   m.record = &record;
   g.world.system_flags() |= data::kMatchRunning;
@@ -144,7 +144,7 @@ void kick_off(game::Game& g) {
   m.kickoff_side = m.last_touch_side;
   set_state(g, kPlay);
   m.ball_travel = 0;
-  m.minute_ticks = g.season.watch_length == game::kShortWatch ? kShortMinute : kFullMinute;
+  m.minute_ticks = g.season.watch_length == season::kShortWatch ? kShortMinute : kFullMinute;
   m.minute_started_at = static_cast<uint16_t>(g.pc.tick_count());  // the low word of the count
 }
 

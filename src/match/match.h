@@ -9,10 +9,10 @@
 namespace match {
 
 // Plays the game the record describes and fills in its goals and result code.
-void match_view(game::Game& g, game::MatchRecord& record);
+void match_view(game::Game& g, data::MatchRecord& record);
 
 // The parts of a match, in the order match_view runs them.
-void match_setup(game::Game& g, game::MatchRecord& record);
+void match_setup(game::Game& g, data::MatchRecord& record);
 // One pass of the frame loop; false once the match is over.
 bool run_frame(game::Game& g);
 void match_exit(game::Game& g);

@@ -109,7 +109,7 @@ void draw_objects(game::Game& g) {
 
 void draw_score_line(game::Game& g) {
   display::print_on_match_background(g, [](game::Game& gm) {
-    const game::MatchRecord& r = *gm.match.record;
+    const data::MatchRecord& r = *gm.match.record;
     print_club_name(gm, r.home, kHomeNameColumn);
     print_at(gm, kHomeGoalsColumn, kScoreRow, r.home_goals);
     print_at(gm, kAwayGoalsColumn, kScoreRow, r.away_goals);

@@ -15,7 +15,7 @@ namespace {
 constexpr int kHeadingX = 2;
 constexpr int kHeadingRow = 33;
 constexpr int kMessageRow = 141;
-constexpr uint8_t kAwayWin = 3;
+using data::kAwayWin;
 
 void print_heading(game::Game& g, const std::string& heading) {
   shell::clear_text_area(g);
@@ -24,9 +24,9 @@ void print_heading(game::Game& g, const std::string& heading) {
 
 // Plays one game into the first entry of round_results; a random opponent strength
 // is drawn at or above the current floor.
-game::FixturePair& play_game(game::Game& g, data::ClubIndex home, data::ClubIndex away, bool random_strength) {
-  game::FixturePair& pair = g.season.round_results[0];
-  game::MatchRecord& match = g.season.match;
+season::FixturePair& play_game(game::Game& g, data::ClubIndex home, data::ClubIndex away, bool random_strength) {
+  season::FixturePair& pair = g.season.round_results[0];
+  data::MatchRecord& match = g.season.match;
   prepare_match(g, data::number_of(home), data::number_of(away), pair);
   if (random_strength) {
     const uint16_t strength = shell::draw_until(g, [&] { return shell::random_percent(g); },
@@ -39,7 +39,7 @@ game::FixturePair& play_game(game::Game& g, data::ClubIndex home, data::ClubInde
   return pair;
 }
 
-void add_opponent_goal(game::Game& g, const CupGame& game, game::FixturePair& pair) {
+void add_opponent_goal(game::Game& g, const CupGame& game, season::FixturePair& pair) {
   if (game.venue == kAway) {
     ++g.season.match.home_goals;
     ++pair.home_goals;
@@ -51,7 +51,7 @@ void add_opponent_goal(game::Game& g, const CupGame& game, game::FixturePair& pa
 
 // The result list of a damaged saved game may point anywhere: only a place inside
 // the cup's own list is written.
-void append_result(game::Game& g, data::CupList list, const game::FixturePair& pair) {
+void append_result(game::Game& g, data::CupList list, const season::FixturePair& pair) {
   const std::size_t start = data::cup_list_offset(list);
   const std::size_t end = start + 2 * static_cast<std::size_t>(data::kCupListGames[list]);
   const std::size_t at = g.world.cup_result_end(list);
@@ -61,7 +61,7 @@ void append_result(game::Game& g, data::CupList list, const game::FixturePair& p
   g.world.cup_result_end(list) = static_cast<uint16_t>(at + 2);
 }
 
-void apply_outcome(game::Game& g, const CupInfo& info, const CupGame& game, game::FixturePair& pair) {
+void apply_outcome(game::Game& g, const CupInfo& info, const CupGame& game, season::FixturePair& pair) {
   const CupOutcome outcome = judge_cup_game(game, game.round == info.last_round, pair);
   if (outcome.opponent_goal) add_opponent_goal(g, game, pair);
   if (!outcome.message.empty()) text::print_centred(g, kMessageRow, outcome.message);
@@ -70,7 +70,7 @@ void apply_outcome(game::Game& g, const CupInfo& info, const CupGame& game, game
 
 }  // namespace
 
-CupOutcome judge_cup_game(const CupGame& game, bool final, const game::FixturePair& played) {
+CupOutcome judge_cup_game(const CupGame& game, bool final, const season::FixturePair& played) {
   if (game.venue == kFirstLegHome) return {};  // a two-legged round is decided by the second leg alone
   const bool away = game.venue == kAway;
   const int ours = away ? played.away_goals : played.home_goals;
@@ -95,7 +95,7 @@ void play_cup_game(game::Game& g, Cup cup) {
   const data::ClubIndex managed = g.world.managed_club();
   // The FA cup's home games are played against the opponent's own strength.
   const bool random_strength = !(cup == Cup::FaCup && game->venue == kSingleHome);
-  game::FixturePair& pair = game->venue == kAway ? play_game(g, *opponent, managed, random_strength)
+  season::FixturePair& pair = game->venue == kAway ? play_game(g, *opponent, managed, random_strength)
                                                  : play_game(g, managed, *opponent, random_strength);
   apply_outcome(g, info, *game, pair);
   show_result_card(g, pair, {});
@@ -112,7 +112,7 @@ void play_charity_shield(game::Game& g) {
   g.season.no_game_for_manager = false;
   print_heading(g, "CHARITY SHIELD GAME BETWEEN:");
   // No floor of its own: the one of the club's latest cup game stands.
-  const game::FixturePair& pair = play_game(g, managed, opponent, true);
+  const season::FixturePair& pair = play_game(g, managed, opponent, true);
   if (g.season.match.result == kAwayWin) g.world.competition_flags() &= static_cast<uint8_t>(~data::kCharityShieldFlag);
   show_result_card(g, pair, {});
 }

@@ -18,7 +18,7 @@ struct CupOutcome {
 };
 
 // `played` holds the game as simulated, the managed club at home unless the game is away.
-CupOutcome judge_cup_game(const CupGame& game, bool final, const game::FixturePair& played);
+CupOutcome judge_cup_game(const CupGame& game, bool final, const season::FixturePair& played);
 
 // Calendar handlers of codes 3-7 and 1.
 void play_cup_game(game::Game& g, Cup cup);

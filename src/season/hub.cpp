@@ -28,8 +28,8 @@ void ask_how_to_play(game::Game& g) {
   const shell::Answer answers[] = {{"IMMEDIATELY", 78}, {"SHORT", 96}, {"FULL", 114}};
   switch (shell::ask(g, answers)) {
     case 0: g.season.watch_game = 0; break;
-    case 1: g.season.watch_game = 1; g.season.watch_length = game::kShortWatch; break;
-    default: g.season.watch_game = 1; g.season.watch_length = game::kFullWatch; break;
+    case 1: g.season.watch_game = 1; g.season.watch_length = season::kShortWatch; break;
+    default: g.season.watch_game = 1; g.season.watch_length = season::kFullWatch; break;
   }
 }
 

@@ -22,18 +22,15 @@ constexpr int kHeadingRow = 33;
 constexpr int kRoundNumberX = 4;
 constexpr int kRoundNumberRow = 150;
 
-// Result codes.
-constexpr uint8_t kHomeWin = 1;
-constexpr uint8_t kDraw = 2;
-constexpr uint8_t kAwayWin = 3;
+using data::kAwayWin, data::kDraw, data::kHomeWin;
 
-bool plays_in(game::Game& g, const game::MatchRecord& match) {
+bool plays_in(game::Game& g, const data::MatchRecord& match) {
   const data::ClubIndex managed = g.world.managed_club();
   return match.home == managed || match.away == managed;
 }
 
 void play_game(game::Game& g, int k, const std::array<data::ClubNumber, 2>& numbers) {
-  game::FixturePair& pair = g.season.round_results[static_cast<std::size_t>(k)];
+  season::FixturePair& pair = g.season.round_results[static_cast<std::size_t>(k)];
   prepare_match(g, numbers[0], numbers[1], pair);
   if (plays_in(g, g.season.match)) {
     g.season.manager_pair = k;
@@ -49,7 +46,7 @@ void play_game(game::Game& g, int k, const std::array<data::ClubNumber, 2>& numb
 
 void add(data::Word cell, int v) { cell += v; }
 
-void record_home(game::Game& g, const game::MatchRecord& match) {
+void record_home(game::Game& g, const data::MatchRecord& match) {
   add(table_cell(g, Table::Home, match.home, kPlayed), 1);
   add(table_cell(g, Table::Home, match.home, kWon), match.result == kHomeWin);
   add(table_cell(g, Table::Home, match.home, kDrawn), match.result == kDraw);
@@ -58,7 +55,7 @@ void record_home(game::Game& g, const game::MatchRecord& match) {
   add(table_cell(g, Table::Home, match.home, kGoalsAgainst), match.away_goals);
 }
 
-void record_away(game::Game& g, const game::MatchRecord& match) {
+void record_away(game::Game& g, const data::MatchRecord& match) {
   add(table_cell(g, Table::Away, match.away, kPlayed), 1);
   add(table_cell(g, Table::Away, match.away, kLost), match.result == kHomeWin);
   add(table_cell(g, Table::Away, match.away, kDrawn), match.result == kDraw);
@@ -75,7 +72,7 @@ void show_cards(game::Game& g, uint16_t round) {
       .at(kRoundNumberX, kRoundNumberRow)
       .text("GAME NO. ")
       .word_number(static_cast<uint16_t>(round + 1));
-  for (const game::FixturePair& pair : g.season.round_results) show_result_card(g, pair, heading.bytes());
+  for (const season::FixturePair& pair : g.season.round_results) show_result_card(g, pair, heading.bytes());
 }
 
 }  // namespace
@@ -98,7 +95,7 @@ void play_league_round(game::Game& g) {
   g.world.league_round() = static_cast<uint16_t>(round + 1 == kFixtureSets ? 0 : round + 1);
 }
 
-void record_league_result(game::Game& g, const game::MatchRecord& match) {
+void record_league_result(game::Game& g, const data::MatchRecord& match) {
   // Only first-division clubs have table rows.
   if (data::in_first_division(match.home)) record_home(g, match);
   if (data::in_first_division(match.away)) record_away(g, match);

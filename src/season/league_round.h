@@ -14,6 +14,6 @@ extern const uint8_t kRoundOrder[kFixtureSets];
 // Calendar handler of a league round: all ten games, the tables, the ten cards.
 void play_league_round(game::Game& g);
 // Adds one finished league game to the home and away tables.
-void record_league_result(game::Game& g, const game::MatchRecord& match);
+void record_league_result(game::Game& g, const data::MatchRecord& match);
 
 }  // namespace season

@@ -11,7 +11,7 @@ namespace season {
 inline constexpr int kFixtureSets = 38;
 inline constexpr int kPairsPerSet = 10;
 
-using FixtureTable = game::LeagueFixtureTable;
+using FixtureTable = season::LeagueFixtureTable;
 
 // The table as built into the program: sets 20-38 are plain copies of sets 1-19.
 FixtureTable built_in_fixtures();

@@ -49,7 +49,7 @@ void print_scorer(game::Game& g, int x, int row, data::PlayerRef ref) {
 
 }  // namespace
 
-void show_result_card(game::Game& g, const game::FixturePair& pair, std::span<const uint8_t> heading) {
+void show_result_card(game::Game& g, const season::FixturePair& pair, std::span<const uint8_t> heading) {
   g.season.scorer_lines.fill(data::kNoPlayer);
   draw_scorers(g, pair.home, pair.home_goals, 0);
   draw_scorers(g, pair.away, pair.away_goals, kLinesPerSide);

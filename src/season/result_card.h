@@ -9,6 +9,6 @@
 namespace season {
 
 // Draws the scorers, prints the card under the caller's heading and waits for a click.
-void show_result_card(game::Game& g, const game::FixturePair& pair, std::span<const uint8_t> heading);
+void show_result_card(game::Game& g, const season::FixturePair& pair, std::span<const uint8_t> heading);
 
 }  // namespace season

@@ -13,7 +13,8 @@ namespace {
 constexpr int kOddsLines = 20;
 constexpr int kFirstEleven = 11;
 
-enum Result : uint8_t { kHomeWin = 1, kDraw = 2, kAwayWin = 3 };
+using Result = data::MatchResult;
+using data::kAwayWin, data::kDraw, data::kHomeWin;
 
 struct Odds {
   uint8_t home_win;
@@ -85,8 +86,8 @@ void count_first_eleven(game::Game& g, data::ClubIndex club) {
 
 }  // namespace
 
-void prepare_match(game::Game& g, data::ClubNumber home, data::ClubNumber away, game::FixturePair& pair) {
-  game::MatchRecord& match = g.season.match;
+void prepare_match(game::Game& g, data::ClubNumber home, data::ClubNumber away, season::FixturePair& pair) {
+  data::MatchRecord& match = g.season.match;
   match.home = pair.home = data::index_of(home);
   match.away = pair.away = data::index_of(away);
   match.home_strength = squad::team_strength(g, match.home);
@@ -101,7 +102,7 @@ int result_index(uint16_t home_strength, uint16_t away_strength) {
 }
 
 void simulate_result(game::Game& g) {
-  game::MatchRecord& match = g.season.match;
+  data::MatchRecord& match = g.season.match;
   match.home_goals = match.away_goals = 0;
   const Result result = draw_result(g, kResultOdds[result_index(match.home_strength, match.away_strength)]);
   match.result = result;

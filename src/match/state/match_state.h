@@ -7,10 +7,7 @@
 #include <cstdint>
 
 #include "data/ids.h"
-
-namespace game {
-struct MatchRecord;
-}
+#include "data/match_record.h"
 
 namespace match {
 
@@ -64,6 +61,10 @@ struct MatchObject {
   bool standing() const { return flags & kStanding; }
 };
 
+// The length of each side's kicks, by side; side 0 is the manager's. It outlasts the
+// match view, and the keyboard routine changes the manager's at any time.
+using KickLengths = std::array<uint8_t, 2>;
+
 struct MatchState {
   std::array<MatchObject, kObjectCount> objects{};
   std::array<uint8_t, kDrawListSize> draw_list{};  // object numbers, sorted by y every frame
@@ -82,7 +83,7 @@ struct MatchState {
   std::array<data::PlayerRef, kSlots> team_sheet{};  // in position order
   uint8_t held_player = 0;                    // object number
   uint8_t restart_taker = 0;                  // object number
-  game::MatchRecord* record = nullptr;        // only while a match runs
+  data::MatchRecord* record = nullptr;        // only while a match runs
   // The opponent's rules; the countdown and the dribble pair are kept between games.
   int8_t behaviour_countdown = 0;
   uint8_t chaser_count = 0;

@@ -234,7 +234,7 @@ TEST_F(CgaMatch, AWholeGameRunsToFullTimeAndTheMenusComeBackWithHeaderStrip1) {
   g().display.picture = test::cga::mixed_bytes(35, kMemorySize);
   g().display.graphics = test::cga::mixed_bytes(36, 13086);
   for (std::size_t i = 0; i < g().display.sprites.size(); ++i) g().display.sprites[i] = test::cga::mixed(37, i);
-  game::MatchRecord record = r_.record();
+  data::MatchRecord record = r_.record();
   match::match_view(g(), record);
   EXPECT_EQ(g().match.game_minute, 91);  // full time holds minute 90; the game ends as 91 begins
   const uint8_t home = record.home_goals, away = record.away_goals;

@@ -104,7 +104,7 @@ TEST(Restart, ARestartFromAnOpenScreenStartsANewGameWithoutReloadingOrReswapping
                     "until \"CHOOSE TEAM\" 100\nline 5 20\nwait 5\ntopbar\nline 6\n");
   game::Game& g = rig.game();
   program::start_up(g, rig.session());
-  const game::LeagueFixtureTable fixtures = g.league_fixtures;
+  const season::LeagueFixtureTable fixtures = g.league_fixtures;
   g.display.font[8 * 40] ^= 0x01;  // a mark that a reload would wipe out
   const uint8_t marked = g.display.font[8 * 40];
   int restarts = 0;

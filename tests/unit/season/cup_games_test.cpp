@@ -16,7 +16,7 @@
 
 namespace {
 
-using game::FixturePair;
+using season::FixturePair;
 using season::Cup;
 using season::CupVerdict;
 
@@ -225,7 +225,7 @@ TEST_F(CupGames, OnlyTheFaCupsHomeGamesKeepTheOpponentsOwnStrength) {
       const uint16_t managed = squad::team_strength(s_.g(), data::ClubIndex(0));
       ASSERT_LT(own, 50) << "the opponent's own strength must tell itself apart from a random one";
       season::play_cup_game(s_.g(), c.cup);
-      const game::MatchRecord& m = s_.g().season.match;
+      const data::MatchRecord& m = s_.g().season.match;
       const uint16_t theirs = away ? m.home_strength : m.away_strength;
       EXPECT_EQ(away ? m.away_strength : m.home_strength, managed);
       EXPECT_EQ(s_.g().season.strength_floor, season::cup_info(c.cup).strength_floor);
@@ -250,7 +250,7 @@ TEST_F(CupGames, AStrengthDrawCaughtInACycleEndsOnceTheClockMoves) {
   test::set_tick_count(s_.rig().machine(), 122);
   const bool away = entry(Cup::UefaCup, 0).venue == season::kAway;
   season::play_cup_game(s_.g(), Cup::UefaCup);
-  const game::MatchRecord& m = s_.g().season.match;
+  const data::MatchRecord& m = s_.g().season.match;
   EXPECT_GE(away ? m.home_strength : m.away_strength, 60);
   EXPECT_GT(s_.rig().machine().tick_count(), 122u);
 }
@@ -283,7 +283,7 @@ TEST_F(CupGames, TheCharityShieldIsLostOnlyByADefeat) {
     start(Cup::LeagueCup, 0, seed);
     s_.w().competition_flags() |= data::kCharityShieldFlag;
     season::play_charity_shield(s_.g());
-    const game::MatchRecord& m = s_.g().season.match;
+    const data::MatchRecord& m = s_.g().season.match;
     const FixturePair& pair = s_.g().season.round_results[0];
     EXPECT_FALSE(s_.g().season.no_game_for_manager);
     EXPECT_EQ(pair.home, data::ClubIndex(0));

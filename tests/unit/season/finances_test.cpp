@@ -24,8 +24,8 @@ class Finances : public ::testing::Test {
   // The manager's game at home or away, the managed club at league position `position`.
   void book(bool home, uint16_t position, uint16_t seed) {
     s_.w().club(data::ClubIndex(0)).league_position() = position;
-    s_.g().season.round_results[0] = home ? game::FixturePair{data::ClubIndex(0), data::ClubIndex(5), 1, 1}
-                                            : game::FixturePair{data::ClubIndex(5), data::ClubIndex(0), 1, 1};
+    s_.g().season.round_results[0] = home ? season::FixturePair{data::ClubIndex(0), data::ClubIndex(5), 1, 1}
+                                            : season::FixturePair{data::ClubIndex(5), data::ClubIndex(0), 1, 1};
     s_.g().random_state = seed;
     season::book_game_finances(s_.g());
   }

@@ -70,7 +70,7 @@ TEST_F(LeagueRound, ARoundPlaysItsSetAndShowsTheManagersGameFirst) {
   ASSERT_EQ(snapshots_.pictures.size(), 10u);
   for (int k = 0; k < 10; ++k) {
     const host::Picture& card = snapshots_.pictures[static_cast<std::size_t>(k)];
-    const game::FixturePair& r = results[static_cast<std::size_t>(k)];
+    const season::FixturePair& r = results[static_cast<std::size_t>(k)];
     EXPECT_TRUE(test::shows_at(card, g(), "LEAGUE GAME BETWEEN:", 2, 33)) << k;
     EXPECT_TRUE(test::shows_at(card, g(), "GAME NO. 1", 4, 150)) << k;
     EXPECT_TRUE(test::shows_at(card, g(), name(r.home), 4, 60)) << k;
@@ -83,7 +83,7 @@ TEST_F(LeagueRound, ARoundPlaysItsSetAndShowsTheManagersGameFirst) {
 TEST_F(LeagueRound, EveryGameGoesIntoTheTablesAndTheClubsAreRanked) {
   season::play_league_round(g());
   int goals = 0;
-  for (const game::FixturePair& r : g().season.round_results) {
+  for (const season::FixturePair& r : g().season.round_results) {
     EXPECT_EQ(table_cell(g(), Table::Home, r.home, season::kPlayed), 1);
     EXPECT_EQ(table_cell(g(), Table::Home, r.home, season::kGoalsFor), r.home_goals);
     EXPECT_EQ(table_cell(g(), Table::Away, r.away, season::kPlayed), 1);

@@ -173,7 +173,7 @@ class ResultCard : public ::testing::Test {
 TEST_F(ResultCard, ShowsTheClubsTheScoreAndTheScorersInTheirPlacesAndWaitsForALine) {
   const int rows[] = {78, 87, 96, 105, 114};
   for (const int row : rows) scribble(4, row), scribble(48, row);
-  const game::FixturePair pair{kHomeClub, kEuropeanClub, 2, 3};
+  const season::FixturePair pair{kHomeClub, kEuropeanClub, 2, 3};
   season::show_result_card(g(), pair, text::Script().at(2, 33).text("A HEADING").bytes());
 
   // The click on the top bar did not end the wait; the one on line 18 did.
@@ -210,7 +210,7 @@ TEST_F(ResultCard, ShowsTheClubsTheScoreAndTheScorersInTheirPlacesAndWaitsForALi
 }
 
 TEST_F(ResultCard, ASideWithMoreThanFiveGoalsHasEveryGoalCreditedAndFiveShown) {
-  const game::FixturePair pair{kHomeClub, kEuropeanClub, 7, 1};
+  const season::FixturePair pair{kHomeClub, kEuropeanClub, 7, 1};
   season::show_result_card(g(), pair, {});
   EXPECT_EQ(w().record(data::RecordNumber(2)).season_goals(), 7);
   EXPECT_EQ(w().record(data::RecordNumber(2)).career_goals(), 7);

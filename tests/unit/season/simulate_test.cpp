@@ -213,7 +213,7 @@ TEST(SimulateResult, ManyGamesFollowTheOddsTheDrawScoresAndTheScoreTable) {
       g.season.match = {.home = data::ClubIndex(0), .home_strength = c.home, .home_goals = 0, .away = data::ClubIndex(1),
                         .away_strength = c.away, .away_goals = 0, .result = 0};
       season::simulate_result(g);
-      const game::MatchRecord& m = g.season.match;
+      const data::MatchRecord& m = g.season.match;
       ASSERT_GE(m.result, 1);
       ASSERT_LE(m.result, 3);
       // The result code agrees with the goals.

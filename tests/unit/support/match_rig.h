@@ -27,7 +27,7 @@ class MatchRig {
   match::MatchObject& managed(int slot) { return object(match::object_of(match::kManagedSide, slot)); }
   match::MatchObject& opponent(int slot) { return object(match::object_of(match::kOpponentSide, slot)); }
   match::MatchObject& ball() { return m().ball(); }
-  game::MatchRecord& record() { return record_; }
+  data::MatchRecord& record() { return record_; }
 
   // Play on: every player standing where he is, the ball still at (x, y).
   void freeze_in_play(int bx, int by);
@@ -42,7 +42,7 @@ class MatchRig {
 
  private:
   test::TestRig rig_;
-  game::MatchRecord record_{};
+  data::MatchRecord record_{};
 };
 
 }  // namespace match_test

@@ -380,7 +380,7 @@ TEST(Purchase, AClubStrippedOfItsLastPlayerStillPlays) {
   EXPECT_EQ(squad::team_rating(s.g(), kOtherClub), 0);
   EXPECT_EQ(season::pick_scorer(s.g(), kOtherClub), data::kNoPlayer);
   // Goals of the empty club have no scorer on the result card.
-  const game::FixturePair pair{kOtherClub, data::ClubIndex(0), 2, 0};
+  const season::FixturePair pair{kOtherClub, data::ClubIndex(0), 2, 0};
   season::show_result_card(s.g(), pair, {});
   EXPECT_EQ(s.g().season.scorer_lines[0], data::kNoPlayer);
   EXPECT_EQ(s.g().season.scorer_lines[1], data::kNoPlayer);
