@@ -1,17 +1,20 @@
 # The layers of the program. Each folder of src/ is one library that may include only
-# its own headers and those of the layers it is declared to build on: its include
-# path is a folder of links to exactly those folders. An include of anything else,
-# such as a layer above it or a host, fails to compile; a layer can build only on
-# layers declared before it, so the layers cannot form a cycle.
+# its own headers and the public headers of the layers it is declared to build on: its
+# include path is a folder of links to exactly those. An include of anything else, such
+# as a layer above it, a host, or a private part of a layer below (a display back-end),
+# fails to compile; a layer can build only on layers declared before it, so the layers
+# cannot form a cycle.
 
 set(GAFFER_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers)
 
-# gaffer_layer(NAME [FOLDER folder] [DEPENDS layer...] [LINK target...]): library
-# gaffer_NAME of every .cpp file under src/FOLDER (default: src/NAME), its subfolders
-# included, but for a subfolder that is a layer of its own: that one's files are its
-# own, whichever of the two is declared first.
+# gaffer_layer(NAME [FOLDER folder] [DEPENDS layer...] [PRIVATE entry...] [LINK target...]):
+# library gaffer_NAME of every .cpp file under src/FOLDER (default: src/NAME), its
+# subfolders included, but for a subfolder that is a layer of its own: that one's files
+# are its own, whichever of the two is declared first. PRIVATE names the subfolders and
+# headers directly in the folder that only the layer itself sees (its back-ends, the
+# table they fill in): the layers above it see the rest.
 function(gaffer_layer name)
-  cmake_parse_arguments(L "" "FOLDER" "DEPENDS;LINK" ${ARGN})
+  cmake_parse_arguments(L "" "FOLDER" "DEPENDS;PRIVATE;LINK" ${ARGN})
   if(L_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "gaffer_layer(${name}): unknown arguments ${L_UNPARSED_ARGUMENTS}")
   endif()
@@ -29,6 +32,12 @@ function(gaffer_layer name)
   endforeach()
   list(REMOVE_DUPLICATES folders)
   set_property(GLOBAL PROPERTY GAFFER_LAYER_${name} ${folders})
+  foreach(entry ${L_PRIVATE})
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${L_FOLDER}/${entry} OR entry MATCHES "/")
+      message(FATAL_ERROR "gaffer_layer(${name}): ${entry} is not an entry of src/${L_FOLDER}")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY GAFFER_PRIVATE_${L_FOLDER} ${L_PRIVATE})
 
   # The include path: links to the folders this layer may see.
   set(root ${GAFFER_LAYER_ROOT}/${name})
@@ -48,7 +57,22 @@ function(gaffer_layer name)
     endif()
     get_filename_component(parent ${root}/${folder} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    get_property(private GLOBAL PROPERTY GAFFER_PRIVATE_${folder})
+    if(folder STREQUAL L_FOLDER OR NOT private)
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+      continue()
+    endif()
+    # A layer below with private parts: a folder of links to each of its other headers
+    # and subfolders, looked at again by every build, so that a header added to it is
+    # seen at once.
+    file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/src/${folder}
+         ${PROJECT_SOURCE_DIR}/src/${folder}/*)
+    file(MAKE_DIRECTORY ${root}/${folder})
+    foreach(entry ${entries})
+      if(NOT entry IN_LIST private AND NOT entry MATCHES "\\.cpp$")
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder}/${entry} ${root}/${folder}/${entry} SYMBOLIC)
+      endif()
+    endforeach()
   endforeach()
 
   # The sources: the folder's, less those of layers inside it; and a layer declared
