@@ -35,7 +35,9 @@ TEST(AdapterDescription, EveryAdapterIsDescribedInFullAndMakesItsOwnMachine) {
     config.adapter = d.adapter;
     const pc::Machine machine(config);
     EXPECT_EQ(machine.adapter(), d.adapter) << what;
-    EXPECT_EQ(typeid(machine.display()), typeid(*made)) << what;
+    const pc::DisplayAdapter& fitted = machine.display();
+    const pc::DisplayAdapter& own = *made;
+    EXPECT_EQ(typeid(fitted), typeid(own)) << what;
   }
 }
 
