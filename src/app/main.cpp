@@ -64,8 +64,15 @@ app::Settings settings_to_keep(const app::Options& options, app::Settings kept,
 }
 #endif
 
+// The adapter this program is built for, chosen here alone: soccer-cga is built with GAFFER_CGA.
+#ifdef GAFFER_CGA
+constexpr pc::Adapter kBuildAdapter = pc::Adapter::Cga;
+#else
+constexpr pc::Adapter kBuildAdapter = pc::Adapter::Ega;
+#endif
+
 // The name a recording gives the program: the build's, whatever the file is called.
-std::string game_program(pc::Adapter adapter) { return adapter == pc::Adapter::Cga ? "soccer-cga" : "soccer-ega"; }
+std::string game_program(pc::Adapter adapter) { return std::string(pc::describe(adapter).program); }
 
 // The session as the program runs it: the host in front of the machine (with a recorder
 // in front of that when asked), and what is written when it ends.
@@ -136,9 +143,7 @@ int run(const std::string& program, int argc, char** argv) {
   app::catch_stop_signals();
 
   pc::MachineConfig config;
-#ifdef GAFFER_CGA
-  config.adapter = pc::Adapter::Cga;
-#endif
+  config.adapter = kBuildAdapter;
   config.floppies = options->floppies;
   config.mouse = options->mouse;
   config.data_folder = options->data.empty() ? app::default_data_folder() : options->data;
@@ -254,11 +259,7 @@ int run(const std::string& program, int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
-#ifdef GAFFER_CGA
-  if (program.empty()) program = game_program(pc::Adapter::Cga);
-#else
-  if (program.empty()) program = game_program(pc::Adapter::Ega);
-#endif
+  if (program.empty()) program = game_program(kBuildAdapter);
   host::set_program_name(program);  // the hosts' messages start with it too
   try {
     return run(program, argc, argv);

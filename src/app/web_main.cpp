@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     if (arg == "--fast-forward-max") fast_forward = host::kFastest;
     if (arg == "--replay" && i + 1 < argc) replay_file = argv[++i];
   }
-  const auto program = config.adapter == pc::Adapter::Cga ? "soccer-cga" : "soccer-ega";
+  const std::string_view program = pc::describe(config.adapter).program;
   config.data_folder = "/data";
 
   std::optional<host::record::Replay> replay;

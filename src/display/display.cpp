@@ -11,10 +11,13 @@ namespace {
 
 const BackEnd& back_end(const game::Game& g) { return *g.display.back_end; }
 
+constexpr pc::PerAdapter<const BackEnd*> kBackEnds{{pc::Adapter::Ega, &kEgaBackEnd},
+                                                   {pc::Adapter::Cga, &kCgaBackEnd}};
+
 }  // namespace
 
 void attach(game::Game& g) {
-  g.display.back_end = g.pc.adapter() == pc::Adapter::Cga ? &kCgaBackEnd : &kEgaBackEnd;
+  g.display.back_end = kBackEnds[g.pc.adapter()];
   back_end(g).attach(g);
 }
 void load_files(game::Game& g) { back_end(g).load_files(g); }

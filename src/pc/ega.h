@@ -16,6 +16,7 @@ class Ega : public DisplayAdapter {
  public:
   static constexpr std::size_t kPlaneSize = 0x10000;
   static constexpr std::size_t kBytesPerRow = 40;
+  static constexpr uint8_t kGraphicsMode = 0x0D;  // BIOS video mode 0Dh: 320x200, 16 colours
 
   enum class Function : uint8_t { Replace = 0, And = 1, Or = 2, Xor = 3 };
 

@@ -21,18 +21,11 @@ constexpr uint64_t kTimerHz = 1193182;  // the timer's input clock
 constexpr uint64_t kTimerDivisor = 65536;
 constexpr uint32_t kTicksPerDay = 0x1800B0;
 
-std::unique_ptr<DisplayAdapter> make_adapter(Adapter adapter) {
-  switch (adapter) {
-    case Adapter::Cga: return std::make_unique<Cga>();
-    case Adapter::Ega: break;
-  }
-  return std::make_unique<Ega>();
-}
-
 }  // namespace
 
 Machine::Machine(const MachineConfig& config)
-    : display_(make_adapter(config.adapter)),
+    : adapter_(config.adapter),
+      display_(describe(config.adapter).make()),
       mouse_(config.mouse),
       dos_(config.drives, config.data_folder, 0),
       console_(config.console ? config.console : &std::cout),

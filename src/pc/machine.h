@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include "pc/adapter_description.h"
 #include "pc/cga.h"
 #include "pc/dos.h"
 #include "pc/ega.h"
@@ -19,9 +20,6 @@
 namespace pc {
 
 class Host;
-
-// The display adapter the machine is fitted with.
-enum class Adapter : uint8_t { Ega, Cga };
 
 struct MachineConfig {
   Adapter adapter = Adapter::Ega;
@@ -52,7 +50,7 @@ class Machine {
   // The display adapter as a host reads it, and as the game's back-end for it drives
   // it (only the adapter the machine has; asking for another is a fault).
   const DisplayAdapter& display() const { return *display_; }
-  Adapter adapter() const { return cga_ ? Adapter::Cga : Adapter::Ega; }
+  Adapter adapter() const { return adapter_; }
   Ega& ega();
   Cga& cga();
   Keyboard& keyboard() { return keyboard_; }
@@ -91,6 +89,7 @@ class Machine {
  private:
   void deliver_keyboard_interrupt();
 
+  Adapter adapter_;
   std::unique_ptr<DisplayAdapter> display_;
   Ega* ega_ = nullptr;  // display_, when it is an EGA
   Cga* cga_ = nullptr;  // display_, when it is a CGA

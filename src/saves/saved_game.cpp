@@ -117,7 +117,9 @@ bool load_game(game::Game& g) {
 }
 
 uint16_t saved_game_base(pc::Adapter adapter) {
-  return adapter == pc::Adapter::Cga ? data::kCgaBase : data::kEgaBase;
+  static constexpr pc::PerAdapter<uint16_t> kBases{{pc::Adapter::Ega, data::kEgaBase},
+                                                   {pc::Adapter::Cga, data::kCgaBase}};
+  return kBases[adapter];
 }
 
 }  // namespace saves

@@ -7,14 +7,17 @@
 //   events MIB       chunks that hold nothing but pointer moves, each as large as a
 //                    record may be, until OUT is MIB MiB; its host ended it
 //   names NAME NAME  two saved files on drive A: so named instead of IN's, then IN's chunks
+//   build NAME       IN's header saying it was recorded by the build NAME, then IN's records
 //
 // Exit status: 0, or 2 when IN is no recording or the arguments are wrong.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,8 +87,21 @@ std::vector<uint8_t> all_moves(uint64_t first, uint64_t last) {
   return record;
 }
 
+// The header as `h` is written, its build line saying `build` (no build's name need be
+// one), under a CRC made right for it.
+std::string header_of_build(const host::record::Header& h, std::size_t saves, const std::string& build) {
+  std::string text = host::record::encode_header(h, saves);
+  text.erase(text.rfind("crc "));
+  const std::size_t line = text.find("\nbuild ") + 1;
+  text.replace(line, text.find('\n', line) - line, "build " + build);
+  const auto covered = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  char crc[16];
+  std::snprintf(crc, sizeof crc, "%08x", host::record::crc32(covered));
+  return text + "crc " + crc + "\n";
+}
+
 int usage() {
-  std::cerr << "usage: forge_recording span|idle|events|names IN OUT [ARGS]\n";
+  std::cerr << "usage: forge_recording span|idle|events|names|build IN OUT [ARGS]\n";
   return 2;
 }
 
@@ -107,6 +123,14 @@ int main(int argc, char** argv) {
     out.put(host::record::encode_header(start->header, 2));
     out.put(host::record::encode_saved_file({0, argv[4], {1, 2, 3}}));
     out.put(host::record::encode_saved_file({0, argv[5], {4, 5, 6}}));
+    std::vector<uint8_t> rest(in->size() - start->chunks_at);
+    if (!in->read(start->chunks_at, rest)) return 2;
+    out.put(rest);
+    return out.ok() ? 0 : 2;
+  }
+  if (kind == "build") {
+    out.put(header_of_build(start->header, start->saves.size(), argv[4]));
+    for (const auto& file : start->saves) out.put(host::record::encode_saved_file(file));
     std::vector<uint8_t> rest(in->size() - start->chunks_at);
     if (!in->read(start->chunks_at, rest)) return 2;
     out.put(rest);

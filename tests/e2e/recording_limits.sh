@@ -2,7 +2,8 @@
 # What a replay takes, whatever the recording holds. Recordings the game writes (a
 # watched game, quick typing, a game quit) play again to the same recording. A chunk
 # that claims more retraces than a chunk covers (a file of a few hundred bytes that
-# would play for days) is damage, found before the game starts. Two saved files that
+# would play for days) is damage, found before the game starts; so is a header that
+# names a build the program does not know, or its own build in another way. Two saved files that
 # the game's DOS takes for one are refused, naming them. Under a limit of 1 GiB on the
 # address space, a recording of 128 MiB of nothing but events plays to its end, and
 # with a byte damaged in its last chunk it stops there, saying so: status 2, not an abort.
@@ -61,6 +62,22 @@ done
 "$forge" span "$start" "$work/span.rec" 59 || fail "forging a chunk to retrace 59"
 run span_59 --replay "$work/span.rec" --no-window
 expect_played "a chunk of retraces 0 to 59"
+
+# The build a recording names is one the program knows by that very name, or it is refused
+# before anything is made; named right, the forged header plays.
+for build in VGA ega "EGA CGA" ""; do
+  rm -rf "$work/build_drives"
+  "$forge" build "$start" "$work/build.rec" "$build" || fail "forging a recording of the build '$build'"
+  run "build_$build" --replay "$work/build.rec" --no-window --drives "$work/build_drives"
+  expect_refusal "a recording of the build '$build'" \
+    "cannot replay $work/build.rec: its header has a line this program does not read: build $build"
+  [ -e "$work/build_drives" ] && fail "a recording of the build '$build': the drives were made"
+done
+recorded=$(sed -n 's/^build //p;/^crc /q' "$start")
+"$forge" build "$start" "$work/build.rec" "$recorded" || fail "forging a recording of the build '$recorded'"
+cmp -s "$start" "$work/build.rec" || fail "forged with its own build, the header is not the recorded one"
+run build_own --replay "$work/build.rec" --no-window
+expect_played "a recording forged with its own build"
 
 # Saved files the game's DOS, which upper-cases names, takes for one.
 for names in "GAME.DAT GAME.DAT|GAME.DAT on drive A: twice" "GAME.DAT game.dat|both GAME.DAT and game.dat on drive A:"; do

@@ -14,7 +14,6 @@ namespace ega {
 
 namespace {
 
-constexpr uint8_t kGraphicsMode = 0x0D;
 constexpr int kPointerStep = 2;
 constexpr int kRightColumnX = 160;
 constexpr std::size_t kGlyphSize = 8;  // a byte a row
@@ -28,7 +27,7 @@ void attach(game::Game& g) {
 }
 
 void load_files(game::Game& g) {
-  g.pc.set_video_mode(kGraphicsMode);
+  g.pc.set_video_mode(pc::Ega::kGraphicsMode);
   g.display.back_page = kDisplayPage0;
   // The title covers the loads; each picture is copied out before the next comes in,
   // and the background stays in the picture buffer for the end of every match.

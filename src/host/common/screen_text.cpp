@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "pc/machine.h"
@@ -68,8 +69,13 @@ bool cell_matches(const Picture& pixels, const Cell& cell, int x, int y, const s
 }  // namespace
 
 TextFont published_font(const session::Session& session, pc::Adapter adapter) {
-  return adapter == pc::Adapter::Cga ? TextFont::cga(session.font_glyphs(), session.font_characters())
-                                     : TextFont::ega(session.font_glyphs(), session.font_characters());
+  const auto glyphs = session.font_glyphs();
+  const auto characters = session.font_characters();
+  switch (pc::describe(adapter).font) {
+    case pc::ScreenFont::OneBitInk: return TextFont::ega(glyphs, characters);
+    case pc::ScreenFont::TwoBitColours: return TextFont::cga(glyphs, characters);
+  }
+  throw std::logic_error("the screen reader does not know the adapter's font");
 }
 
 namespace {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uintmax_t kLargestRecording = 512u * 1024 * 1024;
 
-const char* build_name(pc::Adapter a) { return a == pc::Adapter::Cga ? "CGA" : "EGA"; }
+std::string build_name(pc::Adapter a) { return std::string(pc::describe(a).name); }
 
 }  // namespace
 

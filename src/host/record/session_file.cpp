@@ -178,8 +178,11 @@ bool parse_header(std::string_view text, Header& h, std::size_t& saves, std::str
     } else if (key == "program" && w.size() == 2 && plain_word(w[1])) {
       h.program = w[1];
       seen |= 1;
-    } else if (key == "build" && w.size() == 2 && (w[1] == "EGA" || w[1] == "CGA")) {
-      h.build = w[1] == "CGA" ? pc::Adapter::Cga : pc::Adapter::Ega;
+    } else if (key == "build" && w.size() == 2) {
+      // A build this program was not made for is a line it does not read.
+      const auto build = pc::adapter_named(w[1]);
+      ok = build.has_value();
+      if (build) h.build = *build;
       seen |= 2;
     } else if (key == "floppies" && w.size() == 2) {
       ok = number(w[1], h.floppies) && h.floppies >= 0 && h.floppies <= 2;
@@ -507,7 +510,7 @@ uint32_t crc32(std::span<const uint8_t> bytes, uint32_t crc) {
 std::string encode_header(const Header& h, std::size_t saved_files) {
   std::string s(kFirstLine);
   s += "\nprogram " + h.program;
-  s += std::string("\nbuild ") + (h.build == pc::Adapter::Cga ? "CGA" : "EGA");
+  s += "\nbuild " + std::string(pc::describe(h.build).name);
   s += "\nfloppies " + std::to_string(h.floppies);
   s += std::string("\nmouse ") + (h.mouse ? "yes" : "no");
   s += "\nclock " + std::to_string(h.ticks_at_start);

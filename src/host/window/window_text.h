@@ -12,7 +12,7 @@
 namespace host::sdl {
 
 inline std::string window_title(pc::Adapter adapter) {
-  return adapter == pc::Adapter::Cga ? "Gaffer (CGA)" : "Gaffer";
+  return std::string(pc::describe(adapter).window_title);
 }
 
 // What the title says beside the game's name: a replay, paused or fast, and what the

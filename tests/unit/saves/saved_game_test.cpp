@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "career/new_game.h"
 #include "data/cup_lists.h"
@@ -232,7 +233,16 @@ TEST(SavedGames, AFileOfTheCgaBuildHasItsPositionsRebuiltFromTheClubAndTheLists)
 
 // ---- the two builds
 
-std::string build_name(pc::Adapter adapter) { return adapter == pc::Adapter::Cga ? "CGA" : "EGA"; }
+std::string build_name(pc::Adapter adapter) { return std::string(pc::describe(adapter).name); }
+
+// Each build reads its own numbers as its own and the other's as another build's, so no
+// two may share a base.
+TEST(SavedGamesOfBothBuilds, EveryAdapterHasABaseOfItsOwn) {
+  std::set<uint16_t> bases;
+  for (const pc::AdapterDescription& d : pc::kAdapters) {
+    EXPECT_TRUE(bases.insert(saves::saved_game_base(d.adapter)).second) << d.name << " shares its base";
+  }
+}
 
 TEST(SavedGamesOfBothBuilds, EachWritesItsPositionsOnItsOwnBase) {
   struct Case {

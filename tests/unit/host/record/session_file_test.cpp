@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/record/session_file.h"
+#include "pc/adapter_description.h"
 #include "support/record_print.h"
 
 namespace {
@@ -158,6 +159,24 @@ TEST(SessionFile, TheHeaderIsTextAndNamesWhatTheSessionWasMadeWith) {
   EXPECT_EQ(rec->end, (End{0, true, 0}));
 }
 
+TEST(SessionFile, EveryBuildIsWrittenByItsNameAndReadBackAsItself) {
+  for (const pc::AdapterDescription& d : pc::kAdapters) {
+    Header h = sample_header();
+    h.program = d.program;
+    h.build = d.adapter;
+    const std::string text = host::record::encode_header(h, 0);
+    EXPECT_NE(text.find("\nbuild " + std::string(d.name) + "\n"), std::string::npos) << text;
+    std::vector<uint8_t> bytes;
+    append(bytes, text);
+    append(bytes, host::record::encode_chunk(0, 0, {}, 0));
+    append(bytes, host::record::encode_end({0, true, 0}));
+    std::string error;
+    const auto rec = parse(bytes, error);
+    ASSERT_TRUE(rec) << d.name << ": " << error;
+    EXPECT_EQ(rec->header.build, d.adapter) << d.name;
+  }
+}
+
 TEST(SessionFile, AFileCutAnywhereReadsUpToItsLastWholeRecord) {
   const Sample s = make_sample();
   for (std::size_t n = 0; n < s.bytes.size(); ++n) {
@@ -271,6 +290,9 @@ TEST(SessionFile, AHeaderThatSaysWhatThisProgramDoesNotReadIsRefused) {
       {"GAFFER SESSION RECORDING 2", "", "", "it is not a session recording of this program"},
       {"GIF89a", "", "", "it is not a session recording of this program"},
       {first, "build EGA", "build VGA", unread + "build VGA"},
+      {first, "build EGA", "build ega", unread + "build ega"},
+      {first, "build EGA", "build EGA CGA", unread + "build EGA CGA"},
+      {first, "build EGA", "build", unread + "build"},
       {first, "floppies 2", "floppies 3", unread + "floppies 3"},
       {first, "floppies 2", "floppies -1", unread + "floppies -1"},
       {first, "floppies 2", "floppies two", unread + "floppies two"},
