@@ -1,5 +1,5 @@
 #pragma once
-// How a host tells the player about a data file the game could not load in full, and
+// How the player is told about a data file the game could not load in full, and
 // how every message of the program starts.
 
 #include <ostream>
