@@ -2,6 +2,7 @@
 // What the virtual PC needs from whatever runs it: a window or a script.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace pc {
@@ -21,6 +22,11 @@ class Host {
   virtual void drive_changed(Machine& /*machine*/) {}
   // A game data file was missing or short at start-up; the game goes on regardless.
   virtual void data_file_problem(std::string_view /*message*/) {}
+  // A recording plays in front of this host (host/record/replayer.h), before each of
+  // its retraces: the machine has the recording's clock and input, `recorded_us` is that
+  // clock at the end of the retrace, to keep the frames to; the host's own input is not
+  // the game's. nullopt: the session is live from here on, from the machine's clock.
+  virtual void follow_recording(std::optional<uint64_t> /*recorded_us*/) {}
 };
 
 // Thrown by a host to end the program: the window closed, the script ended.
