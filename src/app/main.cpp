@@ -20,10 +20,10 @@
 #include "host/common/picture.h"
 #include "host/common/report.h"
 #include "host/headless/headless_host.h"
+#include "host/headless/quiet_host.h"
 #include "host/png/png_writer.h"
-#include "host/record/end_watch.h"
 #include "host/record/recorder.h"
-#include "host/record/replay_host.h"
+#include "host/record/replayer.h"
 #include "host/record/session_start.h"
 #include "pc/machine.h"
 #include "session/session.h"
@@ -74,13 +74,15 @@ constexpr pc::Adapter kBuildAdapter = pc::Adapter::Ega;
 // The name a recording gives the program: the build's, whatever the file is called.
 std::string game_program(pc::Adapter adapter) { return std::string(pc::describe(adapter).program); }
 
-// The session as the program runs it: the host in front of the machine (with a recorder
-// in front of that when asked), and what is written when it ends.
+// The session as the program runs it: the host in front of the machine (with the
+// recording to play in front of that, and a recorder in front of all when asked), and
+// what is written when it ends.
 int run_session(const app::Options& options, pc::Machine& machine, session::Session& session, pc::Host& host,
                 const pc::MachineConfig& config, const std::string& program, host::record::Replay* replay) {
-  // A replay's end is judged only when the game ended it, not its host.
-  host::record::EndWatch watch(host);
-  machine.attach(watch);
+  std::optional<host::record::Replayer> replayer;
+  if (replay) replayer.emplace(host, *replay, std::cerr, host::record::Replayer::Options{app::stop_signal});
+  pc::Host& front = replayer ? static_cast<pc::Host&>(*replayer) : host;
+  machine.attach(front);
   std::unique_ptr<host::record::FileSink> sink;
   std::optional<host::record::Recorder> recorder;
   if (!options.record.empty()) {
@@ -93,8 +95,12 @@ int run_session(const app::Options& options, pc::Machine& machine, session::Sess
     std::string warning;
     const auto saves = replay ? replay->saves() : host::record::saved_files(config.drives, warning);
     if (!warning.empty()) std::cerr << program << ": files on the drives are " << warning << "\n";
-    recorder.emplace(watch, machine, *sink, host::record::describe_session(game_program(config.adapter), config),
-                     saves);
+    const auto header = host::record::describe_session(game_program(config.adapter), config);
+    if (replayer) {
+      recorder.emplace(front, replayer->watch(), machine, *sink, header, saves);
+    } else {
+      recorder.emplace(front, machine, *sink, header, saves);
+    }
   }
   int status = program::run_to_exit(machine, session);
   if (recorder) {
@@ -105,9 +111,8 @@ int run_session(const app::Options& options, pc::Machine& machine, session::Sess
       if (status == 0) status = 1;
     }
   }
-  if (replay) {
-    if (const std::string differs = replay->check_end(status, machine.retraces(), watch.ended_by_host());
-        !differs.empty()) {
+  if (replayer) {
+    if (const std::string differs = replayer->check_end(status, machine.retraces()); !differs.empty()) {
       std::cerr << program << ": the replay stops: " << differs << "\n";
       status = 2;
     }
@@ -181,7 +186,6 @@ int run(const std::string& program, int argc, char** argv) {
     }
     try {
       host::sdl::SdlOptions o = window_options(*options, settings.settings);
-      if (replay) o.replay = &*replay;
       o.stop = app::stop_signal;
       window_host.emplace(o, session);
     } catch (const host::sdl::NoDisplay& e) {
@@ -234,7 +238,7 @@ int run(const std::string& program, int argc, char** argv) {
       host::headless::HeadlessHost host(std::move(*script), std::cerr, session, app::stop_signal);
       return run_session(*options, machine, session, host, config, program, nullptr);
     }
-    host::record::ReplayHost host(*replay, std::cerr, app::stop_signal);
+    host::headless::QuietHost host;
     return run_session(*options, machine, session, host, config, program, &*replay);
   }
 #ifdef GAFFER_HAVE_SDL

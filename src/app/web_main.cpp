@@ -18,6 +18,7 @@
 #include "host/common/game_clock.h"
 #include "host/common/report.h"
 #include "host/record/recorder.h"
+#include "host/record/replayer.h"
 #include "host/record/session_start.h"
 #include "host/web/browser.h"
 #include "host/web/web_host.h"
@@ -77,16 +78,26 @@ int main(int argc, char** argv) {
     host::report_data_file_problem(std::cerr, message);
     host::web::browser::report(message);
   });
-  host::web::WebHost host(session, fast_forward, replay ? &*replay : nullptr);
+  host::web::WebHost host(session, fast_forward);
   pc::Machine machine(config);
-  machine.attach(host);
+  // A recording plays in front of the page, as in front of the window.
+  std::optional<host::record::Replayer> replayer;
+  if (replay) replayer.emplace(host, *replay, std::cerr);
+  pc::Host& front = replayer ? static_cast<pc::Host&>(*replayer) : host;
+  machine.attach(front);
   // Every session is recorded, in memory: the page's download hands it over, for a
   // report or to play again with --replay. A replay's recording starts from the same
   // saved games as the one it plays.
   std::string left_out;
   const auto saves = replay ? replay->saves() : host::record::saved_files(config.drives, left_out);
   host::record::MemorySink sink;
-  host::record::Recorder recorder(host, machine, sink, host::record::describe_session(program, config), saves);
-  host.set_recording([&] { return recorder.closed_copy(sink.bytes()); });
+  const auto header = host::record::describe_session(program, config);
+  std::optional<host::record::Recorder> recorder;
+  if (replayer) {
+    recorder.emplace(front, replayer->watch(), machine, sink, header, saves);
+  } else {
+    recorder.emplace(front, machine, sink, header, saves);
+  }
+  host.set_recording([&] { return recorder->closed_copy(sink.bytes()); });
   return program::run_to_exit(machine, session);
 }

@@ -2,8 +2,8 @@
 # The window and browser tests run again and again on a machine with every core kept
 # busy, to show that they hold on a slow, busy machine: each run is the whole set of
 # window tests under Xvfb (ctest label xvfb, as ./test runs them, side by side), then the
-# browser test. A CPU hog (stress-ng, one worker a core) runs all the while unless
-# --no-load. Any failure counts: there is no second try here.
+# browser tests (web.browser and web.replay). A CPU hog (stress-ng, one worker a core)
+# runs all the while unless --no-load. Any failure counts: there is no second try here.
 #
 # usage: tests/stress/under_load.sh [--runs N] [--web-runs M] [--no-load] [--jobs J] [--cores C]
 #   --runs N      runs of the window tests (default 20; 0: none)
@@ -80,7 +80,7 @@ run_set() {
 }
 
 ((runs == 0)) || run_set window "$runs" --preset default -L xvfb -j "$jobs"
-((web_runs == 0)) || run_set browser "$web_runs" --preset web -R 'web\.browser'
+((web_runs == 0)) || run_set browser "$web_runs" --preset web -R 'web\.(browser|replay)'
 
 echo "== $runs window runs and $web_runs browser runs ($load load): $failures failed"
 for name in "${!failed[@]}"; do echo "  $name failed ${failed[$name]} times"; done

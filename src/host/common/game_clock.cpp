@@ -2,10 +2,6 @@
 
 namespace host {
 
-namespace {
-constexpr uint64_t kFrameRate = 60;  // the 200-line modes refresh at 60 Hz
-}  // namespace
-
 uint64_t GameClock::now(uint64_t real_us) const {
   if (paused_ || speed_ == kFastest || real_us <= anchor_real_) return anchor_game_;
   return anchor_game_ + (real_us - anchor_real_) * static_cast<uint64_t>(speed_);

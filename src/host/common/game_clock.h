@@ -10,6 +10,9 @@
 namespace host {
 
 inline constexpr int kFastest = 0;  // a speed: as fast as the machine can
+// The 200-line modes refresh at 60 Hz: the game's frame, in every host.
+inline constexpr uint64_t kFrameRate = 60;
+inline constexpr uint64_t kFrameUs = (1'000'000 + kFrameRate - 1) / kFrameRate;  // 16667, rounded up
 
 class GameClock {
  public:

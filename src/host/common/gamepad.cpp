@@ -53,7 +53,7 @@ std::size_t index(PadAxis a) { return static_cast<std::size_t>(a); }
 
 }  // namespace
 
-void Gamepad::button(PadButton b, bool down, InputRouter& router, pc::Machine& machine, PadRequests& requests) {
+void Gamepad::button(PadButton b, bool down, InputRouter& router, pc::Machine& machine, TimeRequests& requests) {
   const std::size_t bit = index(b);
   if (bit >= kPadButtons) return;
   if (!down) return let_go(b, router, machine);

@@ -25,6 +25,7 @@
 
 #include "host/common/input_router.h"
 #include "host/common/key_table.h"
+#include "host/common/time_requests.h"
 #include "pc/machine.h"
 
 namespace host {
@@ -37,16 +38,12 @@ inline constexpr int kPadButtons = 15;
 enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
 inline constexpr int kPadAxes = 6;
 
-// What the pad asks of the host itself rather than of the game.
-struct PadRequests {
-  int pause_presses = 0;  // Start pressed this many times (each toggles pause)
-};
-
 class Gamepad {
  public:
   // A button went down or up. Game buttons reach the PC through `router` (keys by USB
   // usage ID, mouse buttons); a second press without a release between is dropped.
-  void button(PadButton b, bool down, InputRouter& router, pc::Machine& machine, PadRequests& requests);
+  // Start counts a pause press in `requests`.
+  void button(PadButton b, bool down, InputRouter& router, pc::Machine& machine, TimeRequests& requests);
   // Stick and trigger positions: sticks -32768..32767 (y down positive, as SDL and the
   // Gamepad API give them), triggers 0..32767. Values beyond are taken as the end.
   void axis(PadAxis a, int value, InputRouter& router, pc::Machine& machine);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/common/game_clock.h"
 #include "host/common/screen_text.h"
 #include "host/headless/script.h"
 #include "pc/host.h"
@@ -16,7 +17,7 @@ namespace host::headless {
 
 class HeadlessHost : public pc::Host {
  public:
-  static constexpr int kFramesPerSecond = 60;
+  static constexpr int kFramesPerSecond = static_cast<int>(kFrameRate);
 
   // `stop`, asked at every retrace and before every step, ends the run early with
   // status 128 + its value (a signal number) when it gives one that is not 0.

@@ -29,7 +29,21 @@ bool FileSink::write(std::span<const uint8_t> bytes) {
 
 Recorder::Recorder(pc::Host& host, pc::Machine& machine, Sink& sink, const Header& header,
                    std::span<const SavedFile> saves)
-    : host_(host), watch_(host), machine_(machine), sink_(sink), chunk_first_(machine.retraces()) {
+    : Recorder(host, nullptr, machine, sink, header, saves) {}
+
+Recorder::Recorder(pc::Host& host, const EndWatch& watch, pc::Machine& machine, Sink& sink, const Header& header,
+                   std::span<const SavedFile> saves)
+    : Recorder(host, &watch, machine, sink, header, saves) {}
+
+Recorder::Recorder(pc::Host& host, const EndWatch* watch, pc::Machine& machine, Sink& sink, const Header& header,
+                   std::span<const SavedFile> saves)
+    : host_(host),
+      own_watch_(watch ? std::nullopt : std::optional<EndWatch>(std::in_place, host)),
+      front_(watch ? host : static_cast<pc::Host&>(*own_watch_)),
+      watch_(watch ? *watch : *own_watch_),
+      machine_(machine),
+      sink_(sink),
+      chunk_first_(machine.retraces()) {
   const std::string text = encode_header(header, saves.size());
   write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   for (const SavedFile& file : saves) write(encode_saved_file(file));
@@ -46,7 +60,7 @@ Recorder::~Recorder() {
 void Recorder::retrace(pc::Machine& machine) {
   // The retraces before this one are over, whether or not the host handed anything over in them.
   write_whole_chunk(machine.retraces());
-  watch_.retrace(machine);
+  front_.retrace(machine);
 }
 
 void Recorder::write(std::span<const uint8_t> bytes) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,15 +59,21 @@ class MemorySink : public Sink {
 class Recorder : public pc::Host, public pc::InputTap {
  public:
   // Attaches itself to `machine` in front of `host` and writes the header and the saved
-  // games to `sink` at once; when it goes, `host` has the machine again.
+  // games to `sink` at once; when it goes, `host` has the machine again. It watches
+  // `host` end the session itself.
   Recorder(pc::Host& host, pc::Machine& machine, Sink& sink, const Header& header, std::span<const SavedFile> saves);
+  // The same in front of a host that is watched already (a replayer, which holds the
+  // session's watch): `watch` says how the session ended.
+  Recorder(pc::Host& host, const EndWatch& watch, pc::Machine& machine, Sink& sink, const Header& header,
+           std::span<const SavedFile> saves);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
 
   void retrace(pc::Machine& machine) override;
-  void video_mode_changed(pc::Machine& machine, uint8_t mode) override { watch_.video_mode_changed(machine, mode); }
-  void drive_changed(pc::Machine& machine) override { watch_.drive_changed(machine); }
+  void video_mode_changed(pc::Machine& machine, uint8_t mode) override { front_.video_mode_changed(machine, mode); }
+  void drive_changed(pc::Machine& machine) override { front_.drive_changed(machine); }
+  void follow_recording(std::optional<uint64_t> recorded_us) override { front_.follow_recording(recorded_us); }
 
   void clock_moved(uint64_t elapsed_us) override;
   void key(uint8_t code, bool extended, bool down) override;
@@ -82,13 +89,17 @@ class Recorder : public pc::Host, public pc::InputTap {
   bool failed() const { return failed_; }
 
  private:
+  Recorder(pc::Host& host, const EndWatch* watch, pc::Machine& machine, Sink& sink, const Header& header,
+           std::span<const SavedFile> saves);
   void add(Event event);
   // Writes the chunk being gathered if `retrace` is past its retraces.
   void write_whole_chunk(uint64_t retrace);
   void write(std::span<const uint8_t> bytes);
 
   pc::Host& host_;
-  EndWatch watch_;  // host_, heard ending the session
+  std::optional<EndWatch> own_watch_;  // host_ watched, unless it is watched already
+  pc::Host& front_;                    // what the recorder hands the machine's calls on to
+  const EndWatch& watch_;
   pc::Machine& machine_;
   Sink& sink_;
   std::vector<Event> pending_;   // since chunk_first_

@@ -45,7 +45,7 @@ void Gamepads::open(int device_index) {
   open_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))] = controller;
 }
 
-bool Gamepads::handle(const SDL_Event& event, InputRouter& router, pc::Machine& machine, PadRequests& requests) {
+bool Gamepads::handle(const SDL_Event& event, InputRouter& router, pc::Machine& machine, TimeRequests& requests) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED: open(event.cdevice.which); return true;
     case SDL_CONTROLLERDEVICEREMOVED: {

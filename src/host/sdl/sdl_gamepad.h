@@ -25,7 +25,7 @@ class Gamepads {
   // SDL_CONTROLLERDEVICEADDED/REMOVED, SDL_CONTROLLERBUTTONDOWN/UP,
   // SDL_CONTROLLERAXISMOTION: true when `event` was one of them. A controller that goes
   // lets go of everything the pads held.
-  bool handle(const SDL_Event& event, InputRouter& router, pc::Machine& machine, PadRequests& requests);
+  bool handle(const SDL_Event& event, InputRouter& router, pc::Machine& machine, TimeRequests& requests);
   // At each retrace: the left stick moves the pointer.
   void frame(InputRouter& router, pc::Machine& machine) { pad_.frame(router, machine); }
   bool fast_forward_held() const { return pad_.fast_forward_held(); }

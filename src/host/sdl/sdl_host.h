@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "host/common/viewport.h"
-#include "host/record/replay.h"
 #include "pc/host.h"
 #include "session/session.h"
 
@@ -25,7 +24,6 @@ struct SdlOptions {
   std::filesystem::path screenshot_folder; // where F12 writes its PNG files
   int fast_forward = 4;                    // the speed while fast forward is held: 2, 4, 0 = as fast as it goes
   bool pause_when_minimised = true;
-  record::Replay* replay = nullptr;        // plays this back; the player's own input does not reach the game
   // The signal that asks the program to end (0 if none): looked at in every frame and
   // every wait, the close question's too, it ends the session with 128 + the signal.
   // Given, SDL keeps its own signal handlers away (they would make it a plain quit).
@@ -53,6 +51,9 @@ class SdlHost : public pc::Host {
   ~SdlHost() override;
   void retrace(pc::Machine& machine) override;
   void video_mode_changed(pc::Machine& machine, uint8_t mode) override;
+  // A recording plays in front of the window: its pace is the recording's, and the
+  // player's keys only pause it, fast-forward it, close it or take a screenshot.
+  void follow_recording(std::optional<uint64_t> recorded_us) override;
 
   void set_screenshot_folder(const std::filesystem::path& folder);
   // The window now, or as it was when it closed; nullopt if none was opened.

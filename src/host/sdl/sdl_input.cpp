@@ -30,12 +30,12 @@ bool is_fast_forward(SDL_Scancode code) { return code == SDL_SCANCODE_F10 || cod
 
 }  // namespace
 
-HostAction Input::handle(const SDL_Event& event, pc::Machine& machine, Window& window) {
+HostAction Input::handle(const SDL_Event& event, pc::Machine& machine, Window& window, TimeRequests& asked) {
   switch (event.type) {
     case SDL_QUIT: return HostAction::Quit;
     case SDL_WINDOWEVENT: return window_event(event.window, machine);
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return key(event.key, machine.keyboard());
+    case SDL_KEYUP: return key(event.key, machine.keyboard(), asked);
     case SDL_MOUSEMOTION: motion(event.motion.x, event.motion.y, machine.mouse(), window); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: button(event.button, machine.mouse(), window); break;
@@ -46,17 +46,21 @@ HostAction Input::handle(const SDL_Event& event, pc::Machine& machine, Window& w
   return HostAction::None;
 }
 
-HostAction Input::key(const SDL_KeyboardEvent& event, pc::Keyboard& keyboard) {
+HostAction Input::key(const SDL_KeyboardEvent& event, pc::Keyboard& keyboard, TimeRequests& asked) {
   const SDL_Scancode code = event.keysym.scancode;
   const bool down = event.type == SDL_KEYDOWN;
   // The virtual keyboard makes its own typematic repeat, at the PC's rate.
   if (down && event.repeat) return HostAction::None;
   if (down && code == SDL_SCANCODE_F12) return HostAction::Screenshot;
   if (down && is_enter(code) && (event.keysym.mod & KMOD_ALT)) return HostAction::ToggleFullscreen;
-  if (is_pause(code)) return down ? HostAction::TogglePause : HostAction::None;
+  if (is_pause(code)) {
+    if (down) ++asked.pause_presses;
+    return HostAction::None;
+  }
   if (is_fast_forward(code)) {
     fast_forward_keys_ = std::max(0, fast_forward_keys_ + (down ? 1 : -1));
-    return fast_forward_keys_ > 0 ? HostAction::FastForwardOn : HostAction::FastForwardOff;
+    asked.fast_forward = fast_forward_keys_ > 0;
+    return HostAction::None;
   }
   if (down && !game_input_) return HostAction::None;
   router_.key(code, down, keyboard);

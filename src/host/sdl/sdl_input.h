@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "host/common/input_router.h"
+#include "host/common/time_requests.h"
 #include "pc/machine.h"
 
 namespace host::sdl {
@@ -21,9 +22,6 @@ enum class HostAction {
   ToggleFullscreen,  // Alt+Enter
   Redraw,            // uncovered, or the renderer lost its textures
   Resized,
-  TogglePause,       // Pause or F9
-  FastForwardOn,     // F10 or Tab went down
-  FastForwardOff,    // and came up
   Minimised,
   Restored,          // shown again after being minimised
   FocusLost,         // the keyboard went elsewhere: what it held is let go
@@ -31,7 +29,8 @@ enum class HostAction {
 
 class Input {
  public:
-  HostAction handle(const SDL_Event& event, pc::Machine& machine, Window& window);
+  // Pause (Pause or F9) and fast forward (F10 or Tab, held) are counted in `asked`.
+  HostAction handle(const SDL_Event& event, pc::Machine& machine, Window& window, TimeRequests& asked);
 
   // Called at each retrace, after the game has looked at the last frame's input.
   void new_frame(pc::MouseDriver& mouse) { router_.new_frame(mouse); }
@@ -46,7 +45,7 @@ class Input {
   void follow_warp(const pc::MousePoint& point, Window& window);
 
  private:
-  HostAction key(const SDL_KeyboardEvent& event, pc::Keyboard& keyboard);
+  HostAction key(const SDL_KeyboardEvent& event, pc::Keyboard& keyboard, TimeRequests& asked);
   HostAction window_event(const SDL_WindowEvent& event, pc::Machine& machine);
   void motion(int x, int y, pc::MouseDriver& mouse, const Window& window);
   void button(const SDL_MouseButtonEvent& event, pc::MouseDriver& mouse, const Window& window);

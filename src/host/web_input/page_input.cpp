@@ -58,9 +58,7 @@ void PageInput::apply(const PageEvent& e, pc::Machine& machine) {
       break;
     case PageEventKind::PadButton:
       if (e.a >= 0 && e.a < kPadButtons) {
-        PadRequests asked;
-        pad_.button(static_cast<host::PadButton>(e.a), e.x != 0, router_, machine, asked);
-        requests_.pause_presses += asked.pause_presses;
+        pad_.button(static_cast<host::PadButton>(e.a), e.x != 0, router_, machine, requests_);
       }
       break;
     case PageEventKind::PadAxis:
@@ -68,6 +66,7 @@ void PageInput::apply(const PageEvent& e, pc::Machine& machine) {
       break;
     case PageEventKind::Pause: ++requests_.pause_presses; break;
     case PageEventKind::FastForward: fast_forward_key_ = e.x != 0; break;
+    case PageEventKind::Hidden: hidden_ = e.x != 0; break;
   }
   requests_.fast_forward = fast_forward_key_ || pad_.fast_forward_held();
 }

@@ -9,6 +9,7 @@
 
 #include "host/common/gamepad.h"
 #include "host/common/input_router.h"
+#include "host/common/time_requests.h"
 #include "pc/machine.h"
 
 namespace host::web {
@@ -24,12 +25,7 @@ enum class PageEventKind : int32_t {
   PadAxis = 8,      // a: host::PadAxis number; x: its position
   Pause = 9,        // the page's pause key was pressed: pause, or go on
   FastForward = 10,  // the page's fast-forward key; x: 1 held, 0 let go
-};
-
-// What the page asks of the host rather than of the game.
-struct PageRequests {
-  int pause_presses = 0;      // pause toggles asked for since the host last took them
-  bool fast_forward = false;  // the page's key or a pad's trigger is held
+  Hidden = 11,       // x: 1 the page was hidden (another tab, the window minimised), 0 shown again
 };
 
 struct PageEvent {
@@ -60,14 +56,19 @@ class PageInput {
     pad_.set_paused(paused_ || !game_input_);
   }
 
-  const PageRequests& requests() const { return requests_; }
+  // Pause and fast forward as the page's keys and pads ask them (the pause presses
+  // since they were last taken).
+  const TimeRequests& requests() const { return requests_; }
   // The pause toggles asked for since the last call.
   int take_pause_presses();
+  // The page is hidden: the game stands until it is shown.
+  bool hidden() const { return hidden_; }
 
  private:
   InputRouter router_;
   Gamepad pad_;  // all the page's pads: the browser's reports of them are merged
-  PageRequests requests_;
+  TimeRequests requests_;
+  bool hidden_ = false;
   bool fast_forward_key_ = false;
   bool paused_ = false;
   bool game_input_ = true;

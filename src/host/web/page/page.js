@@ -12,7 +12,7 @@
   // Enlargement by whole numbers before the page's smooth scaling, at most this much.
   const kMostEnlargement = 8;
   const Kind = { keyDown: 1, keyUp: 2, pointerMove: 3, buttonDown: 4, buttonUp: 5, lostFocus: 6,
-    padButton: 7, padAxis: 8, pause: 9, fastForward: 10 };
+    padButton: 7, padAxis: 8, pause: 9, fastForward: 10, hidden: 11 };
   // The page's own keys, which the game never sees: pause (laptops lack Pause, not F9)
   // and fast forward while held.
   const kPauseKeys = new Set(['Pause', 'F9']);
@@ -401,8 +401,11 @@
     }
   }
   window.addEventListener('blur', lostFocus);
+  // The game stands while the page is hidden, and goes on where it stood.
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState !== 'hidden') return;
+    const hidden = document.visibilityState === 'hidden';
+    queue(Kind.hidden, 0, [hidden ? 1 : 0, 0, 0, 0]);
+    if (!hidden) return;
     lostFocus();
     if (!Gaffer.drivesSaved && running) Gaffer.saveDrives();
   });
@@ -454,13 +457,24 @@
   if (replaying) {
     // A replay touches no saved game, so it needs no claim on the drives.
     document.title = 'Gaffer - replay';
+    // The recording chosen as a file, or dropped anywhere on the page.
+    const play = async (files) => {
+      if (files.length === 1 && !started) Gaffer.replay(new Uint8Array(await files[0].arrayBuffer()));
+    };
     const chooser = document.createElement('input');
     chooser.type = 'file';
     chooser.id = 'replay-file';
-    chooser.addEventListener('change', async () => {
-      if (chooser.files.length === 1 && !started) Gaffer.replay(new Uint8Array(await chooser.files[0].arrayBuffer()));
+    chooser.addEventListener('change', () => play(chooser.files));
+    document.addEventListener('dragover', (event) => {
+      if (started) return;
+      event.preventDefault();
+      event.dataTransfer.dropEffect = 'copy';
     });
-    setStatus('A recording to play: ');
+    document.addEventListener('drop', (event) => {
+      event.preventDefault();
+      if (event.dataTransfer) play(event.dataTransfer.files);
+    });
+    setStatus('A recording to play (or drop it on the page): ');
     statusLine.append(chooser);
   } else if (navigator.locks) {
     // Two pages on the same drives would overwrite each other's saved games: one plays.

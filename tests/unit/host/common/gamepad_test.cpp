@@ -47,7 +47,7 @@ class PadRig {
   pc::Machine machine_;
   host::InputRouter router_;
   host::Gamepad pad_;
-  host::PadRequests requests_;
+  host::TimeRequests requests_;
 };
 
 using Bytes = std::vector<int>;

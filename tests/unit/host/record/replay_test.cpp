@@ -3,20 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/common/frame_pacer.h"
 #include "host/record/end_watch.h"
 #include "host/record/replay.h"
-#include "host/record/replay_host.h"
+#include "host/record/replayer.h"
 #include "host/record/session_file.h"
 #include "pc/host.h"
+#include "pc/input_tap.h"
 #include "pc/machine.h"
 #include "support/record_print.h"
 #include "support/temp_folder.h"
@@ -251,11 +255,21 @@ std::optional<int> exit_of(Call call) {
   return std::nullopt;
 }
 
-TEST(ReplayHost, EndsTheSessionWhereTheReplayStopsAndOnASignal) {
+// A host behind a replayer: what it was told to follow, and nothing else of its own.
+class FollowingHost : public pc::Host {
+ public:
+  void retrace(pc::Machine&) override { ++retraces; }
+  void follow_recording(std::optional<uint64_t> recorded_us) override { followed.push_back(recorded_us); }
+  int retraces = 0;
+  std::vector<std::optional<uint64_t>> followed;
+};
+
+TEST(Replayer, EndsTheSessionWhereTheReplayStopsAndOnASignal) {
   // Ended: status 0, in silence; broken: status 2, saying why.
   Replay replay = replay_of(recording(kEvents, 3, std::nullopt, "the recording is cut short after retrace 3"));
   std::ostringstream messages;
-  host::record::ReplayHost host(replay, messages);
+  FollowingHost inner;
+  host::record::Replayer host(inner, replay, messages);
   pc::Machine machine{pc::MachineConfig{}};
   machine.attach(host);
   for (int r = 1; r <= 3; ++r) EXPECT_EQ(exit_of([&] { machine.wait_vertical_retrace(); }), std::nullopt) << r;
@@ -263,24 +277,117 @@ TEST(ReplayHost, EndsTheSessionWhereTheReplayStopsAndOnASignal) {
   EXPECT_EQ(messages.str(), "");
   EXPECT_EQ(exit_of([&] { machine.wait_vertical_retrace(); }), 2);
   EXPECT_EQ(messages.str(), "gaffer: the replay stops: the recording is cut short after retrace 3\n");
+  // The host was told from the start, and then at each retrace before its own, the
+  // recording's clock to keep to.
+  EXPECT_EQ(inner.retraces, 3);
+  EXPECT_EQ(inner.followed, (std::vector<std::optional<uint64_t>>{0, 16'667, 33'334, 33'334}));
+  EXPECT_TRUE(host.watch().ended_by_host());
 
   Replay whole = replay_of(recording(kEvents, 2, End{2, true, 5}));
   std::ostringstream quiet;
   int signal = 0;
-  host::record::ReplayHost stoppable(whole, quiet, [&] { return signal; });
+  host::record::Replayer stoppable(inner, whole, quiet, {[&] { return signal; }});
   pc::Machine other{pc::MachineConfig{}};
   other.attach(stoppable);
   EXPECT_EQ(exit_of([&] { other.wait_vertical_retrace(); }), std::nullopt);
   EXPECT_EQ(exit_of([&] { other.wait_vertical_retrace(); }), 0);  // the host's end, whatever its status was
   EXPECT_EQ(quiet.str(), "");
+  EXPECT_EQ(stoppable.check_end(0, other.retraces()), "");
   // A signal stops it at once, before the retrace's input.
   Replay again = replay_of(recording(kEvents, 8, End{8, true, 0}));
-  host::record::ReplayHost signalled(again, quiet, [&] { return signal; });
+  host::record::Replayer signalled(inner, again, quiet, {[&] { return signal; }});
   pc::Machine third{pc::MachineConfig{}};
   third.attach(signalled);
   signal = 15;
   EXPECT_EQ(exit_of([&] { third.wait_vertical_retrace(); }), 128 + 15);
   EXPECT_EQ(third.elapsed_us(), 0u);
+  EXPECT_TRUE(signalled.watch().ended_by_host());
+}
+
+// A live host on a fake clock, paced by a FramePacer: it presses a key of its own at
+// every frame, where its input is the game's.
+class PacedHost : public pc::Host, public host::FrameWaits {
+ public:
+  uint64_t now_us() override { return now; }
+  bool sleep(const Sleep& s) override {
+    now = std::max(now, s.until_us);
+    return true;
+  }
+  void retrace(pc::Machine& machine) override {
+    now += 500;
+    if (pacer.pass_slept_frame(machine)) return;
+    pacer.begin_frame(machine);
+    if (pacer.game_input()) {
+      pacer.input_came();
+      machine.keyboard().press(0x10, false);
+      machine.keyboard().release(0x10, false);
+    }
+    pacer.picture(true);
+    pacer.end_frame(machine, false, true);
+  }
+  void follow_recording(std::optional<uint64_t> recorded_us) override { pacer.follow_recording(recorded_us); }
+  uint64_t now = 3'000'000;
+  host::FramePacer pacer{*this, 4};
+};
+
+// What the machine's keyboard and clock were handed, retrace by retrace.
+class Heard : public pc::InputTap {
+ public:
+  explicit Heard(pc::Machine& machine) : machine_(machine) {}
+  void clock_moved(uint64_t elapsed_us) override { clocks[machine_.retraces()] = elapsed_us; }
+  void key(uint8_t code, bool, bool down) override {
+    if (down) keys.push_back({machine_.retraces(), code});
+  }
+  void mouse_moved(int, int) override {}
+  void mouse_button(int, bool) override {}
+  std::map<uint64_t, uint64_t> clocks;  // the last clock of each retrace
+  std::vector<std::pair<uint64_t, uint8_t>> keys;
+
+ private:
+  pc::Machine& machine_;
+};
+
+TEST(Replayer, AtTheRecordingsEndCanHandOverToLivePlay) {
+  Replay replay = replay_of(recording(kEvents, 8, End{8, true, 0}));
+  std::ostringstream messages;
+  PacedHost live;
+  host::record::Replayer replayer(live, replay, messages, {.stop = {}, .go_live_at_end = true});
+  pc::Machine machine{pc::MachineConfig{}};
+  Heard heard(machine);
+  machine.set_input_tap(&heard);
+  machine.attach(replayer);
+  for (int r = 1; r <= 20; ++r) ASSERT_EQ(exit_of([&] { machine.wait_vertical_retrace(); }), std::nullopt) << r;
+  machine.set_input_tap(nullptr);
+  EXPECT_TRUE(replayer.live());
+  EXPECT_EQ(messages.str(), "");
+  // Up to the recording's end the machine had the recording alone: its keys, its clock.
+  // The last retrace (8), where its host ended it, is the first of the live session.
+  for (const auto& [retrace, code] : heard.keys) {
+    if (retrace < 8) {
+      EXPECT_TRUE(code == 0x1E || code == 0x48) << retrace << " " << int(code);
+    }
+  }
+  EXPECT_EQ(machine.retraces(), 20u);
+  // After it, the host's own key in every frame, and the live clock on from the
+  // recording's last time (1 s), a frame at a time.
+  for (uint64_t r = 8; r <= 20; ++r) {
+    EXPECT_NE(std::find(heard.keys.begin(), heard.keys.end(), std::pair<uint64_t, uint8_t>{r, 0x10}), heard.keys.end())
+        << "the host's input did not reach the machine at retrace " << r;
+  }
+  EXPECT_GT(machine.elapsed_us(), 1'000'000u);
+  EXPECT_NEAR(static_cast<double>(machine.elapsed_us()), 1'000'000.0 + 12 * host::kFrameUs, 2.0 * host::kFrameUs);
+  EXPECT_EQ(replayer.check_end(0, machine.retraces()), "");
+
+  // Without the hand-over the same recording ends there.
+  Replay again = replay_of(recording(kEvents, 8, End{8, true, 0}));
+  PacedHost other_host;
+  host::record::Replayer ending(other_host, again, messages);
+  pc::Machine other{pc::MachineConfig{}};
+  other.attach(ending);
+  std::optional<int> exit;
+  for (int r = 1; r <= 20 && !exit; ++r) exit = exit_of([&] { other.wait_vertical_retrace(); });
+  EXPECT_EQ(exit, 0);
+  EXPECT_EQ(other.retraces(), 8u);
 }
 
 TEST(EndWatch, HearsAHostEndTheSessionFromAnyOfItsCalls) {

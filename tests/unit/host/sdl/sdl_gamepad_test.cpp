@@ -40,7 +40,7 @@ class SdlGamepadTest : public ::testing::Test {
 
   pc::Machine machine_;
   host::InputRouter router_;
-  host::PadRequests requests_;
+  host::TimeRequests requests_;
 };
 
 TEST_F(SdlGamepadTest, AControllerPluggedInPlaysAndOnePulledOutLetsGo) {

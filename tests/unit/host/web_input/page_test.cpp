@@ -245,6 +245,17 @@ TEST_F(PageInputTest, PauseAndFastForwardAreAskedOfTheHost) {
     send(s.kind, s.a, s.x);
     EXPECT_EQ(input_.requests().fast_forward, s.fast) << static_cast<int>(s.kind) << " " << s.a << " " << s.x;
   }
+
+  // The page hidden and shown again: the host stands the game meanwhile.
+  EXPECT_FALSE(input_.hidden());
+  send(PageEventKind::Hidden, 0, 1);
+  EXPECT_TRUE(input_.hidden());
+  send(PageEventKind::Hidden, 0, 7);
+  EXPECT_TRUE(input_.hidden());
+  send(PageEventKind::Hidden, 0, 0);
+  EXPECT_FALSE(input_.hidden());
+  EXPECT_EQ(input_.take_pause_presses(), 0);
+  EXPECT_EQ(bytes(), std::vector<int>{});
 }
 
 TEST_F(PageInputTest, APausedGameGetsNoPadPressesAndLostFocusLetsThePadGo) {
