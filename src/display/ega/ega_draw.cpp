@@ -8,7 +8,7 @@
 
 #include "display/ega/ega_pages.h"
 
-namespace display {
+namespace display::ega {
 
 namespace {
 
@@ -219,4 +219,4 @@ void apply_page_after_frame(game::Game& g) {
   g.display.page_after_frame.reset();
 }
 
-}  // namespace display
+}  // namespace display::ega

@@ -7,7 +7,7 @@
 
 #include "display/display.h"
 
-namespace display {
+namespace display::ega {
 
 // How draw_block spreads its source over the planes.
 enum class PlaneMode : uint8_t {
@@ -37,4 +37,4 @@ void show_after_frame(game::Game& g, uint16_t page);
 // The step after each frame has passed (BackEnd::frame_passed): the page asked for goes up.
 void apply_page_after_frame(game::Game& g);
 
-}  // namespace display
+}  // namespace display::ega

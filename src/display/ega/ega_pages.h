@@ -7,7 +7,7 @@
 
 #include "display/file_layouts.h"
 
-namespace display {
+namespace display::ega {
 
 // Offsets within each plane.
 inline constexpr uint16_t kDisplayPage0 = 0x0000;
@@ -26,4 +26,4 @@ inline constexpr std::size_t kSpriteFrameSize = 160;
 inline constexpr std::size_t kSpriteFrames = 58;
 inline constexpr std::size_t kSpritesSize = kSpriteFrameSize * kSpriteFrames;
 
-}  // namespace display
+}  // namespace display::ega

@@ -51,12 +51,12 @@ bool shows_nothing(const char* driver) {
 // libwayland's own warning does not come before the game's message.
 void skip_unreachable_wayland() {
   if (std::getenv("SDL_VIDEODRIVER")) return;  // the user's choice stands
-  if (wayland_can_look(std::getenv("WAYLAND_SOCKET"), std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"))) {
+  if (window::wayland_can_look(std::getenv("WAYLAND_SOCKET"), std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"))) {
     return;
   }
   std::vector<std::string_view> drivers;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
-  const std::string others = drivers_without(drivers, "wayland");
+  const std::string others = window::drivers_without(drivers, "wayland");
   if (!others.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
@@ -97,13 +97,13 @@ std::string frame_stats_file() {
 // that asks the program to end (`stop`) ends the question too: false, unanswered.
 bool quit_agreed(SDL_Window* parent, const std::string& title, const std::function<int()>& stop) {
   std::vector<SDL_MessageBoxButtonData> buttons;
-  for (std::size_t i = 0; i < kCloseAnswers.size(); ++i) {
-    const CloseAnswer& answer = kCloseAnswers[i];
+  for (std::size_t i = 0; i < window::kCloseAnswers.size(); ++i) {
+    const window::CloseAnswer& answer = window::kCloseAnswers[i];
     const uint32_t keys = (answer.on_enter ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0) |
                           (answer.on_escape ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0);
     buttons.push_back({keys, static_cast<int>(i), answer.label});
   }
-  const std::string box_title = close_question_title(title);
+  const std::string box_title = window::close_question_title(title);
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, parent, box_title.c_str(),
                                "The game in play has changed since it was last saved or loaded.\n"
                                "Quit without saving it?",
@@ -111,7 +111,7 @@ bool quit_agreed(SDL_Window* parent, const std::string& title, const std::functi
   int chosen = -1;
   int failed = 0;
   {
-    const QuestionWatch watch(stop);
+    const window::QuestionWatch watch(stop);
     failed = SDL_ShowMessageBox(&box, &chosen);
   }
   if (stop && stop() != 0) return false;
@@ -121,7 +121,7 @@ bool quit_agreed(SDL_Window* parent, const std::string& title, const std::functi
   }
   // None chosen (-1) when the question's own window was closed: that goes on too.
   const auto index = static_cast<std::size_t>(chosen);
-  return chosen >= 0 && index < kCloseAnswers.size() && kCloseAnswers[index].quits;
+  return chosen >= 0 && index < window::kCloseAnswers.size() && window::kCloseAnswers[index].quits;
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ struct SdlHost::Impl : FrameWaits {
   SdlOptions options;
   const session::Session& session;
   Clock::time_point start;
-  FrameStats stats;              // the benchmarks' count of retraces and pictures
+  window::FrameStats stats;              // the benchmarks' count of retraces and pictures
   std::string title = kAppName;  // the window's name, without status or note
   std::string shown_title;       // what the title says now
   std::unique_ptr<Window> window;
@@ -220,10 +220,10 @@ bool SdlHost::Impl::sleep(const Sleep& s) {
 }
 
 void SdlHost::Impl::open_window(pc::Adapter adapter) {
-  title = window_title(adapter);
-  WindowSettings settings{status_title(title, {pacer.following_recording(), false, 1, {}}), options.fullscreen,
+  title = window::window_title(adapter);
+  WindowSettings settings{window::status_title(title, {pacer.following_recording(), false, 1, {}}), options.fullscreen,
                           options.scale, options.pixel_perfect, options.size, {}};
-  if (options.x && options.y) settings.place = WindowPlace{*options.x, *options.y};
+  if (options.x && options.y) settings.place = window::WindowPlace{*options.x, *options.y};
   try {
     window = std::make_unique<Window>(settings);
     shown_title = settings.title;
@@ -256,8 +256,8 @@ void SdlHost::Impl::close_requested() {
 void SdlHost::Impl::show_title() {
   if (!window) return;
   const std::string status =
-      status_title(title, {pacer.following_recording(), pacer.paused(), pacer.speed(), hint.text()});
-  const std::string now = title_note.empty() ? status : screenshot_note(status, title_note);
+      window::status_title(title, {pacer.following_recording(), pacer.paused(), pacer.speed(), hint.text()});
+  const std::string now = title_note.empty() ? status : window::screenshot_note(status, title_note);
   if (now == shown_title) return;
   window->set_title(now);
   shown_title = now;
@@ -331,7 +331,7 @@ void SdlHost::Impl::present(bool always) {
 }
 
 void SdlHost::Impl::take_screenshot() {
-  const Screenshot shot = save_screenshot(options.screenshot_folder, displayed_picture(machine->display()),
+  const window::Screenshot shot = window::save_screenshot(options.screenshot_folder, displayed_picture(machine->display()),
                                           machine->display().palette());
   if (shot.error.empty()) {
     std::cout << shot.file.string() << std::endl;
@@ -382,12 +382,12 @@ void SdlHost::follow_recording(std::optional<uint64_t> recorded_us) {
 }
 
 void SdlHost::video_mode_changed(pc::Machine& machine, uint8_t mode) {
-  switch (window_change_for(mode)) {
-    case WindowChange::Open:
+  switch (window::window_change_for(mode)) {
+    case window::WindowChange::Open:
       if (!impl_->window) impl_->open_window(machine.adapter());
       break;
-    case WindowChange::Close: impl_->close_window(); break;
-    case WindowChange::Keep: break;
+    case window::WindowChange::Close: impl_->close_window(); break;
+    case window::WindowChange::Keep: break;
   }
 }
 

@@ -68,8 +68,8 @@ Size Window::fitting_size(const WindowSettings& settings) const {
 void Window::open(const WindowSettings& settings) {
   windowed_size_ = fitting_size(settings);
   const Rect display = display_bounds(nullptr);
-  const bool kept = settings.place && on_display(*settings.place, windowed_size_, display);
-  windowed_place_ = kept ? *settings.place : centred(display, windowed_size_);
+  const bool kept = settings.place && window::on_display(*settings.place, windowed_size_, display);
+  windowed_place_ = kept ? *settings.place : window::centred(display, windowed_size_);
   uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   Rect made{windowed_place_.x, windowed_place_.y, windowed_size_.w, windowed_size_.h};
   if (settings.fullscreen) {
@@ -90,14 +90,14 @@ void Window::limit_size() {
   SDL_SetWindowMaximumSize(window_.get(), largest.w, largest.h);
 }
 
-Borders Window::borders() const {
-  Borders b;
+window::Borders Window::borders() const {
+  window::Borders b;
   if (SDL_GetWindowBordersSize(window_.get(), &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
   return b;
 }
 
-WindowPlace Window::frame_place() const {
-  WindowPlace client;
+window::WindowPlace Window::frame_place() const {
+  window::WindowPlace client;
   SDL_GetWindowPosition(window_.get(), &client.x, &client.y);
   return frame_corner(client, borders());
 }
@@ -150,10 +150,10 @@ void Window::show(std::span<const uint32_t> palette) {
     draw_all();
     return;
   }
-  const std::vector<Rect> areas = changed_areas(next_picture(), picture());
+  const std::vector<Rect> areas = window::changed_areas(next_picture(), picture());
   if (areas.empty()) return;  // nothing to present
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
+  window::PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
   std::vector<SDL_Rect> rects;
   bool under_badge = false;
   for (const Rect& area : areas) {
@@ -176,7 +176,7 @@ void Window::draw_all() {
   SDL_Surface* surface = target();
   if (!surface) return;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
+  window::PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
   scaler_.draw_all(picture(), colours_, SDL_MapRGB(surface->format, 0, 0, 0), buffer);
   lay_badge(surface, buffer);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -195,21 +195,21 @@ void Window::hand_over(std::span<const SDL_Rect> rects) {
   SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
-void Window::lay_badge(const SDL_Surface* surface, PixelBuffer& buffer) {
+void Window::lay_badge(const SDL_Surface* surface, window::PixelBuffer& buffer) {
   badge_area_ = {};
   if (!badge_.shown()) return;
-  const BadgeColours colours{map_rgb(surface->format, kBadgeBoxRgb), map_rgb(surface->format, kBadgeInkRgb)};
-  badge_area_ = draw_badge(badge_, layout_.picture, colours, buffer);
+  const window::BadgeColours colours{map_rgb(surface->format, window::kBadgeBoxRgb), map_rgb(surface->format, window::kBadgeInkRgb)};
+  badge_area_ = window::draw_badge(badge_, layout_.picture, colours, buffer);
 }
 
-Rect Window::lift_badge(PixelBuffer& buffer) {
+Rect Window::lift_badge(window::PixelBuffer& buffer) {
   const Rect area = badge_area_;
   badge_area_ = {};
   if (empty(area)) return {};
-  return scaler_.draw(picture(), colours_, game_area_under(layout_.picture, area), buffer);
+  return scaler_.draw(picture(), colours_, window::game_area_under(layout_.picture, area), buffer);
 }
 
-void Window::set_badge(const Badge& badge) {
+void Window::set_badge(const window::Badge& badge) {
   if (badge == badge_) return;
   badge_ = badge;
   SDL_Surface* surface = target();
@@ -219,7 +219,7 @@ void Window::set_badge(const Badge& badge) {
     return;
   }
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
+  window::PixelBuffer buffer{static_cast<uint32_t*>(surface->pixels), surface->pitch, output_size_};
   const Rect old = lift_badge(buffer);
   lay_badge(surface, buffer);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -280,7 +280,7 @@ void Window::leave_fullscreen() {
   SDL_SetWindowFullscreen(window_.get(), 0);
   // Back in the window it was, whatever the fullscreen left behind.
   SDL_SetWindowSize(window_.get(), windowed_size_.w, windowed_size_.h);
-  const WindowPlace client = client_corner(windowed_place_, borders());
+  const window::WindowPlace client = window::client_corner(windowed_place_, borders());
   SDL_SetWindowPosition(window_.get(), client.x, client.y);
   limit_size();
 }

@@ -26,13 +26,13 @@ struct WindowSettings {
   int scale = 0;  // window size as a multiple of 320x240; 0 = `size`, else as big as fits the desktop
   bool pixel_perfect = false;
   std::optional<Size> size;         // a size kept from an earlier run
-  std::optional<WindowPlace> place; // where its frame was (window_place.h)
+  std::optional<window::WindowPlace> place; // where its frame was (window_place.h)
 };
 
 // What the window is now, for keeping in the settings file.
 struct WindowState {
   Size size;            // the size it has (or had before going fullscreen)
-  WindowPlace place;    // its frame's corner (or where it was before going fullscreen)
+  window::WindowPlace place;    // its frame's corner (or where it was before going fullscreen)
   bool fullscreen = false;
 };
 
@@ -63,7 +63,7 @@ class Window {
   void toggle_fullscreen();
   // Shows `badge` over the picture, in the window's pixels alone (the picture and the
   // screenshots never have it); only its rectangle is drawn again and handed over.
-  void set_badge(const Badge& badge);
+  void set_badge(const window::Badge& badge);
   void set_title(const std::string& title) { SDL_SetWindowTitle(window_.get(), title.c_str()); }
   WindowState state() const;
   // How many times changed pixels were handed to the display (for the frame counts).
@@ -85,34 +85,34 @@ class Window {
   void leave_fullscreen();
   // The largest 4:3 size that fits the display, as the window manager's limit.
   void limit_size();
-  Borders borders() const;
-  WindowPlace frame_place() const;
+  window::Borders borders() const;
+  window::WindowPlace frame_place() const;
   // The surface drawn into; lays the picture out again when its size changed.
   SDL_Surface* target();
   void map_colours(std::span<const uint32_t> palette, const SDL_Surface* surface);
   void draw_all();
   void hand_over(std::span<const SDL_Rect> rects);
   // Blends the badge, if shown, over the picture drawn in `buffer`.
-  void lay_badge(const SDL_Surface* surface, PixelBuffer& buffer);
+  void lay_badge(const SDL_Surface* surface, window::PixelBuffer& buffer);
   // Draws the picture again where the badge is; returns the pixels drawn.
-  Rect lift_badge(PixelBuffer& buffer);
+  Rect lift_badge(window::PixelBuffer& buffer);
 
   bool pixel_perfect_;
   std::unique_ptr<SDL_Window, Destroy> window_;
   std::unique_ptr<SDL_Surface, Destroy> canvas_;  // 32-bit pixels when the window's are not
-  Scaler scaler_;
+  window::Scaler scaler_;
   Layout layout_;
   Size window_size_;          // in window points, what mouse events use
   Size output_size_;          // in real pixels
   Size windowed_size_;        // the size the window has when not fullscreen
-  WindowPlace windowed_place_;  // and where its frame is then
+  window::WindowPlace windowed_place_;  // and where its frame is then
   std::array<Picture, 2> pictures_{};  // what is drawn now, and the next picture
   std::size_t drawn_picture_ = 0;       // which of them is drawn now
   const Picture& picture() const { return pictures_[drawn_picture_]; }
   std::array<uint32_t, 16> palette_{};  // its colours, 0xRRGGBB
   std::array<uint32_t, 16> colours_{};  // the same as pixels of the surface
   bool drawn_ = false;        // the surface holds picture()
-  Badge badge_{};             // what is to be shown over it
+  window::Badge badge_{};             // what is to be shown over it
   Rect badge_area_{};         // the pixels the badge covers now; empty when none is drawn
   uint64_t hand_overs_ = 0;
 };

@@ -40,7 +40,7 @@ std::string mark_text(bool paused, int speed) {
 
 WebHost::WebHost(session::Session& session, int fast_forward)
     : session_(session), pacer_(*this, fast_forward), events_(kEventCapacity) {
-  for (const auto& [code, usage] : known_codes()) {
+  for (const auto& [code, usage] : web_input::known_codes()) {
     if (pc_key(usage)) browser::add_key(code, usage);
   }
   session_.set_end_listener(browser::game_ended);

@@ -46,9 +46,9 @@ class WebHost : public pc::Host, FrameWaits {
   void answer_page(const pc::Machine& machine);
 
   session::Session& session_;
-  PageInput input_;
+  web_input::PageInput input_;
   ShownPage shown_;
-  PagePicture picture_;  // what the page shows
+  web_input::PagePicture picture_;  // what the page shows
   WaitingHint hint_;
   FramePacer pacer_;
   pc::Machine* machine_ = nullptr;  // the machine whose retrace is under way

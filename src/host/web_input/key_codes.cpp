@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace host::web {
+namespace host::web_input {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::vector<std::pair<std::string, int>> known_codes() {
   return codes;
 }
 
-}  // namespace host::web
+}  // namespace host::web_input

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace host::web {
+namespace host::web_input {
 
 // The USB usage ID of a KeyboardEvent.code; nullopt for names of no key we know.
 std::optional<int> usb_usage(std::string_view code);
@@ -17,4 +17,4 @@ std::optional<int> usb_usage(std::string_view code);
 // Every name usb_usage knows, with its usage ID.
 std::vector<std::pair<std::string, int>> known_codes();
 
-}  // namespace host::web
+}  // namespace host::web_input

@@ -2,7 +2,7 @@
 
 #include "host/common/viewport.h"
 
-namespace host::web {
+namespace host::web_input {
 
 namespace {
 
@@ -77,4 +77,4 @@ int PageInput::take_pause_presses() {
   return presses;
 }
 
-}  // namespace host::web
+}  // namespace host::web_input

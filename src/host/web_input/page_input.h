@@ -12,7 +12,7 @@
 #include "host/common/time_requests.h"
 #include "pc/machine.h"
 
-namespace host::web {
+namespace host::web_input {
 
 enum class PageEventKind : int32_t {
   KeyDown = 1,      // a: USB usage ID of the key
@@ -78,4 +78,4 @@ class PageInput {
 // its size: the same mapping as the window's.
 GamePoint game_point(int x, int y, int w, int h);
 
-}  // namespace host::web
+}  // namespace host::web_input

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-namespace host::web {
+namespace host::web_input {
 
 namespace {
 
@@ -91,4 +91,4 @@ void PagePicture::convert(const Picture& picture, const Rect& area) {
   }
 }
 
-}  // namespace host::web
+}  // namespace host::web_input

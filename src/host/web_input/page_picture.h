@@ -12,7 +12,7 @@
 #include "host/common/picture.h"
 #include "host/common/viewport.h"
 
-namespace host::web {
+namespace host::web_input {
 
 class PagePicture {
  public:
@@ -40,4 +40,4 @@ class PagePicture {
   std::vector<Rect> changes_;
 };
 
-}  // namespace host::web
+}  // namespace host::web_input

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace host {
+namespace host::window {
 
 namespace {
 
@@ -134,7 +134,7 @@ int coverage(const Geometry& g, int x, int y) {
   return inside;
 }
 
-uint32_t* row(sdl::PixelBuffer& out, int y) {
+uint32_t* row(PixelBuffer& out, int y) {
   return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out.pixels) + static_cast<std::ptrdiff_t>(y) * out.pitch);
 }
 
@@ -145,7 +145,7 @@ Rect badge_rect(Rect picture, const Badge& badge) {
   return intersect(geometry(picture, badge).box, picture);
 }
 
-Rect draw_badge(const Badge& badge, Rect picture, BadgeColours colours, sdl::PixelBuffer& out) {
+Rect draw_badge(const Badge& badge, Rect picture, BadgeColours colours, PixelBuffer& out) {
   if (!badge.shown()) return {};
   const Geometry g = geometry(picture, badge);
   const Rect clip = intersect(intersect(g.box, picture), {0, 0, out.size.w, out.size.h});
@@ -192,4 +192,4 @@ Rect game_area_under(Rect picture, Rect area) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-}  // namespace host
+}  // namespace host::window

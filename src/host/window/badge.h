@@ -9,7 +9,7 @@
 #include "host/common/viewport.h"
 #include "host/window/scaler.h"
 
-namespace host {
+namespace host::window {
 
 // What the host shows over the picture: nothing, paused, or the speed while it is not 1x.
 struct Badge {
@@ -41,11 +41,11 @@ Rect badge_rect(Rect picture, const Badge& badge);
 // right-pointing triangles and "2x", "4x" or "MAX" (a speed with no digits in the
 // badge's font shows the triangles alone). Touches nothing outside badge_rect and the
 // buffer; returns the pixels it drew (empty when the badge is not shown).
-Rect draw_badge(const Badge& badge, Rect picture, BadgeColours colours, sdl::PixelBuffer& out);
+Rect draw_badge(const Badge& badge, Rect picture, BadgeColours colours, PixelBuffer& out);
 
 // The game pixels that the output pixels `area` of a picture drawn at `picture` show:
 // drawing these again through the Scaler repaints every pixel of `area` from the
 // picture (what takes a badge away).
 Rect game_area_under(Rect picture, Rect area);
 
-}  // namespace host
+}  // namespace host::window

@@ -2,7 +2,7 @@
 
 #include <cinttypes>
 
-namespace host::sdl {
+namespace host::window {
 
 FrameStats::FrameStats(const std::string& file) {
   if (!file.empty()) file_.reset(std::fopen(file.c_str(), "w"));
@@ -16,4 +16,4 @@ void FrameStats::write() const {
   std::fflush(file_.get());
 }
 
-}  // namespace host::sdl
+}  // namespace host::window

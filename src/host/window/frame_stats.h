@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace host::sdl {
+namespace host::window {
 
 class FrameStats {
  public:
@@ -31,4 +31,4 @@ class FrameStats {
   uint64_t pictures_ = 0;
 };
 
-}  // namespace host::sdl
+}  // namespace host::window

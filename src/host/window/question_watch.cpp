@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace host::sdl {
+namespace host::window {
 
 namespace {
 
@@ -97,4 +97,4 @@ void QuestionWatch::watch() {
   }
 }
 
-}  // namespace host::sdl
+}  // namespace host::window

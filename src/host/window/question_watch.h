@@ -14,7 +14,7 @@
 
 #include <sys/types.h>
 
-namespace host::sdl {
+namespace host::window {
 
 class QuestionWatch {
  public:
@@ -39,4 +39,4 @@ class QuestionWatch {
 // The processes this one has started that still run (or have ended unwaited for).
 std::vector<pid_t> child_processes();
 
-}  // namespace host::sdl
+}  // namespace host::window

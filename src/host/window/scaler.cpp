@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-namespace host::sdl {
+namespace host::window {
 
 namespace {
 
@@ -230,4 +230,4 @@ void Scaler::draw_all(const Picture& picture, std::span<const uint32_t> colours,
   draw(picture, colours, {0, 0, kWidth, kHeight}, out);
 }
 
-}  // namespace host::sdl
+}  // namespace host::window

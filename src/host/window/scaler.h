@@ -16,7 +16,7 @@
 #include "host/common/picture.h"
 #include "host/common/viewport.h"
 
-namespace host::sdl {
+namespace host::window {
 
 // The window's pixels: 32 bits each, rows `pitch` bytes apart.
 struct PixelBuffer {
@@ -76,4 +76,4 @@ class Scaler {
   mutable std::array<uint32_t, 256> pixel_{};
 };
 
-}  // namespace host::sdl
+}  // namespace host::window

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
-namespace host::sdl {
+namespace host::window {
 
 namespace {
 
@@ -38,4 +38,4 @@ Screenshot save_screenshot(const std::filesystem::path& where, const Picture& pi
   return {std::move(file), {}};
 }
 
-}  // namespace host::sdl
+}  // namespace host::window

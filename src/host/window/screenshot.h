@@ -7,7 +7,7 @@
 
 #include "host/png/png_writer.h"
 
-namespace host::sdl {
+namespace host::window {
 
 // gaffer-NNN.png with the lowest number not yet taken in `folder` (three digits, more
 // once those run out).
@@ -23,4 +23,4 @@ struct Screenshot {
 Screenshot save_screenshot(const std::filesystem::path& folder, const Picture& picture,
                            std::span<const uint32_t> palette);
 
-}  // namespace host::sdl
+}  // namespace host::window

@@ -1,6 +1,6 @@
 #include "host/window/video_drivers.h"
 
-namespace host::sdl {
+namespace host::window {
 
 namespace {
 
@@ -23,4 +23,4 @@ std::string drivers_without(std::span<const std::string_view> drivers, std::stri
   return list;
 }
 
-}  // namespace host::sdl
+}  // namespace host::window

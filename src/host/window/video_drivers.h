@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace host::sdl {
+namespace host::window {
 
 // Whether libwayland can look for a display with these environment values (null: not
 // set): a socket handed over in WAYLAND_SOCKET, a WAYLAND_DISPLAY that is a full path,
@@ -20,4 +20,4 @@ bool wayland_can_look(const char* wayland_socket, const char* wayland_display, c
 // hint takes a list.
 std::string drivers_without(std::span<const std::string_view> drivers, std::string_view left_out);
 
-}  // namespace host::sdl
+}  // namespace host::window

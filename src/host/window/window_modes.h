@@ -7,7 +7,7 @@
 
 #include "pc/adapter_description.h"
 
-namespace host::sdl {
+namespace host::window {
 
 inline constexpr uint8_t kTextMode = 0x03;
 
@@ -21,4 +21,4 @@ constexpr WindowChange window_change_for(uint8_t mode) {
   return WindowChange::Keep;
 }
 
-}  // namespace host::sdl
+}  // namespace host::window

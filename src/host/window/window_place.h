@@ -7,7 +7,7 @@
 
 #include "host/common/viewport.h"
 
-namespace host::sdl {
+namespace host::window {
 
 struct WindowPlace {
   int x = 0;
@@ -45,4 +45,4 @@ constexpr bool on_display(WindowPlace place, Size size, const Rect& display) {
          place.y + size.h <= display.y + display.h;
 }
 
-}  // namespace host::sdl
+}  // namespace host::window

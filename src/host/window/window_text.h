@@ -9,7 +9,7 @@
 
 #include "pc/machine.h"
 
-namespace host::sdl {
+namespace host::window {
 
 inline std::string window_title(pc::Adapter adapter) {
   return std::string(pc::describe(adapter).window_title);
@@ -57,4 +57,4 @@ inline constexpr std::array<CloseAnswer, 2> kCloseAnswers{{
 
 inline std::string close_question_title(std::string_view title) { return std::string(title) + ": quit?"; }
 
-}  // namespace host::sdl
+}  // namespace host::window

@@ -312,7 +312,7 @@ TEST(NewGameChoice, ATouchedGameAsksFirstAndNoChangesNothing) {
   program::start_new_game(g);
   EXPECT_EQ(g.world.managed_club(), data::ClubIndex(3));
   EXPECT_EQ(g.world.money(), 123);
-  EXPECT_FALSE(rig.page_shows(display::kCompositionPage, "RE-START GAME. ARE YOU SURE?"));  // cleared again
+  EXPECT_FALSE(rig.page_shows(display::ega::kCompositionPage, "RE-START GAME. ARE YOU SURE?"));  // cleared again
 }
 
 }  // namespace

@@ -459,7 +459,7 @@ TEST(CgaText, OddHalfColumnsAreFourPixelsRightOnTheCgaAndTheSameCellOnTheEga) {
   text::set_text_position(ega.game(), 69, 50);
   text::draw_char(ega.game(), 'A');
   text::draw_char(ega.game(), 'B');
-  EXPECT_EQ(test::read_cells(ega.page(display::kCompositionPage), ega.game(), 68, 50, 2), "AB");
+  EXPECT_EQ(test::read_cells(ega.page(display::ega::kCompositionPage), ega.game(), 68, 50, 2), "AB");
 }
 
 TEST(CgaText, AGlyphAtTheLastByteColumnIsCutOffAndRowsPastTheLastAreNotDrawn) {
@@ -496,7 +496,7 @@ TEST(PickListGap, TheNameFollowsTheStatusAfterTwoBlankCellsOnTheEgaAndOneOnTheCg
       if (adapter == kCga) {
         rows = {test::cga_cells(g, 2, 42, 15), test::cga_cells(g, 38, 42, 15)};
       } else {
-        const host::Picture page = rig.page(display::kCompositionPage);
+        const host::Picture page = rig.page(display::ega::kCompositionPage);
         rows = {test::read_cells(page, g, 2, 42, 16), test::read_cells(page, g, 38, 42, 16)};
       }
     });

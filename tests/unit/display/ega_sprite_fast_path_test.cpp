@@ -18,8 +18,8 @@
 
 namespace {
 
-using display::kSpriteFrameSize;
-using display::kSpriteFrames;
+using display::ega::kSpriteFrameSize;
+using display::ega::kSpriteFrames;
 
 // A byte of a frame: often all ones or all zeros, the values the drawing skips.
 uint8_t frame_byte(std::mt19937& engine) {
@@ -56,8 +56,8 @@ Placement random_placement(std::mt19937& engine) {
   const uint32_t x_kind = engine() % 8;
   at.x = static_cast<uint16_t>(x_kind == 0 ? engine() : x_kind == 1 ? 296 + engine() % 40 : engine() % 330);
   at.top = static_cast<int>(engine() % 240) - 20;
-  const uint16_t pages[] = {display::kDisplayPage0, display::kDisplayPage1, display::kPitchPage,
-                            display::kCompositionPage};
+  const uint16_t pages[] = {display::ega::kDisplayPage0, display::ega::kDisplayPage1, display::ega::kPitchPage,
+                            display::ega::kCompositionPage};
   const uint32_t page_kind = engine() % 4;
   at.page = page_kind == 0   ? static_cast<uint16_t>(0xFFFF - engine() % 9000)
             : page_kind == 1 ? static_cast<uint16_t>(engine())
@@ -101,8 +101,8 @@ TEST(SpriteFastPath, RandomFramesPlacesAndRegistersLeaveEveryByteAndLatchAsDrawn
       std::ostringstream what;
       what << "batch " << batch << ", sprite " << s << ": frame " << at.frame << " at x " << at.x << ", top "
            << at.top << ", page " << at.page << ", write mode " << int{fast_ega.write_mode()};
-      display::draw_sprite(fast, at.frame, at.x, at.top, at.page);
-      display::draw_sprite_through_registers(through_registers, at.frame, at.x, at.top, at.page);
+      display::ega::draw_sprite(fast, at.frame, at.x, at.top, at.page);
+      display::ega::draw_sprite_through_registers(through_registers, at.frame, at.x, at.top, at.page);
       ASSERT_TRUE(test::same_ega_state(fast_ega, register_ega)) << what.str();
     }
   }
@@ -123,8 +123,8 @@ TEST(SpriteFastPath, OverlappingSpritesDrawnOneAfterAnotherOnOnePageMatchTheRegi
     const int frame = static_cast<int>(engine() % kSpriteFrames);
     const auto x = static_cast<uint16_t>(100 + engine() % 40);
     const int top = 90 + static_cast<int>(engine() % 20);
-    display::draw_sprite(fast, frame, x, top, display::kDisplayPage1);
-    display::draw_sprite_through_registers(through_registers, frame, x, top, display::kDisplayPage1);
+    display::ega::draw_sprite(fast, frame, x, top, display::ega::kDisplayPage1);
+    display::ega::draw_sprite_through_registers(through_registers, frame, x, top, display::ega::kDisplayPage1);
     ASSERT_TRUE(test::same_ega_state(fast.pc.ega(), through_registers.pc.ega())) << "sprite " << s;
   }
 }

@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr uint16_t kPage = display::kCompositionPage;
+constexpr uint16_t kPage = display::ega::kCompositionPage;
 
 // A frame whose mask is 0 everywhere (fully drawn) in colour 12 (planes 2 and 3).
 void make_solid_frame(game::Game& g, int frame) {
-  uint8_t* f = &g.display.sprites[static_cast<std::size_t>(frame) * display::kSpriteFrameSize];
+  uint8_t* f = &g.display.sprites[static_cast<std::size_t>(frame) * display::ega::kSpriteFrameSize];
   std::fill(f, f + 32, 0x00);
   std::fill(f + 32, f + 96, 0x00);
   std::fill(f + 96, f + 160, 0xFF);
@@ -28,11 +28,11 @@ TEST(Sprite, RowsAboveTheScreenAreClipped) {
   test::TestRig rig;
   game::Game& g = rig.game();
   make_solid_frame(g, 3);
-  display::draw_sprite(g, 3, 40, -15, kPage);
+  display::ega::draw_sprite(g, 3, 40, -15, kPage);
   auto page = rig.page(kPage);
   EXPECT_EQ(page[40], 12);       // row 0 holds the frame's last row
   EXPECT_EQ(page[320 + 40], 0);  // nothing below it
-  display::draw_sprite(g, 3, 80, -16, kPage);
+  display::ega::draw_sprite(g, 3, 80, -16, kPage);
   page = rig.page(kPage);
   EXPECT_EQ(page[80], 0);
 }
@@ -45,7 +45,7 @@ TEST(Sprite, ShiftingCoversAThirdByteAndTheMaskKeepsTheBackground) {
   g.pc.ega().set_map_mask(0x01);
   for (int i = 0; i < 8000; ++i) g.pc.ega().write(static_cast<uint16_t>(kPage + i), 0xFF);
   g.pc.ega().set_map_mask(0x0F);
-  display::draw_sprite(g, 3, 7, 50, kPage);
+  display::ega::draw_sprite(g, 3, 7, 50, kPage);
   auto page = rig.page(kPage);
   const auto at = [&](int x, int y) { return page[static_cast<std::size_t>(y * 320 + x)]; };
   EXPECT_EQ(at(6, 50), 1);
@@ -55,16 +55,16 @@ TEST(Sprite, ShiftingCoversAThirdByteAndTheMaskKeepsTheBackground) {
   EXPECT_EQ(at(7, 66), 1);
 
   // At x = 8 the third byte column is mask FFh, colour 00h: it changes nothing.
-  display::draw_sprite(g, 3, 8, 100, kPage);
+  display::ega::draw_sprite(g, 3, 8, 100, kPage);
   page = rig.page(kPage);
   EXPECT_EQ(at(24, 100), 1);
   EXPECT_EQ(at(23, 100), 12);
 
   // A transparent frame (mask all ones, no colour) leaves everything as it was.
-  uint8_t* f = &g.display.sprites[4 * display::kSpriteFrameSize];
+  uint8_t* f = &g.display.sprites[4 * display::ega::kSpriteFrameSize];
   std::fill(f, f + 32, 0xFF);
   std::fill(f + 32, f + 160, 0x00);
-  display::draw_sprite(g, 4, 100, 150, kPage);
+  display::ega::draw_sprite(g, 4, 100, 150, kPage);
   page = rig.page(kPage);
   EXPECT_EQ(at(100, 150), 1);
 }
@@ -77,13 +77,13 @@ TEST(Sprite, AtThePagesRightEdgeAndLastRowItIsCutOffNotCarriedOntoTheNextRowOrPa
   };
   // x = 300 just fits its three bytes; from 305 the third byte, from 312 the second, is past the edge.
   for (const Case& c : {Case{300, 50, kPage}, Case{305, 50, kPage}, Case{312, 51, kPage}, Case{319, 52, kPage},
-                        Case{100, 195, display::kDisplayPage0}, Case{312, 190, display::kDisplayPage0}}) {
+                        Case{100, 195, display::ega::kDisplayPage0}, Case{312, 190, display::ega::kDisplayPage0}}) {
     test::TestRig rig;
     game::Game& g = rig.game();
     make_solid_frame(g, 3);
     std::array<std::vector<uint8_t>, 4> before;
     for (int plane = 0; plane < 4; ++plane) before[static_cast<std::size_t>(plane)].assign(g.pc.ega().plane(plane), g.pc.ega().plane(plane) + pc::Ega::kPlaneSize);
-    display::draw_sprite(g, 3, c.x, c.top, c.page);
+    display::ega::draw_sprite(g, 3, c.x, c.top, c.page);
     // The visible part in colour 12, nothing else on the page.
     host::Picture expected{};
     for (int y = c.top; y < std::min(c.top + 16, 200); ++y) {
@@ -106,27 +106,27 @@ TEST(Pages, CopyPageShowPictureAndBlocksKeepToTheirPlaces) {
   game::Game& g = rig.game();
   std::vector<uint8_t> picture(32000, 0);
   std::fill(picture.begin() + 24000, picture.end(), 0xFF);  // plane 3 set: colour 8
-  display::show_picture(g, picture, display::kPitchPage);
-  EXPECT_EQ(rig.page(display::kPitchPage)[12345], 8);
-  EXPECT_EQ(rig.page(display::kCompositionPage)[12345], 0);
-  g.display.draw_page = display::kDisplayPage1;
-  display::copy_page(g, display::kPitchPage);
-  EXPECT_EQ(rig.page(display::kDisplayPage1)[63999], 8);
-  EXPECT_EQ(rig.page(display::kDisplayPage0)[0], 0);
+  display::ega::show_picture(g, picture, display::ega::kPitchPage);
+  EXPECT_EQ(rig.page(display::ega::kPitchPage)[12345], 8);
+  EXPECT_EQ(rig.page(display::ega::kCompositionPage)[12345], 0);
+  g.display.draw_page = display::ega::kDisplayPage1;
+  display::ega::copy_page(g, display::ega::kPitchPage);
+  EXPECT_EQ(rig.page(display::ega::kDisplayPage1)[63999], 8);
+  EXPECT_EQ(rig.page(display::ega::kDisplayPage0)[0], 0);
   EXPECT_EQ(g.pc.ega().write_mode(), 0);
 
   const uint8_t block[2 * 2 * 4] = {0xFF, 0xFF, 0xFF, 0xFF,  // plane 0
                                     0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
-  display::draw_block(g, 10, 3, 2, 2, block, display::PlaneMode::PlaneByPlane);
-  EXPECT_EQ(rig.page(display::kDisplayPage1)[10 * 320 + 24], 9);
-  EXPECT_EQ(rig.page(display::kDisplayPage1)[11 * 320 + 39], 9);
-  EXPECT_EQ(rig.page(display::kDisplayPage1)[11 * 320 + 40], 8);
+  display::ega::draw_block(g, 10, 3, 2, 2, block, display::ega::PlaneMode::PlaneByPlane);
+  EXPECT_EQ(rig.page(display::ega::kDisplayPage1)[10 * 320 + 24], 9);
+  EXPECT_EQ(rig.page(display::ega::kDisplayPage1)[11 * 320 + 39], 9);
+  EXPECT_EQ(rig.page(display::ega::kDisplayPage1)[11 * 320 + 40], 8);
 
   // The page asked for goes up only once the coming frame has passed.
-  display::show_after_frame(g, display::kDisplayPage1);
-  EXPECT_NE(g.pc.ega().start_address(), display::kDisplayPage1);
+  display::ega::show_after_frame(g, display::ega::kDisplayPage1);
+  EXPECT_NE(g.pc.ega().start_address(), display::ega::kDisplayPage1);
   display::next_frame(g);
-  EXPECT_EQ(g.pc.ega().start_address(), display::kDisplayPage1);
+  EXPECT_EQ(g.pc.ega().start_address(), display::ega::kDisplayPage1);
 }
 
 class Files : public ::testing::Test {

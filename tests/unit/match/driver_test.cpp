@@ -121,8 +121,8 @@ TEST(MatchOut, AwayFromHomeTheManagedClubStillAttacksToTheRightAndTheCodeIsFromT
   match::match_exit(r.g());
   EXPECT_EQ(r.record().result, 3);  // an away win
   EXPECT_FALSE(r.g().world.system_flags() & data::kMatchRunning);
-  EXPECT_EQ(r.g().display.draw_page, display::kCompositionPage);
-  EXPECT_EQ(r.g().pc.ega().start_address(), display::kDisplayPage0);
+  EXPECT_EQ(r.g().display.draw_page, display::ega::kCompositionPage);
+  EXPECT_EQ(r.g().pc.ega().start_address(), display::ega::kDisplayPage0);
 
   struct Result {
     bool home;
@@ -149,7 +149,7 @@ TEST(MatchExit, TheEgasLastFrameStaysUpOneFrameBeforeTheMenusTheCgaShowsThemAtOn
     match::run_frame(r.g());
     match::run_frame(r.g());
     if (ega) {
-      ASSERT_EQ(r.g().pc.ega().start_address(), display::kDisplayPage0);
+      ASSERT_EQ(r.g().pc.ega().start_address(), display::ega::kDisplayPage0);
     }
     const host::Picture last = r.rig().shown();
     // A background that differs from the match frame everywhere it is seen.

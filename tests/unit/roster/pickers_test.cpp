@@ -18,7 +18,7 @@ namespace {
 using data::World;
 
 std::optional<host::TextPlace> find(test::TestRig& rig, const std::string& text) {
-  return test::find_text(rig.page(display::kCompositionPage), rig.game(), text);
+  return test::find_text(rig.page(display::ega::kCompositionPage), rig.game(), text);
 }
 
 TEST(ChooseTeam, TwoColumnsOfTenAndTheRightColumnFromPixel160) {

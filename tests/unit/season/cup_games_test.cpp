@@ -117,7 +117,7 @@ class CupGames : public ::testing::Test {
     s_.g().season.no_game_for_manager = true;
   }
   uint8_t bit(Cup cup) { return s_.w().competition_flags() & season::cup_info(cup).flag; }
-  bool shows(const std::string& text) { return s_.rig().page_shows(display::kCompositionPage, text); }
+  bool shows(const std::string& text) { return s_.rig().page_shows(display::ega::kCompositionPage, text); }
   season_test::SeasonRig s_;
 };
 

@@ -228,7 +228,7 @@ TEST(ClubOffice, ButtonsOpenFinancesAndLoanAndTheTopBarLeadsBackToTheHub) {
   shell::run_screen(s.g(), season::kClubOfficeScreen);
   ASSERT_EQ(s.snapshots().pictures.size(), 1u);
   EXPECT_EQ(test::read_cells(s.snapshots().pictures[0], s.g(), 0, 24, 13), "GAME NUMBER:9");
-  EXPECT_TRUE(s.rig().page_shows(display::kCompositionPage, "MANAGERS RECORD"));
+  EXPECT_TRUE(s.rig().page_shows(display::ega::kCompositionPage, "MANAGERS RECORD"));
   const shell::ScreenResult back = season::kClubOfficeScreen.handlers[0](s.g());
   EXPECT_EQ(back.continuation, season::draw_manager_record);
   EXPECT_EQ(season::kClubOfficeScreen.handlers[2], season::loan_screen);

@@ -124,11 +124,11 @@ TEST_F(FixtureLists, EachButtonShowsItsOwnCupOrThatTheClubIsNotInIt) {
     season::show_cup_games(s_.g(), c.cup);
     EXPECT_EQ(s_.text_at(24, 33, static_cast<int>(std::string(c.title).size())), c.title);
     EXPECT_EQ(s_.text_at(2, 51 + 9 * (c.games - 1), 2), std::to_string(info.games.back().game)) << c.title;
-    EXPECT_FALSE(s_.rig().page_shows(display::kCompositionPage, "YOU ARE NOT IN THIS CUP"));
+    EXPECT_FALSE(s_.rig().page_shows(display::ega::kCompositionPage, "YOU ARE NOT IN THIS CUP"));
     s_.w().competition_flags() = static_cast<uint8_t>(~info.flag);
     season::show_cup_games(s_.g(), c.cup);
     EXPECT_EQ(s_.text_at(14, 60, 23), "YOU ARE NOT IN THIS CUP") << c.title;
-    EXPECT_FALSE(s_.rig().page_shows(display::kCompositionPage, c.title));
+    EXPECT_FALSE(s_.rig().page_shows(display::ega::kCompositionPage, c.title));
   }
 }
 
@@ -153,7 +153,7 @@ TEST(FixturesScreens, TheCupsButtonOpensCupVenuesAndTheTopBarsLeadBackToTheHub) 
   EXPECT_EQ(test::read_cells(s.snapshots().pictures[0], s.g(), 24, 33, 16), "LEAGUE CUP GAMES");
   // Back on the fixtures screen, its text area cleared.
   EXPECT_EQ(test::read_cells(s.snapshots().pictures[1], s.g(), 24, 33, 16), std::string(16, ' '));
-  EXPECT_TRUE(s.rig().page_shows(display::kCompositionPage, "MANAGERS RECORD"));
+  EXPECT_TRUE(s.rig().page_shows(display::ega::kCompositionPage, "MANAGERS RECORD"));
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(TableScreen, TwoPagesOfTenInLeagueOrderWithTheFullPointsInTheHomeTable) {
   season::show_league_table(g(), Table::Home);
   ASSERT_EQ(snapshots_.pictures.size(), 1u);
   const host::Picture& page1 = snapshots_.pictures[0];
-  const host::Picture page2 = rig_.page(display::kCompositionPage);
+  const host::Picture page2 = rig_.page(display::ega::kCompositionPage);
   // Club 19 leads on goal difference, club 5 is second; then the clubs on no points
   // by goal difference and club index: 1, 2, 3, 4, 7, ... 18, then 6 (-1) and 0 (-4).
   EXPECT_EQ(g().world.club(data::ClubIndex(19)).league_position(), 1);
@@ -246,7 +246,7 @@ TEST_F(TableScreen, TheFullTableIsTheFinalTableAtTheSeasonsEnd) {
   EXPECT_TRUE(test::shows_at(page1, g(), "FINAL TABLE", 27, 33));
   EXPECT_FALSE(test::shows_at(page1, g(), "LEAGUE TABLE FULL", 21, 33));
   EXPECT_TRUE(test::shows_at(page1, g(), line(1, name(data::ClubIndex(19)), {1, 1, 0, 0, 4, 0, 3}), 0, 69));
-  EXPECT_TRUE(test::shows_at(rig_.page(display::kCompositionPage), g(), line(20, name(data::ClubIndex(0)), {1, 0, 0, 1, 0, 4, 0}), 0, 150));
+  EXPECT_TRUE(test::shows_at(rig_.page(display::ega::kCompositionPage), g(), line(20, name(data::ClubIndex(0)), {1, 0, 0, 1, 0, 4, 0}), 0, 150));
 }
 
 class TableScreenHeadings : public LeagueRound {

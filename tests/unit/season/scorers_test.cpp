@@ -161,7 +161,7 @@ class ResultCard : public ::testing::Test {
   }
   game::Game& g() { return rig_.game(); }
   World& w() { return rig_.game().world; }
-  host::Picture drawn() { return rig_.page(display::kCompositionPage); }
+  host::Picture drawn() { return rig_.page(display::ega::kCompositionPage); }
   bool blank_at(const host::Picture& picture, int x, int y) {
     return test::shows_at(picture, g(), std::string(12, ' '), x, y);
   }

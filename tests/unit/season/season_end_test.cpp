@@ -62,8 +62,8 @@ TEST_F(SeasonEnd, ChampionsAndCupWinnersArePaidAndQualify) {
   EXPECT_EQ(w().record(data::RecordNumber(32)).season_games(), 0);
   EXPECT_EQ(w().record(data::RecordNumber(32)).fitness(), 80);
   for (int c = 0; c < 20; ++c) EXPECT_EQ(w().club(data::ClubIndex(c)).league_position(), c + 1);
-  EXPECT_TRUE(rig_.page_shows(display::kCompositionPage, "MANAGERS RECORD"));
-  EXPECT_TRUE(rig_.page_shows(display::kCompositionPage, "YEAR: 1990"));
+  EXPECT_TRUE(rig_.page_shows(display::ega::kCompositionPage, "MANAGERS RECORD"));
+  EXPECT_TRUE(rig_.page_shows(display::ega::kCompositionPage, "YEAR: 1990"));
 }
 
 TEST_F(SeasonEnd, TheBottomThreeTakeLowerDivisionNamesAndTheirOwnWaitInTheList) {
@@ -98,9 +98,9 @@ TEST_F(SeasonEnd, PromotionWithTheHighestDrawUsesEntries15_16And18) {
 TEST_F(SeasonEnd, EighteenthIsSackedBeforeTheFinalTable) {
   finish(18);
   EXPECT_THROW(season::end_season(rig_.game()), shell::Restart);
-  EXPECT_TRUE(rig_.page_shows(display::kCompositionPage, "YOUR TEAM HAS BEEN RELEGATED"));
-  EXPECT_TRUE(rig_.page_shows(display::kCompositionPage, "CLICK MOUSE TO RE-START"));
-  EXPECT_FALSE(rig_.page_shows(display::kCompositionPage, "FINAL TABLE"));
+  EXPECT_TRUE(rig_.page_shows(display::ega::kCompositionPage, "YOUR TEAM HAS BEEN RELEGATED"));
+  EXPECT_TRUE(rig_.page_shows(display::ega::kCompositionPage, "CLICK MOUSE TO RE-START"));
+  EXPECT_FALSE(rig_.page_shows(display::ega::kCompositionPage, "FINAL TABLE"));
 }
 
 TEST_F(SeasonEnd, PrizeMoneyNeverWrapsPast65535) {
@@ -117,7 +117,7 @@ TEST(Sacking, RunningOutOfMoneyShowsItsMessageAndRestarts) {
   test::take_over_input(g);
   EXPECT_THROW(season::sack_for_money(g), shell::Restart);
   for (const char* text : {"YOU HAVE BEEN SACKED", "DUE TO YOUR POOR", "FINANCIAL CONTROL", "CLICK MOUSE TO RE-START"}) {
-    EXPECT_TRUE(rig.page_shows(display::kCompositionPage, text)) << text;
+    EXPECT_TRUE(rig.page_shows(display::ega::kCompositionPage, text)) << text;
   }
 }
 

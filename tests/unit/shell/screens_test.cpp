@@ -101,8 +101,8 @@ TEST(Zones, AnAnswerIsChosenOnlyOnItsOwnLine) {
   const shell::Answer answers[] = {{"YES", 69}, {"NO", 87, 10}};
   EXPECT_EQ(shell::ask(rig.game(), answers), 0);
   EXPECT_EQ(shell::ask(rig.game(), answers), 1);
-  EXPECT_TRUE(rig.page_shows(display::kCompositionPage, "YES"));
-  EXPECT_TRUE(rig.page_shows(display::kCompositionPage, "NO"));
+  EXPECT_TRUE(rig.page_shows(display::ega::kCompositionPage, "YES"));
+  EXPECT_TRUE(rig.page_shows(display::ega::kCompositionPage, "NO"));
 }
 
 TEST(Pointer, CursorKeysMoveTwoPixelsAndWinOverTheMouse) {

@@ -43,7 +43,7 @@ TEST(ChooseFormation, ShowsThePictureAndThePresentFormationAndNoLeavesItAsItWas)
   // The question is blanked; the picture stays, 192 x 128 pixels from (56, 49).
   EXPECT_EQ(row_text(rig, 33, 7, 24), std::string(24, ' '));
   EXPECT_EQ(row_text(rig, 60, 0, 7), std::string(7, ' '));
-  const host::Picture page = rig.page(display::kCompositionPage);
+  const host::Picture page = rig.page(display::ega::kCompositionPage);
   for (int y = 0; y < 128; ++y) {
     for (int x = 0; x < 192; ++x) {
       ASSERT_EQ(page[static_cast<std::size_t>((49 + y) * 320 + 56 + x)], test::planar_colour(g.display.graphics, kDiagram, 24, 128, x, y))
@@ -271,7 +271,7 @@ TEST(FormationScreen, ButtonsOneToThreeOpenTheirHandlersAndTheTopBarRedrawsTheHu
   test::give_managed_squad(g, 11);
   for (std::size_t i = 0; i < 1560; ++i) g.display.graphics[3 * 1560 + i] = static_cast<uint8_t>(i * 13 + 7);
   std::optional<host::Picture> during;
-  test::on_f2(g, [&] { during = rig.page(display::kCompositionPage); });
+  test::on_f2(g, [&] { during = rig.page(display::ega::kCompositionPage); });
   shell::run_screen(g, season::kFormationScreen);
   ASSERT_TRUE(during);
   for (int y = 0; y < 10; ++y) {
@@ -279,7 +279,7 @@ TEST(FormationScreen, ButtonsOneToThreeOpenTheirHandlersAndTheTopBarRedrawsTheHu
       ASSERT_EQ((*during)[static_cast<std::size_t>((13 + y) * 320 + x)], test::planar_colour(g.display.graphics, 3 * 1560, 39, 10, x, y));
     }
   }
-  EXPECT_TRUE(rig.page_shows(display::kCompositionPage, "MANAGERS RECORD"));
+  EXPECT_TRUE(rig.page_shows(display::ega::kCompositionPage, "MANAGERS RECORD"));
 }
 
 }  // namespace

@@ -225,10 +225,10 @@ TEST(SquadScreen, ButtonsOneToThreeOpenTheirHandlersAndTheTopBarRedrawsTheHub) {
   game::Game& g = rig.game();
   test::give_managed_squad(g, 11);
   bool fit_shown = false;
-  test::on_f2(g, [&] { fit_shown = rig.page_shows(display::kCompositionPage, "ALL PLAYERS ARE FIT"); });
+  test::on_f2(g, [&] { fit_shown = rig.page_shows(display::ega::kCompositionPage, "ALL PLAYERS ARE FIT"); });
   shell::run_screen(g, season::kSquadScreen);
   EXPECT_TRUE(fit_shown);
-  EXPECT_TRUE(rig.page_shows(display::kCompositionPage, "MANAGERS RECORD"));
+  EXPECT_TRUE(rig.page_shows(display::ega::kCompositionPage, "MANAGERS RECORD"));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ int MatchRig::frames_until_not(uint16_t from, int limit) {
 
 std::string MatchRig::pitch_text(int x, int y, int count) {
   if (g().pc.adapter() == pc::Adapter::Cga) return test::cga_cells(g(), x / 4, y, count);
-  return test::read_cells(rig_.page(display::kPitchPage), g(), x / 4, y, count);  // pixel x to half-columns
+  return test::read_cells(rig_.page(display::ega::kPitchPage), g(), x / 4, y, count);  // pixel x to half-columns
 }
 
 }  // namespace match_test

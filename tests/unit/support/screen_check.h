@@ -27,7 +27,7 @@ class Snapshots {
   }
   // A picture now, as an F2 takes it.
   void take() {
-    pictures.push_back(rig_.page(display::kCompositionPage));
+    pictures.push_back(rig_.page(display::ega::kCompositionPage));
     number_widths.push_back(rig_.game().text.number_width);
   }
   std::vector<host::Picture> pictures;

@@ -46,7 +46,7 @@ SeasonRig::SeasonRig(const std::string& script) : rig_(script), snapshots_(rig_)
 }
 
 std::string SeasonRig::text_at(int x, int y, int count) {
-  return test::read_cells(rig_.page(display::kCompositionPage), rig_.game(), x, y, count);
+  return test::read_cells(rig_.page(display::ega::kCompositionPage), rig_.game(), x, y, count);
 }
 
 }  // namespace season_test

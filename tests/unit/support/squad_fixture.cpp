@@ -44,7 +44,7 @@ data::PlayerRecord squad_player(game::Game& g, int slot) { return g.world.record
 
 std::string row_text(TestRig& rig, int y, int first, int count) {
   if (count == kToTheEnd) count = 39 - first;
-  return read_cells(rig.page(display::kCompositionPage), rig.game(), 2 * first, y, count);
+  return read_cells(rig.page(display::ega::kCompositionPage), rig.game(), 2 * first, y, count);
 }
 
 std::string row_of(std::vector<std::pair<int, std::string>> texts) {

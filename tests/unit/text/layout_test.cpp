@@ -22,7 +22,7 @@ class Layout : public ::testing::Test {
   void draw(Script& s) { text::draw_layout(g(), s.bytes()); }
   // The text cells of one character row of the composition page, read back through the font.
   std::string row_text(int y) {
-    return test::read_cells(rig_.page(display::kCompositionPage), g(), 0, y, 40);
+    return test::read_cells(rig_.page(display::ega::kCompositionPage), g(), 0, y, 40);
   }
   test::TestRig rig_;
 };

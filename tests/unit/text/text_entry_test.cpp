@@ -100,7 +100,7 @@ TEST(TextEntry, TheFieldIsEchoedInPlaceOnTheCompositionPageShownDirectly) {
   EXPECT_EQ(waiting, (std::vector<bool>{true, true}));
   EXPECT_FALSE(g.world.system_flags() & data::kTextEntryWaiting);
   EXPECT_EQ(g.text.cursor, cursor);  // each print puts the cursor back
-  EXPECT_EQ(rig.shown(), rig.page(display::kCompositionPage));
+  EXPECT_EQ(rig.shown(), rig.page(display::ega::kCompositionPage));
 }
 
 // The EGA shows its composition page from the frame after the one it is asked for in,

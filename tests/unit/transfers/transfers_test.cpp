@@ -199,8 +199,8 @@ TEST(PoolPrice, APlayerDearerThanTheMoneyIsRefusedBeforeAnyQuestion) {
   SeasonRig s("wait 100000\n");  // no click is needed
   s.w().money() = 0;
   transfers::offer_pool_player(s.g(), Pool::kForeign);  // at least 600
-  EXPECT_TRUE(s.rig().page_shows(display::kCompositionPage, "YOU CANT AFFORD THIS PLAYER!"));
-  EXPECT_FALSE(s.rig().page_shows(display::kCompositionPage, "BUY?"));
+  EXPECT_TRUE(s.rig().page_shows(display::ega::kCompositionPage, "YOU CANT AFFORD THIS PLAYER!"));
+  EXPECT_FALSE(s.rig().page_shows(display::ega::kCompositionPage, "BUY?"));
 }
 
 // ---- the negotiation -------------------------------------------------------------
@@ -390,7 +390,7 @@ TEST(Purchase, AnEmptyClubHasNobodyToOffer) {
   SeasonRig s("line 4 200\nwait 100000\n");
   test::give_squad(s.g(), kOtherClub, data::kFirstOtherDivisions, {});
   transfers::buy_from_club(s.g());  // returns without waiting for a player
-  EXPECT_FALSE(s.rig().page_shows(display::kCompositionPage, "BUY?"));
+  EXPECT_FALSE(s.rig().page_shows(display::ega::kCompositionPage, "BUY?"));
 }
 
 TEST(Purchase, RefusalsOfTheFirstDivisionMarket) {
@@ -415,8 +415,8 @@ TEST(Purchase, RefusalsOfTheFirstDivisionMarket) {
     s.w().player(s.w().club(kOtherClub).player(0)).career_games() = 100;  // worth something
     const std::vector<int> sizes{data::squad_size(s.w().managed()), data::squad_size(s.w().club(kOtherClub))};
     transfers::buy_from_club(s.g());
-    EXPECT_TRUE(s.rig().page_shows(display::kCompositionPage, c.message)) << c.message;
-    EXPECT_FALSE(s.rig().page_shows(display::kCompositionPage, "BUY?"));
+    EXPECT_TRUE(s.rig().page_shows(display::ega::kCompositionPage, c.message)) << c.message;
+    EXPECT_FALSE(s.rig().page_shows(display::ega::kCompositionPage, "BUY?"));
     EXPECT_EQ(data::squad_size(s.w().managed()), sizes[0]);
     EXPECT_EQ(data::squad_size(s.w().club(kOtherClub)), sizes[1]);
     EXPECT_EQ(s.w().money(), c.money);
@@ -440,7 +440,7 @@ TEST(Purchase, TwentyNinePlayersMayBuyOneMoreAndThirtyMayNot) {
   transfers::transfer_market(s.g());
   EXPECT_TRUE(controls.showed("YOU CANT BUY ANY MORE PLAYERS!"));
   EXPECT_FALSE(controls.showed("SCHOOL BOYS"));
-  EXPECT_FALSE(s.rig().page_shows(display::kCompositionPage, "YOU CANT BUY ANY MORE PLAYERS!"));  // the click cleared it
+  EXPECT_FALSE(s.rig().page_shows(display::ega::kCompositionPage, "YOU CANT BUY ANY MORE PLAYERS!"));  // the click cleared it
   EXPECT_EQ(data::squad_size(s.w().managed()), 30);
 }
 
@@ -471,7 +471,7 @@ TEST(Sale, TheBoardKeepsFifteenAndASaleEarnsTheWorth) {
     s.w().money() = c.money;
     transfers::sell_player(s.g());
     if (!c.message.empty()) {
-      EXPECT_TRUE(s.rig().page_shows(display::kCompositionPage, c.message)) << c.size;
+      EXPECT_TRUE(s.rig().page_shows(display::ega::kCompositionPage, c.message)) << c.size;
     }
     EXPECT_EQ(data::squad_size(squad), c.sold ? c.size - 1 : c.size) << c.size;
     if (!c.sold) continue;

@@ -15,7 +15,7 @@ using host::kHeight;
 using host::kWidth;
 using host::Picture;
 using host::Rect;
-using host::web::PagePicture;
+using host::web_input::PagePicture;
 
 const std::vector<uint32_t> kEgaLike = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                                         0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,

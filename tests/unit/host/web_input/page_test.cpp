@@ -18,8 +18,8 @@
 
 namespace {
 
-using host::web::PageEvent;
-using host::web::PageEventKind;
+using host::web_input::PageEvent;
+using host::web_input::PageEventKind;
 
 TEST(WebKeyCodes, EachKeyNameIsThePhysicalKeyItNames) {
   struct Case {
@@ -41,14 +41,14 @@ TEST(WebKeyCodes, EachKeyNameIsThePhysicalKeyItNames) {
       {"Digit10", std::nullopt}, {"Numpad", std::nullopt}, {"Fn", std::nullopt}, {"Unidentified", std::nullopt},
       {"enter", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(host::web::usb_usage(c.code), c.usage) << c.code;
+  for (const Case& c : cases) EXPECT_EQ(host::web_input::usb_usage(c.code), c.usage) << c.code;
 }
 
 TEST(WebKeyCodes, TheListGivenToThePageAgreesWithTheNamesAndReachesTheGamesKeys) {
   std::set<std::string> names;
-  for (const auto& [code, usage] : host::web::known_codes()) {
+  for (const auto& [code, usage] : host::web_input::known_codes()) {
     EXPECT_TRUE(names.insert(code).second) << code << " listed twice";
-    EXPECT_EQ(host::web::usb_usage(code), usage) << code;
+    EXPECT_EQ(host::web_input::usb_usage(code), usage) << code;
   }
   // Every key the game reads is among them, with its PC scan code.
   struct Case {
@@ -62,7 +62,7 @@ TEST(WebKeyCodes, TheListGivenToThePageAgreesWithTheNamesAndReachesTheGamesKeys)
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(names.count(c.code)) << c.code;
-    EXPECT_EQ(host::pc_key(*host::web::usb_usage(c.code)), c.key) << c.code;
+    EXPECT_EQ(host::pc_key(*host::web_input::usb_usage(c.code)), c.key) << c.code;
   }
 }
 
@@ -84,12 +84,12 @@ class PageInputTest : public ::testing::Test {
   static constexpr int kW = 960;
   static constexpr int kH = 720;
   pc::Machine machine_;
-  host::web::PageInput input_;
+  host::web_input::PageInput input_;
 };
 
 TEST_F(PageInputTest, KeysGoAsScanCodesAndAReleaseOnlyAfterItsPress) {
-  const int a = *host::web::usb_usage("KeyA");
-  const int up = *host::web::usb_usage("ArrowUp");
+  const int a = *host::web_input::usb_usage("KeyA");
+  const int up = *host::web_input::usb_usage("ArrowUp");
   send(PageEventKind::KeyUp, a);  // held when the page got the keyboard: not the game's
   EXPECT_EQ(bytes(), std::vector<int>{});
   send(PageEventKind::KeyDown, a);
@@ -153,7 +153,7 @@ TEST_F(PageInputTest, ATapShorterThanAFrameIsStillAClickAndButtonsAreNumberedFor
 }
 
 TEST_F(PageInputTest, TheQueueIsSixNumbersAnEventAndAnUnfinishedOneIsLeft) {
-  const int b = *host::web::usb_usage("KeyB");
+  const int b = *host::web_input::usb_usage("KeyB");
   const std::vector<int32_t> queue = {
       static_cast<int32_t>(PageEventKind::KeyDown), b, 0, 0, 0, 0,
       static_cast<int32_t>(PageEventKind::PointerMove), 0, 96, 72, kW, kH,
@@ -280,8 +280,8 @@ TEST_F(PageInputTest, APausedGameGetsNoPadPressesAndLostFocusLetsThePadGo) {
 }
 
 TEST_F(PageInputTest, WhileARecordingPlaysOnlyPauseFastForwardAndReleasesGetThrough) {
-  const int a = *host::web::usb_usage("KeyA");
-  const int z = *host::web::usb_usage("KeyZ");
+  const int a = *host::web_input::usb_usage("KeyA");
+  const int z = *host::web_input::usb_usage("KeyZ");
   const int pad_a = static_cast<int>(host::PadButton::A);
   const int start = static_cast<int>(host::PadButton::Start);
   send(PageEventKind::KeyDown, a);  // held from before the replay began

@@ -18,12 +18,12 @@
 
 namespace {
 
-using host::Badge;
+using host::window::Badge;
 using host::Rect;
 using host::Size;
 
 constexpr int kBigTextures = 16384;
-constexpr host::BadgeColours kColours{0xFF141418u, 0xFFFFFFFFu};  // as an ARGB surface makes them
+constexpr host::window::BadgeColours kColours{0xFF141418u, 0xFFFFFFFFu};  // as an ARGB surface makes them
 
 constexpr Badge kPaused{true, 1}, kTwice{false, 2}, kFourTimes{false, 4}, kFlatOut{false, 0};
 constexpr std::array<Badge, 4> kShown{kPaused, kTwice, kFourTimes, kFlatOut};
@@ -65,7 +65,7 @@ struct Canvas {
     }
   }
   Canvas(Size s, uint32_t fill) : size(s), pixels(static_cast<std::size_t>(s.w * s.h), fill) {}
-  host::sdl::PixelBuffer buffer() { return {pixels.data(), size.w * 4, size}; }
+  host::window::PixelBuffer buffer() { return {pixels.data(), size.w * 4, size}; }
   uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * size.w + x)]; }
   uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.w + x)]; }
   Size size;
@@ -88,7 +88,7 @@ TEST(BadgeRect, SitsInTheTopRightCornerOfThePictureAtAboutATwelfthOfItsHeight) {
     const Rect p = picture_of(w);
     for (const Badge& b : kShown) {
       SCOPED_TRACE(name(w) + ", " + name(b));
-      const Rect r = host::badge_rect(p, b);
+      const Rect r = host::window::badge_rect(p, b);
       ASSERT_GT(r.w, 0);
       EXPECT_TRUE(inside(r, p));
       const int top = r.y - p.y, right = p.x + p.w - (r.x + r.w);
@@ -106,30 +106,30 @@ TEST(BadgeRect, SitsInTheTopRightCornerOfThePictureAtAboutATwelfthOfItsHeight) {
 TEST(BadgeRect, GrowsWithThePictureAndNeverLeavesIt) {
   for (const Badge& b : kShown) {
     SCOPED_TRACE(name(b));
-    const Rect small = host::badge_rect({0, 0, 640, 480}, b), large = host::badge_rect({0, 0, 1280, 960}, b);
+    const Rect small = host::window::badge_rect({0, 0, 640, 480}, b), large = host::window::badge_rect({0, 0, 1280, 960}, b);
     EXPECT_NEAR(large.h, 2 * small.h, 1);
     // The mark is drawn in whole pixels per font pixel: twice as wide to within that rounding.
     EXPECT_NEAR(static_cast<double>(large.w) / small.w, 2.0, 0.3);
     // The least height once a twelfth is smaller; a picture too small even for that
     // clips the badge rather than letting it out.
     const Rect tiny_picture{10, 20, 100, 75};
-    const Rect tiny = host::badge_rect(tiny_picture, b);
+    const Rect tiny = host::window::badge_rect(tiny_picture, b);
     EXPECT_EQ(tiny.h, 12);
     EXPECT_TRUE(inside(tiny, tiny_picture));
     const Rect crumb_picture{5, 5, 14, 10};
-    const Rect crumb = host::badge_rect(crumb_picture, b);
+    const Rect crumb = host::window::badge_rect(crumb_picture, b);
     EXPECT_TRUE(inside(crumb, crumb_picture));
   }
   // As wide as the mark: the bars, the triangles and two glyphs, the triangles and three.
   const Rect p{0, 0, 1280, 960};
-  EXPECT_LT(host::badge_rect(p, kPaused).w, host::badge_rect(p, kTwice).w);
-  EXPECT_EQ(host::badge_rect(p, kTwice).w, host::badge_rect(p, kFourTimes).w);
-  EXPECT_LT(host::badge_rect(p, kFourTimes).w, host::badge_rect(p, kFlatOut).w);
+  EXPECT_LT(host::window::badge_rect(p, kPaused).w, host::window::badge_rect(p, kTwice).w);
+  EXPECT_EQ(host::window::badge_rect(p, kTwice).w, host::window::badge_rect(p, kFourTimes).w);
+  EXPECT_LT(host::window::badge_rect(p, kFourTimes).w, host::window::badge_rect(p, kFlatOut).w);
 }
 
 TEST(BadgeRect, NoneForABadgeNotShown) {
   EXPECT_FALSE(Badge{}.shown());
-  EXPECT_EQ(host::badge_rect({0, 0, 640, 480}, Badge{}), Rect{});
+  EXPECT_EQ(host::window::badge_rect({0, 0, 640, 480}, Badge{}), Rect{});
   for (const Badge& b : kShown) EXPECT_TRUE(b.shown()) << name(b);
 }
 
@@ -141,8 +141,8 @@ TEST(DrawBadge, DrawsInkAndABlendedBoxInsideItsRectangleAndNothingElse) {
       const Canvas before(w.output);
       Canvas after = before;
       auto buffer = after.buffer();
-      const Rect r = host::badge_rect(p, b);
-      EXPECT_EQ(host::draw_badge(b, p, kColours, buffer), r);
+      const Rect r = host::window::badge_rect(p, b);
+      EXPECT_EQ(host::window::draw_badge(b, p, kColours, buffer), r);
       int ink = 0, blended = 0;
       for (int y = 0; y < w.output.h; ++y) {
         for (int x = 0; x < w.output.w; ++x) {
@@ -168,7 +168,7 @@ TEST(DrawBadge, EachMarkIsItsOwn) {
   for (const Badge& b : kShown) {
     Canvas c({640, 480});
     auto buffer = c.buffer();
-    marks.push_back(ink_of(c, host::draw_badge(b, p, kColours, buffer)));
+    marks.push_back(ink_of(c, host::window::draw_badge(b, p, kColours, buffer)));
   }
   for (std::size_t i = 0; i < marks.size(); ++i) {
     for (std::size_t j = i + 1; j < marks.size(); ++j) {
@@ -178,13 +178,13 @@ TEST(DrawBadge, EachMarkIsItsOwn) {
   // Paused is paused whatever the speed.
   Canvas paused({640, 480}), paused_fast({640, 480});
   auto a = paused.buffer(), b = paused_fast.buffer();
-  host::draw_badge(kPaused, p, kColours, a);
-  host::draw_badge({true, 4}, p, kColours, b);
+  host::window::draw_badge(kPaused, p, kColours, a);
+  host::window::draw_badge({true, 4}, p, kColours, b);
   EXPECT_EQ(paused.pixels, paused_fast.pixels);
   // A speed the font has no digits for: the triangles of the others, and nothing more.
   Canvas odd({640, 480});
   auto o = odd.buffer();
-  const auto triangles = ink_of(odd, host::draw_badge({false, 3}, p, kColours, o));
+  const auto triangles = ink_of(odd, host::window::draw_badge({false, 3}, p, kColours, o));
   EXPECT_FALSE(triangles.empty());
   EXPECT_LT(triangles.size(), marks[1].size());
   EXPECT_TRUE(std::includes(marks[1].begin(), marks[1].end(), triangles.begin(), triangles.end()));
@@ -197,7 +197,7 @@ TEST(DrawBadge, TheMarkIsScaledToTheBadgesHeightAndKeptOffItsEdges) {
       SCOPED_TRACE(name(w) + ", " + name(b));
       Canvas c(w.output);
       auto buffer = c.buffer();
-      const Rect r = host::draw_badge(b, p, kColours, buffer);
+      const Rect r = host::window::draw_badge(b, p, kColours, buffer);
       const auto ink = ink_of(c, r);
       ASSERT_FALSE(ink.empty());
       int left = r.w, right = 0, top = r.h, bottom = 0;
@@ -217,11 +217,11 @@ TEST(DrawBadge, TheMarkIsScaledToTheBadgesHeightAndKeptOffItsEdges) {
 
 TEST(DrawBadge, TheBoxLetsThePictureThroughAndHasRoundCorners) {
   const Rect p{0, 0, 640, 480};
-  const Rect r = host::badge_rect(p, kTwice);
+  const Rect r = host::window::badge_rect(p, kTwice);
   Canvas navy({640, 480}, 0xFF0000AAu), grey({640, 480}, 0xFFC0C0C0u);
   auto n = navy.buffer(), g = grey.buffer();
-  host::draw_badge(kTwice, p, kColours, n);
-  host::draw_badge(kTwice, p, kColours, g);
+  host::window::draw_badge(kTwice, p, kColours, n);
+  host::window::draw_badge(kTwice, p, kColours, g);
   // The middle of the box's left edge holds no ink: the box alone.
   const int x = r.x + 1, y = r.y + r.h / 2;
   EXPECT_NE(navy.at(x, y), 0xFF0000AAu);
@@ -240,7 +240,7 @@ TEST(DrawBadge, NotShownDrawsNothing) {
   const Canvas before({640, 480});
   Canvas after = before;
   auto buffer = after.buffer();
-  EXPECT_EQ(host::draw_badge(Badge{}, {0, 0, 640, 480}, kColours, buffer), Rect{});
+  EXPECT_EQ(host::window::draw_badge(Badge{}, {0, 0, 640, 480}, kColours, buffer), Rect{});
   EXPECT_EQ(after.pixels, before.pixels);
 }
 
@@ -249,8 +249,8 @@ TEST(DrawBadge, StaysInsideABufferSmallerThanThePictureLaidOut) {
   const Rect p{0, 0, 1280, 960};
   Canvas c({1200, 900}, 0xFF202020u);
   auto buffer = c.buffer();
-  const Rect full = host::badge_rect(p, kFlatOut);
-  const Rect drawn = host::draw_badge(kFlatOut, p, kColours, buffer);
+  const Rect full = host::window::badge_rect(p, kFlatOut);
+  const Rect drawn = host::window::draw_badge(kFlatOut, p, kColours, buffer);
   EXPECT_EQ(drawn.x, full.x);
   EXPECT_EQ(drawn.x + drawn.w, 1200);
   EXPECT_EQ(drawn.y, full.y);
@@ -273,7 +273,7 @@ TEST(GameAreaUnder, DrawingItAgainTakesTheBadgeAway) {
   for (const auto& [w, max_texture_side] : cases) {
     SCOPED_TRACE(name(w) + ", textures up to " + std::to_string(max_texture_side));
     const host::Layout layout = host::lay_out(w.output, w.pixel_perfect, max_texture_side);
-    host::sdl::Scaler scaler;
+    host::window::Scaler scaler;
     scaler.set_layout(layout, w.output);
     Canvas clean(w.output, 0);
     auto cb = clean.buffer();
@@ -282,9 +282,9 @@ TEST(GameAreaUnder, DrawingItAgainTakesTheBadgeAway) {
       SCOPED_TRACE(name(b));
       Canvas c = clean;
       auto buffer = c.buffer();
-      const Rect r = host::draw_badge(b, layout.picture, kColours, buffer);
+      const Rect r = host::window::draw_badge(b, layout.picture, kColours, buffer);
       ASSERT_NE(c.pixels, clean.pixels);
-      const Rect redrawn = scaler.draw(picture, colours, host::game_area_under(layout.picture, r), buffer);
+      const Rect redrawn = scaler.draw(picture, colours, host::window::game_area_under(layout.picture, r), buffer);
       EXPECT_TRUE(inside(r, redrawn));
       EXPECT_EQ(c.pixels, clean.pixels);
     }
@@ -295,13 +295,13 @@ TEST(GameAreaUnder, DrawingItAgainTakesTheBadgeAway) {
       Canvas c = clean;
       for (int y = patch.y; y < patch.y + patch.h; ++y) std::fill_n(&c.at(patch.x, y), patch.w, 0xFFFFFFFFu);
       auto buffer = c.buffer();
-      scaler.draw(picture, colours, host::game_area_under(p, patch), buffer);
+      scaler.draw(picture, colours, host::window::game_area_under(p, patch), buffer);
       EXPECT_EQ(c.pixels, clean.pixels) << "patch " << patch.x << "," << patch.y << " " << patch.w << "x" << patch.h;
     }
   }
   // Over the black bars there is no picture to draw again.
   const Rect p = host::lay_out({1920, 1080}, false, kBigTextures).picture;
-  EXPECT_EQ(host::game_area_under(p, {0, 0, 200, 1080}), Rect{});
+  EXPECT_EQ(host::window::game_area_under(p, {0, 0, 200, 1080}), Rect{});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 
 namespace {
 
-using host::sdl::WindowChange;
+using host::window::WindowChange;
 
 // Palette 0 and palette 1 of the CGA with the intensity on, colour 0 black.
 constexpr uint32_t kPalette0[] = {0x000000, 0x55FF55, 0xFF5555, 0xFFFF55};
@@ -79,7 +79,7 @@ TEST(HostCga, TheWindowOpensForTheGraphicsModeOfEitherAdapter) {
   } cases[] = {{0x0D, WindowChange::Open}, {0x04, WindowChange::Open}, {0x03, WindowChange::Close},
                {0x05, WindowChange::Keep}, {0x06, WindowChange::Keep},  {0x13, WindowChange::Keep}};
   for (const auto& c : cases) {
-    EXPECT_EQ(host::sdl::window_change_for(c.mode), c.change) << "mode " << int{c.mode};
+    EXPECT_EQ(host::window::window_change_for(c.mode), c.change) << "mode " << int{c.mode};
   }
 }
 
@@ -103,10 +103,10 @@ TEST_F(HostCgaFiles, ScreenshotsOfACgaAreInThePalettesColours) {
   pc::Cga cga;
   cga.reset_for_graphics_mode();  // palette 1, bright, on black
   draw_bars(cga);
-  const auto first = host::sdl::save_screenshot(folder_, host::displayed_picture(cga), cga.palette());
+  const auto first = host::window::save_screenshot(folder_, host::displayed_picture(cga), cga.palette());
   ASSERT_EQ(first.error, "");
   cga.bios_select_palette(0);
-  const auto second = host::sdl::save_screenshot(folder_, host::displayed_picture(cga), cga.palette());
+  const auto second = host::window::save_screenshot(folder_, host::displayed_picture(cga), cga.palette());
   ASSERT_EQ(second.error, "");
   const auto one = read_png(first.file), zero = read_png(second.file);
   ASSERT_TRUE(one && zero) << "the screenshots are not 320x200 PNG files";

@@ -24,7 +24,7 @@ std::string contents(const std::filesystem::path& file) {
 TEST(FrameStats, TheFileHoldsTheCountsAsTheyStandAtTheLastWrite) {
   test::TempFolder folder("frame-stats");
   const auto file = folder.path() / "stats";
-  host::sdl::FrameStats stats(file.string());
+  host::window::FrameStats stats(file.string());
   ASSERT_TRUE(stats.on());
   EXPECT_EQ(contents(file), "retraces 0\npictures 0\n");  // there from the start
   for (int i = 0; i < 12; ++i) stats.count_retrace();
@@ -41,7 +41,7 @@ TEST(FrameStats, TheFileHoldsTheCountsAsTheyStandAtTheLastWrite) {
 TEST(FrameStats, NoFileNamedOrNoneThatCanBeMadeCountsNothing) {
   test::TempFolder folder("frame-stats");
   for (const std::string& name : {std::string{}, (folder.path() / "missing" / "stats").string()}) {
-    host::sdl::FrameStats stats(name);
+    host::window::FrameStats stats(name);
     EXPECT_FALSE(stats.on()) << name;
     stats.count_retrace();
     stats.write();  // harmless

@@ -63,7 +63,7 @@ TEST(QuestionWatch, ASignalEndsTheQuestionsProcessSoItsWaitReturns) {
     std::atomic<int> signal{0};
     int status = 0;
     {
-      const host::sdl::QuestionWatch watch([&] { return signal.load(); });
+      const host::window::QuestionWatch watch([&] { return signal.load(); });
       const pid_t child = question();
       ASSERT_GT(child, 0);
       signal = SIGTERM;
@@ -84,7 +84,7 @@ TEST(QuestionWatch, WithoutASignalTheQuestionStaysAndAChildFromBeforeStaysAlways
   pid_t question = 0;
   int status = 0;
   {
-    const host::sdl::QuestionWatch watch([&] {
+    const host::window::QuestionWatch watch([&] {
       ++looks;
       return signal.load();
     });

@@ -81,7 +81,7 @@ class Scaler {
   }
 
   Rect draw(const Picture& picture, std::span<const uint32_t> colours, const Rect& area,
-            host::sdl::PixelBuffer& out) const {
+            host::window::PixelBuffer& out) const {
     auto [x0, x1] = span_of(columns_, area.x, area.x + area.w);
     auto [y0, y1] = span_of(rows_, area.y, area.y + area.h);
     x0 = std::max(x0, -picture_.x);
@@ -112,7 +112,7 @@ class Scaler {
   }
 
   void draw_all(const Picture& picture, std::span<const uint32_t> colours, uint32_t black,
-                host::sdl::PixelBuffer& out) const {
+                host::window::PixelBuffer& out) const {
     for (int y = 0; y < out.size.h; ++y) {
       auto* line = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out.pixels) + static_cast<std::ptrdiff_t>(y) * out.pitch);
       std::fill(line, line + out.size.w, black);

@@ -26,7 +26,7 @@ constexpr uint32_t kUntouched = 0xDEADBEEF;
 struct Surface {
   explicit Surface(Size s) : pixels(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h), kUntouched), size(s) {}
   // `drawn` may be smaller than the surface: a window that shrank under the layout.
-  host::sdl::PixelBuffer buffer(Size drawn) { return {pixels.data(), size.w * 4, drawn}; }
+  host::window::PixelBuffer buffer(Size drawn) { return {pixels.data(), size.w * 4, drawn}; }
   std::vector<uint32_t> pixels;
   Size size;
 };
@@ -119,7 +119,7 @@ TEST(ScalerAgainstReference, ChangedAreasCoverEveryChangeOnceAndNoMoreThanBefore
         for (int x = a.x; x < a.x + a.w; ++x) ++covered_before[at(x, y)];
       }
     }
-    for (const Rect& a : host::sdl::changed_areas(before, after)) {
+    for (const Rect& a : host::window::changed_areas(before, after)) {
       ASSERT_TRUE(a.w > 0 && a.h > 0 && a.x >= 0 && a.y >= 0 && a.x + a.w <= host::kWidth && a.y + a.h <= host::kHeight)
           << text(a);
       bool top = false, bottom = false, left = false, right = false;
@@ -169,7 +169,7 @@ TEST(ChangedAreas, SmallChangesGiveTheAreasExpected) {
       }
     }
     std::vector<std::string> got, expected;
-    for (const Rect& a : host::sdl::changed_areas(before, after)) got.push_back(text(a));
+    for (const Rect& a : host::window::changed_areas(before, after)) got.push_back(text(a));
     for (const Rect& a : c.expected) expected.push_back(text(a));
     EXPECT_EQ(got, expected) << c.what;
   }
@@ -180,7 +180,7 @@ TEST(ChangedAreas, SmallChangesGiveTheAreasExpected) {
       const int y = r.between(0, host::kHeight - 1);
       Picture before = random_picture(r, true), after = before;
       after[static_cast<std::size_t>(y * host::kWidth + x)] ^= static_cast<uint8_t>(1u << bit);
-      const auto areas = host::sdl::changed_areas(before, after);
+      const auto areas = host::window::changed_areas(before, after);
       ASSERT_EQ(areas.size(), 1u) << "bit " << bit << " at x " << x;
       EXPECT_EQ(text(areas[0]), text({x, y, 1, 1})) << "bit " << bit;
     }
@@ -199,7 +199,7 @@ TEST(ScalerAgainstReference, EveryWindowPixelIsTheSameFrameAfterFrame) {
       for (auto& c : colours) c = r.any();  // every channel and the top byte, to catch a carry
       const host::Layout layout = host::lay_out(output, pixel_perfect, kBigTextures);
       reference::Scaler plain;
-      host::sdl::Scaler fast;
+      host::window::Scaler fast;
       plain.set_layout(layout, output);
       fast.set_layout(layout, output);
       // Sometimes the surface shrank under the layout: only what is inside it is drawn.
@@ -215,7 +215,7 @@ TEST(ScalerAgainstReference, EveryWindowPixelIsTheSameFrameAfterFrame) {
       for (int frame = 0; frame < kFrames; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         const Picture next = changed(picture, r, any_byte);
-        std::vector<Rect> areas = host::sdl::changed_areas(picture, next);
+        std::vector<Rect> areas = host::window::changed_areas(picture, next);
         // And areas of any size and place, as the badge and a redraw ask for.
         for (int extra = r.between(0, 3); extra > 0; --extra) areas.push_back(random_area(r));
         picture = next;

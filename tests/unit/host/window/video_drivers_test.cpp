@@ -10,7 +10,7 @@
 
 namespace {
 
-using host::sdl::wayland_can_look;
+using host::window::wayland_can_look;
 
 TEST(VideoDrivers, WaylandNeedsARuntimeFolderForADisplayNamedByItsSocketName) {
   EXPECT_FALSE(wayland_can_look(nullptr, nullptr, nullptr));
@@ -28,10 +28,10 @@ TEST(VideoDrivers, WaylandCanLookWithoutARuntimeFolderAtAFullPathOrAHandedSocket
 
 TEST(VideoDrivers, TheOthersAreTriedInSdlsOrder) {
   constexpr std::array<std::string_view, 6> kDrivers{"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"};
-  EXPECT_EQ(host::sdl::drivers_without(kDrivers, "wayland"), "x11,KMSDRM,offscreen,dummy,evdev");
-  EXPECT_EQ(host::sdl::drivers_without(kDrivers, "x11"), "wayland,KMSDRM,offscreen,dummy,evdev");
+  EXPECT_EQ(host::window::drivers_without(kDrivers, "wayland"), "x11,KMSDRM,offscreen,dummy,evdev");
+  EXPECT_EQ(host::window::drivers_without(kDrivers, "x11"), "wayland,KMSDRM,offscreen,dummy,evdev");
   constexpr std::array<std::string_view, 1> kOnlyWayland{"wayland"};
-  EXPECT_EQ(host::sdl::drivers_without(kOnlyWayland, "wayland"), "");
+  EXPECT_EQ(host::window::drivers_without(kOnlyWayland, "wayland"), "");
 }
 
 }  // namespace

@@ -272,22 +272,22 @@ class Screenshots : public ::testing::Test {
 };
 
 TEST_F(Screenshots, TakeTheLowestFreeNumber) {
-  EXPECT_EQ(host::sdl::next_screenshot_path(folder_), folder_ / "gaffer-000.png");
+  EXPECT_EQ(host::window::next_screenshot_path(folder_), folder_ / "gaffer-000.png");
   std::ofstream(folder_ / "gaffer-000.png") << "x";
   std::ofstream(folder_ / "gaffer-002.png") << "x";
-  EXPECT_EQ(host::sdl::next_screenshot_path(folder_), folder_ / "gaffer-001.png");
+  EXPECT_EQ(host::window::next_screenshot_path(folder_), folder_ / "gaffer-001.png");
 }
 
 TEST_F(Screenshots, SavingMakesTheFolderAndNumbersTheFiles) {
   const auto folder = folder_ / "new";
   const host::Picture picture{};
-  const auto first = host::sdl::save_screenshot(folder, picture, pc::kEgaPalette);
-  const auto second = host::sdl::save_screenshot(folder, picture, pc::kEgaPalette);
+  const auto first = host::window::save_screenshot(folder, picture, pc::kEgaPalette);
+  const auto second = host::window::save_screenshot(folder, picture, pc::kEgaPalette);
   EXPECT_EQ(first.error, "");
   EXPECT_EQ(first.file, folder / "gaffer-000.png");
   EXPECT_EQ(second.file, folder / "gaffer-001.png");
   EXPECT_GT(std::filesystem::file_size(second.file), 0u);
-  const auto refused = host::sdl::save_screenshot(folder / "gaffer-000.png" / "sub", picture, pc::kEgaPalette);
+  const auto refused = host::window::save_screenshot(folder / "gaffer-000.png" / "sub", picture, pc::kEgaPalette);
   EXPECT_NE(refused.error, "");
   EXPECT_TRUE(refused.file.empty());
 }
@@ -298,7 +298,7 @@ namespace {
 
 struct Surface {
   explicit Surface(host::Size s) : pixels(static_cast<std::size_t>(s.w * s.h), 0xDEADBEEF), size(s) {}
-  host::sdl::PixelBuffer buffer() { return {pixels.data(), size.w * 4, size}; }
+  host::window::PixelBuffer buffer() { return {pixels.data(), size.w * 4, size}; }
   std::vector<uint32_t> pixels;
   host::Size size;
 };
@@ -317,7 +317,7 @@ TEST(Scaler, DrawingOnlyTheChangedAreasGivesTheWholePictureDrawnAgain) {
   for (const bool pixel_perfect : {false, true}) {
     for (const Size output : {Size{1280, 960}, Size{1001, 777}, Size{1600, 1200}}) {
       SCOPED_TRACE(std::to_string(output.w) + "x" + std::to_string(output.h) + (pixel_perfect ? " pixel perfect" : ""));
-      host::sdl::Scaler scaler;
+      host::window::Scaler scaler;
       scaler.set_layout(host::lay_out(output, pixel_perfect, kBigTextures), output);
       host::Picture before = pattern(0), after = before;
       // A pointer-sized change and a distant one in the same rows, and a changed corner.
@@ -326,7 +326,7 @@ TEST(Scaler, DrawingOnlyTheChangedAreasGivesTheWholePictureDrawnAgain) {
         after[static_cast<std::size_t>(y * 320 + 250)] = 9;
       }
       after[319 + 199 * 320] = 3;
-      const auto areas = host::sdl::changed_areas(before, after);
+      const auto areas = host::window::changed_areas(before, after);
       EXPECT_GE(areas.size(), 3u);  // far-apart changes are not lumped together
       Surface partial(output), whole(output);
       auto pb = partial.buffer(), wb = whole.buffer();
@@ -346,7 +346,7 @@ TEST(Scaler, EachGamePixelKeepsAHardCoreOfItsOwnColour) {
   colours.fill(0xFF000000u);
   colours[15] = 0xFFFFFFFFu;
   const Size output{1280, 960};
-  host::sdl::Scaler scaler;
+  host::window::Scaler scaler;
   scaler.set_layout(host::lay_out(output, false, kBigTextures), output);
   host::Picture p{};
   p[100 * 320 + 160] = 15;

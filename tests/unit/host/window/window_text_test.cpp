@@ -10,19 +10,19 @@
 
 namespace {
 
-using host::sdl::CloseAnswer;
-using host::sdl::kCloseAnswers;
+using host::window::CloseAnswer;
+using host::window::kCloseAnswers;
 
 TEST(WindowText, EachBuildHasItsOwnTitle) {
-  EXPECT_EQ(host::sdl::window_title(pc::Adapter::Ega), "Gaffer");
-  EXPECT_EQ(host::sdl::window_title(pc::Adapter::Cga), "Gaffer (CGA)");
+  EXPECT_EQ(host::window::window_title(pc::Adapter::Ega), "Gaffer");
+  EXPECT_EQ(host::window::window_title(pc::Adapter::Cga), "Gaffer (CGA)");
 }
 
 TEST(WindowText, TheScreenshotNoteAndTheQuestionNameTheBuild) {
-  EXPECT_EQ(host::sdl::screenshot_note("Gaffer (CGA)", "/d/gaffer-000.png"),
+  EXPECT_EQ(host::window::screenshot_note("Gaffer (CGA)", "/d/gaffer-000.png"),
             "Gaffer (CGA) - screenshot saved: /d/gaffer-000.png");
-  EXPECT_EQ(host::sdl::close_question_title("Gaffer"), "Gaffer: quit?");
-  EXPECT_EQ(host::sdl::close_question_title("Gaffer (CGA)"), "Gaffer (CGA): quit?");
+  EXPECT_EQ(host::window::close_question_title("Gaffer"), "Gaffer: quit?");
+  EXPECT_EQ(host::window::close_question_title("Gaffer (CGA)"), "Gaffer (CGA): quit?");
 }
 
 TEST(WindowText, EnterAndEscGoOnPlaying) {
