@@ -118,7 +118,7 @@ int run_session(const app::Options& options, pc::Machine& machine, session::Sess
     }
   }
   if (!options.last_screen.empty()) {
-    if (const auto failed = host::write_png(options.last_screen, host::displayed_picture(machine.display()),
+    if (const auto failed = host::png::write_png(options.last_screen, host::displayed_picture(machine.display()),
                                             machine.display().palette());
         !failed.empty()) {
       std::cerr << program << ": the last screen is not written: " << failed << "\n";

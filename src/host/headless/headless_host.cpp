@@ -86,7 +86,7 @@ HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step&, const step:
 }
 
 HeadlessHost::Outcome HeadlessHost::run(pc::Machine& m, const Step& s, const step::Screenshot& shot) {
-  if (const auto error = write_png(std::string(script_.text(shot.file)), displayed_picture(m.display()), m.display().palette()); !error.empty()) fail(s, error);
+  if (const auto error = png::write_png(std::string(script_.text(shot.file)), displayed_picture(m.display()), m.display().palette()); !error.empty()) fail(s, error);
   return {};
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace host {
+namespace host::png {
 
 std::string write_png(const std::filesystem::path& file, const Picture& pixels, std::span<const uint32_t> palette) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
@@ -41,4 +41,4 @@ std::string write_png(const std::filesystem::path& file, const Picture& pixels, 
   return {};
 }
 
-}  // namespace host
+}  // namespace host::png

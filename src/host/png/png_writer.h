@@ -8,10 +8,10 @@
 
 #include "host/common/picture.h"
 
-namespace host {
+namespace host::png {
 
 // Returns an empty string on success, else a message naming the failure. The
 // colours are the palette's, 0xRRGGBB by colour index.
 std::string write_png(const std::filesystem::path& file, const Picture& pixels, std::span<const uint32_t> palette);
 
-}  // namespace host
+}  // namespace host::png

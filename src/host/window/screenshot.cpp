@@ -34,7 +34,7 @@ Screenshot save_screenshot(const std::filesystem::path& where, const Picture& pi
   if (ec) return {{}, "cannot make " + folder.string() + ": " + ec.message()};
   auto file = next_screenshot_path(folder);
   if (file.empty()) return {{}, "no free screenshot name in " + folder.string()};
-  if (auto error = write_png(file, picture, palette); !error.empty()) return {{}, std::move(error)};
+  if (auto error = png::write_png(file, picture, palette); !error.empty()) return {{}, std::move(error)};
   return {std::move(file), {}};
 }
 
