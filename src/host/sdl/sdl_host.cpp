@@ -161,7 +161,7 @@ struct SdlHost::Impl : FrameWaits {
   SdlOptions options;
   const session::Session& session;
   Clock::time_point start;
-  window::FrameStats stats;              // the benchmarks' count of retraces and pictures
+  window::FrameStats stats;      // the benchmarks' count of retraces and pictures
   std::string title = kAppName;  // the window's name, without status or note
   std::string shown_title;       // what the title says now
   std::unique_ptr<Window> window;
@@ -331,8 +331,8 @@ void SdlHost::Impl::present(bool always) {
 }
 
 void SdlHost::Impl::take_screenshot() {
-  const window::Screenshot shot = window::save_screenshot(options.screenshot_folder, displayed_picture(machine->display()),
-                                          machine->display().palette());
+  const window::Screenshot shot = window::save_screenshot(
+      options.screenshot_folder, displayed_picture(machine->display()), machine->display().palette());
   if (shot.error.empty()) {
     std::cout << shot.file.string() << std::endl;
     note_title(shot.file.string());

@@ -198,7 +198,8 @@ void Window::hand_over(std::span<const SDL_Rect> rects) {
 void Window::lay_badge(const SDL_Surface* surface, window::PixelBuffer& buffer) {
   badge_area_ = {};
   if (!badge_.shown()) return;
-  const window::BadgeColours colours{map_rgb(surface->format, window::kBadgeBoxRgb), map_rgb(surface->format, window::kBadgeInkRgb)};
+  const window::BadgeColours colours{map_rgb(surface->format, window::kBadgeBoxRgb),
+                                     map_rgb(surface->format, window::kBadgeInkRgb)};
   badge_area_ = window::draw_badge(badge_, layout_.picture, colours, buffer);
 }
 

@@ -26,13 +26,13 @@ struct WindowSettings {
   int scale = 0;  // window size as a multiple of 320x240; 0 = `size`, else as big as fits the desktop
   bool pixel_perfect = false;
   std::optional<Size> size;         // a size kept from an earlier run
-  std::optional<window::WindowPlace> place; // where its frame was (window_place.h)
+  std::optional<window::WindowPlace> place;  // where its frame was (window_place.h)
 };
 
 // What the window is now, for keeping in the settings file.
 struct WindowState {
-  Size size;            // the size it has (or had before going fullscreen)
-  window::WindowPlace place;    // its frame's corner (or where it was before going fullscreen)
+  Size size;                  // the size it has (or had before going fullscreen)
+  window::WindowPlace place;  // its frame's corner (or where it was before going fullscreen)
   bool fullscreen = false;
 };
 
@@ -112,7 +112,7 @@ class Window {
   std::array<uint32_t, 16> palette_{};  // its colours, 0xRRGGBB
   std::array<uint32_t, 16> colours_{};  // the same as pixels of the surface
   bool drawn_ = false;        // the surface holds picture()
-  window::Badge badge_{};             // what is to be shown over it
+  window::Badge badge_{};     // what is to be shown over it
   Rect badge_area_{};         // the pixels the badge covers now; empty when none is drawn
   uint64_t hand_overs_ = 0;
 };
