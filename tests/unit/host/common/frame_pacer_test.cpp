@@ -220,11 +220,12 @@ TEST(FramePacer, InputEndsAMenuFrameEarlyButAtMostEvery4Ms) {
   rig.run_until(from + kSecond);
   const auto& real = rig.retrace_real;
   ASSERT_GT(real.size(), 2u);
-  // Far more than 60 frames a second: input ended them...
-  EXPECT_GT(real.size(), 180u);
-  // ... but one at most every 4 ms, beside those on the 60 Hz grid.
-  EXPECT_LE(real.size(), kSecond / pacing::kEarliestFrameUs + 62);
-  for (std::size_t i = 2; i < real.size(); ++i) EXPECT_GE(real[i] - real[i - 2], pacing::kEarliestFrameUs) << i;
+  // Input ended a frame every 4 ms, beside those on the 60 Hz grid, and never sooner
+  // (the figure itself, not the pacer's constant, so that a constant gone wrong is caught).
+  constexpr uint64_t kFourMs = 4'000;
+  EXPECT_GE(real.size(), kSecond / kFourMs + 40);
+  EXPECT_LE(real.size(), kSecond / kFourMs + 62);
+  for (std::size_t i = 2; i < real.size(); ++i) EXPECT_GE(real[i] - real[i - 2], kFourMs) << i;
   // Without input a menu keeps to 60 Hz.
   Rig still;
   still.menu_waits = true;
