@@ -33,7 +33,7 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { GamePage, launchBrowser, serve } from './game_page.mjs';
+import { GamePage, launchBrowser, partTimer, serve } from './game_page.mjs';
 import { splitRecording } from './recording_file.mjs';
 import { readStoredDrives, storedFile, storedFolder, writeStoredDrives } from './stored_drives.mjs';
 
@@ -587,12 +587,7 @@ async function damagedStorageIsMended(browser, address, money) {
 }
 
 // Each part's time, for the log.
-let partStart = Date.now();
-const took = () => {
-  const seconds = ((Date.now() - partStart) / 1000).toFixed(1);
-  partStart = Date.now();
-  return `${seconds} s`;
-};
+const took = partTimer();
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'gaffer-browser-test-'));
 const server = await serve(serveScript, pageFolder);

@@ -26,6 +26,17 @@ const kFailureFolder = path.join(path.dirname(fileURLToPath(import.meta.url)), '
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// A clock for a test's log: each call says how long it is since the one before (or
+// since the clock was made), as "1.5 s".
+export function partTimer() {
+  let partStart = Date.now();
+  return () => {
+    const seconds = ((Date.now() - partStart) / 1000).toFixed(1);
+    partStart = Date.now();
+    return `${seconds} s`;
+  };
+}
+
 // Chromium from the CHROMIUM setting, else the first of its names on PATH.
 export function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;

@@ -12,7 +12,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { GamePage, launchBrowser, serve } from './game_page.mjs';
+import { GamePage, launchBrowser, partTimer, serve } from './game_page.mjs';
 import { readPng } from './png_file.mjs';
 
 const [pageFolder, serveScript, soccerCga, dataFolder, script] = process.argv.slice(2);
@@ -132,12 +132,8 @@ async function recordOnPage(browser, address, folder) {
   }
 }
 
-let partStart = Date.now();
-const took = () => {
-  const seconds = ((Date.now() - partStart) / 1000).toFixed(1);
-  partStart = Date.now();
-  return `${seconds} s`;
-};
+// Each part's time, for the log.
+const took = partTimer();
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'gaffer-replay-test-'));
 const server = await serve(serveScript, pageFolder);
