@@ -96,11 +96,7 @@ int run_session(const app::Options& options, pc::Machine& machine, session::Sess
     const auto saves = replay ? replay->saves() : host::record::saved_files(config.drives, warning);
     if (!warning.empty()) std::cerr << program << ": files on the drives are " << warning << "\n";
     const auto header = host::record::describe_session(game_program(config.adapter), config);
-    if (replayer) {
-      recorder.emplace(front, replayer->watch(), machine, *sink, header, saves);
-    } else {
-      recorder.emplace(front, machine, *sink, header, saves);
-    }
+    recorder.emplace(front, replayer ? &replayer->watch() : nullptr, machine, *sink, header, saves);
   }
   int status = program::run_to_exit(machine, session);
   if (recorder) {

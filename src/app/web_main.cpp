@@ -93,11 +93,7 @@ int main(int argc, char** argv) {
   host::record::MemorySink sink;
   const auto header = host::record::describe_session(program, config);
   std::optional<host::record::Recorder> recorder;
-  if (replayer) {
-    recorder.emplace(front, replayer->watch(), machine, sink, header, saves);
-  } else {
-    recorder.emplace(front, machine, sink, header, saves);
-  }
+  recorder.emplace(front, replayer ? &replayer->watch() : nullptr, machine, sink, header, saves);
   host.set_recording([&] { return recorder->closed_copy(sink.bytes()); });
   return program::run_to_exit(machine, session);
 }

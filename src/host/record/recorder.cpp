@@ -31,10 +31,6 @@ Recorder::Recorder(pc::Host& host, pc::Machine& machine, Sink& sink, const Heade
                    std::span<const SavedFile> saves)
     : Recorder(host, nullptr, machine, sink, header, saves) {}
 
-Recorder::Recorder(pc::Host& host, const EndWatch& watch, pc::Machine& machine, Sink& sink, const Header& header,
-                   std::span<const SavedFile> saves)
-    : Recorder(host, &watch, machine, sink, header, saves) {}
-
 Recorder::Recorder(pc::Host& host, const EndWatch* watch, pc::Machine& machine, Sink& sink, const Header& header,
                    std::span<const SavedFile> saves)
     : host_(host),

@@ -62,9 +62,9 @@ class Recorder : public pc::Host, public pc::InputTap {
   // games to `sink` at once; when it goes, `host` has the machine again. It watches
   // `host` end the session itself.
   Recorder(pc::Host& host, pc::Machine& machine, Sink& sink, const Header& header, std::span<const SavedFile> saves);
-  // The same in front of a host that is watched already (a replayer, which holds the
-  // session's watch): `watch` says how the session ended.
-  Recorder(pc::Host& host, const EndWatch& watch, pc::Machine& machine, Sink& sink, const Header& header,
+  // The same, but with `watch` (when not null) the watch of a host that is watched
+  // already (a replayer, which holds the session's watch): it says how the session ended.
+  Recorder(pc::Host& host, const EndWatch* watch, pc::Machine& machine, Sink& sink, const Header& header,
            std::span<const SavedFile> saves);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
@@ -89,8 +89,6 @@ class Recorder : public pc::Host, public pc::InputTap {
   bool failed() const { return failed_; }
 
  private:
-  Recorder(pc::Host& host, const EndWatch* watch, pc::Machine& machine, Sink& sink, const Header& header,
-           std::span<const SavedFile> saves);
   void add(Event event);
   // Writes the chunk being gathered if `retrace` is past its retraces.
   void write_whole_chunk(uint64_t retrace);

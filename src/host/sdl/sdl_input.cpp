@@ -59,7 +59,6 @@ HostAction Input::key(const SDL_KeyboardEvent& event, pc::Keyboard& keyboard, Ti
   }
   if (is_fast_forward(code)) {
     fast_forward_keys_ = std::max(0, fast_forward_keys_ + (down ? 1 : -1));
-    asked.fast_forward = fast_forward_keys_ > 0;
     return HostAction::None;
   }
   if (down && !game_input_) return HostAction::None;

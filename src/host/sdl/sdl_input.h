@@ -29,7 +29,8 @@ enum class HostAction {
 
 class Input {
  public:
-  // Pause (Pause or F9) and fast forward (F10 or Tab, held) are counted in `asked`.
+  // Pause presses (Pause or F9) are counted in `asked`; fast forward (F10 or Tab) is
+  // fast_forward_held().
   HostAction handle(const SDL_Event& event, pc::Machine& machine, Window& window, TimeRequests& asked);
 
   // Called at each retrace, after the game has looked at the last frame's input.
